@@ -1,0 +1,18 @@
+#pragma once
+// Picture files: BMP in (the media), BMP and PNG out (the media generator, screenshots).
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// Reads an uncompressed BMP of 1, 4, 8, 24 or 32 bits per pixel. No value when the file is
+// missing, truncated or not such a BMP.
+std::optional<Surface> LoadBmp(const std::string& path);
+// Writes a 24-bit BMP.
+bool SaveBmp(const Surface& picture, const std::string& path);
+// Writes an RGB PNG.
+bool SavePng(const Surface& picture, const std::string& path);
+
+}  // namespace platform

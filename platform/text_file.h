@@ -1,0 +1,33 @@
+#pragma once
+// Data files are Windows-1250 text with CR LF line ends; the program works in UTF-8.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Converts Windows-1250 bytes to UTF-8.
+std::string FromWindows1250(std::string_view bytes);
+
+// Converts UTF-8 to Windows-1250. A character the code page cannot hold becomes '?', so it stays
+// visible in its place; invalid UTF-8 bytes are treated the same way.
+std::string ToWindows1250(std::string_view utf8);
+
+// True when every character of the UTF-8 text exists in Windows-1250.
+bool FitsWindows1250(std::string_view utf8);
+
+bool FileExists(const std::string& path);
+
+// Reads a text file as UTF-8 lines (CR LF, LF or CR ends a line; a last line without an end
+// counts). No value when the file cannot be read.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+
+// Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder is
+// written, flushed and renamed over the old one, so a failure leaves the old file as it was.
+bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+// Appends the lines, each ended by CR LF, in one write. False when the file cannot be written.
+bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace platform
