@@ -1,0 +1,148 @@
+#include "platform/text_render.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+std::string FamilyFor(const std::string& name) {
+  if (name == "MS Sans Serif") return "Liberation Sans";
+  if (name == "Symbol") return "DejaVu Sans";
+  return name;
+}
+
+std::string FindFontFile(const std::string& family, bool bold, bool italic) {
+  static bool ready = FcInit() == FcTrue;
+  if (!ready) return {};
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  if (match) {
+    FcChar8* path = nullptr;
+    FcChar8* found_family = nullptr;
+    // A substitute of another family would silently change how the screens look.
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+        family == reinterpret_cast<const char*>(found_family)) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+struct FontCloser {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+// Fonts stay open for the life of the program; a screen uses a handful of sizes.
+TTF_Font* OpenFont(const Font& font) {
+  static bool ready = TTF_WasInit() || TTF_Init() == 0;
+  if (!ready) return nullptr;
+  using Key = std::tuple<std::string, int, bool, bool>;
+  static std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> cache;
+  const int tenths = static_cast<int>(font.Size * 10 + 0.5);
+  Key key{font.Name, tenths, font.Bold, font.Italic};
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second.get();
+  const std::string file = FindFontFile(FamilyFor(font.Name), font.Bold, font.Italic);
+  TTF_Font* opened = nullptr;
+  if (!file.empty()) {
+    // Sizes are points at the classic 96 dots per inch.
+    opened = TTF_OpenFontDPI(file.c_str(), (tenths + 5) / 10, 96, 96);
+  }
+  cache.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(opened));
+  return opened;
+}
+
+std::string Prepare(const Font& font, std::string_view utf8) {
+  return font.Name == "Symbol" ? MapSymbolText(utf8) : std::string(utf8);
+}
+
+}  // namespace
+
+std::string MapSymbolText(std::string_view text) {
+  static const char* const kLower[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι",
+                                         "ϕ", "κ", "λ", "μ", "ν", "ο", "π", "θ", "ρ",
+                                         "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+  std::string out;
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      out += kLower[c - 'a'];
+    } else if (c == '^') {
+      out += "⊥";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
+  TextMask mask;
+  TTF_Font* f = OpenFont(font);
+  const std::string text = Prepare(font, utf8);
+  if (!f || text.empty()) return mask;
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = smooth ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
+                                 : TTF_RenderUTF8_Solid(f, text.c_str(), white);
+  if (!rendered) return mask;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return mask;
+  mask.width = argb->w;
+  mask.height = argb->h;
+  mask.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
+      if (!smooth) alpha = alpha >= 128 ? 255 : 0;
+      mask.coverage[static_cast<std::size_t>(y * argb->w + x)] = alpha;
+    }
+  }
+  SDL_FreeSurface(argb);
+  return mask;
+}
+
+int MeasureText(const Font& font, std::string_view utf8) {
+  TTF_Font* f = OpenFont(font);
+  const std::string text = Prepare(font, utf8);
+  int w = 0;
+  int h = 0;
+  if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int LineHeight(const Font& font) {
+  TTF_Font* f = OpenFont(font);
+  return f ? TTF_FontHeight(f) : 0;
+}
+
+bool CheckFonts(std::string* error) {
+  for (const char* name : {"MS Sans Serif", "Symbol"}) {
+    for (bool bold : {false, true}) {
+      Font font{name, 10, bold, false};
+      if (!OpenFont(font)) {
+        if (error) *error = "Font not found: " + FamilyFor(name) + (bold ? " Bold" : "");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace platform
