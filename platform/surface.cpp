@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/raster.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -52,38 +53,9 @@ void Surface::Plot(int x, int y, Color c) {
   }
 }
 
-namespace {
-// Dotted strokes: two pixels on, two off.
-bool DotOn(int step) {
-  return (step / 2) % 2 == 0;
-}
-}  // namespace
-
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
-  const bool include_last = DrawWidth > 1;
-  int dx = std::abs(x2 - x1);
-  int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int x = x1;
-  int y = y1;
-  for (int step = 0;; ++step) {
-    const bool last = x == x2 && y == y2;
-    if (last && !include_last) break;
-    if (!dotted || DotOn(step)) Plot(x, y, c);
-    if (last) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, [&](int x, int y) { Plot(x, y, c); });
   CurrentX = x2;
   CurrentY = y2;
   Touch();
@@ -116,27 +88,8 @@ void Surface::FillRect(int x, int y, int w, int h, Color c) {
 }
 
 void Surface::Circle(int cx, int cy, int radius, Color c) {
-  if (radius < 0) return;
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
-  // Midpoint circle; each octant point is plotted with its mirror images. The dot pattern runs
-  // along the octant, which keeps the dots evenly spaced all round.
-  int x = radius;
-  int y = 0;
-  int err = 1 - radius;
-  for (int step = 0; x >= y; ++step) {
-    if (!dotted || DotOn(step)) {
-      const int pts[8][2] = {{x, y},   {y, x},   {-y, x}, {-x, y},
-                             {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-      for (const auto& p : pts) Plot(cx + p[0], cy + p[1], c);
-    }
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
-    }
-  }
+  RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
   Touch();
 }
 

@@ -73,6 +73,10 @@ std::string Prepare(const Font& font, std::string_view utf8) {
 
 }  // namespace
 
+namespace {
+TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth);
+}  // namespace
+
 std::string MapSymbolText(std::string_view text) {
   static const char* const kLower[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι",
                                          "ϕ", "κ", "λ", "μ", "ν", "ο", "π", "θ", "ρ",
@@ -91,6 +95,17 @@ std::string MapSymbolText(std::string_view text) {
 }
 
 TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
+  // Screens draw the same captions every frame; keep the recent ones.
+  using Key = std::tuple<std::string, double, bool, bool, std::string, bool>;
+  static std::map<Key, TextMask> cache;
+  Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
+  if (auto hit = cache.find(key); hit != cache.end()) return hit->second;
+  if (cache.size() > 1024) cache.clear();
+  return cache[key] = RenderUncached(font, utf8, smooth);
+}
+
+namespace {
+TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
   TextMask mask;
   TTF_Font* f = OpenFont(font);
   const std::string text = Prepare(font, utf8);
@@ -117,6 +132,8 @@ TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
   SDL_FreeSurface(argb);
   return mask;
 }
+
+}  // namespace
 
 int MeasureText(const Font& font, std::string_view utf8) {
   TTF_Font* f = OpenFont(font);

@@ -1,0 +1,172 @@
+#pragma once
+// The event loop, the screens and the display: one thread, one window, every screen drawn into a
+// 640 x 480 frame.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/input_event.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+class Display;
+
+enum class RunMode {
+  Window,    // a real window and the real clock
+  Headless,  // no window; a virtual clock on which waiting costs no real time (tests)
+};
+
+class Application {
+ public:
+  static Application& Instance();
+
+  void Start(RunMode mode, const std::string& title = "Vortana Rysenka 1");
+  // Destroys every screen and closes the window.
+  void Shutdown();
+  RunMode Mode() const { return mode_; }
+
+  // The loaded screen of type T, loading it first (its load handler runs) when there is none.
+  template <class T>
+  T& FormOf() {
+    auto it = by_type_.find(typeid(T));
+    if (it != by_type_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>();
+    T& f = *owned;
+    by_type_[typeid(T)] = &f;
+    Register(std::move(owned));
+    LoadForm(f);
+    return f;
+  }
+  // The loaded screen of type T, or null.
+  template <class T>
+  T* FindForm() const {
+    auto it = by_type_.find(typeid(T));
+    return it == by_type_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  // Screens the layer makes itself (message boxes): owned here, not looked up by type.
+  Form& AddUntypedForm(std::unique_ptr<Form> form);
+
+  // Processes every pending event (input, timers, unloads) and presents the frame when due.
+  void DoEvents();
+  // Pauses for ms milliseconds while events keep being processed. Returns at once for ms <= 0.
+  void Wait(std::int64_t ms);
+  // Pauses until the clock reaches deadline without processing events, showing the frame (for
+  // animations that must not be interrupted).
+  void SpinUntil(std::int64_t deadline);
+  // Runs until Quit.
+  void Run();
+  void Quit() { running_ = false; }
+  bool Running() const { return running_; }
+
+  // Milliseconds since start; the second clock is the same monotonic time.
+  std::int64_t TickCount() const;
+
+  // Input that the window delivers, or that a test script posts; due is a TickCount time.
+  void Post(const InputEvent& e);
+
+  // Full screen on (true when the switch worked) and off.
+  bool EnterFullScreen();
+  bool LeaveFullScreen();
+  // Width, height and colour depth of the desktop.
+  void DesktopMode(int& width, int& height, int& bits) const;
+  // Tests decide whether the display switch works in headless mode.
+  void SetHeadlessFullScreenWorks(bool works) { headless_fullscreen_ok_ = works; }
+
+  // What a request to close the window does; by default the program ends.
+  void SetCloseRequestHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
+
+  // The composed 640 x 480 frame as it would be shown now.
+  const Surface& ComposeFrame();
+
+  // Screen stacking (back to front) and activation, used by Form.
+  void BringToFront(Form& f);
+  void RemoveFromStack(Form& f);
+  void Activate(Form& f);
+  Form* ActiveForm() const { return active_; }
+  void FormUnloaded(Form& f);
+
+  // Modal screens take all input while they are shown.
+  void PushModal(Form& f);
+  void PopModal(Form& f);
+
+  Control* FocusedControl() const { return focus_; }
+  void SetFocus(Control* c);
+
+ private:
+  Application() = default;
+  void Register(std::unique_ptr<Form> f);
+  void LoadForm(Form& f);
+  void PumpWindowEvents();
+  bool DispatchDueInput();
+  void Dispatch(const InputEvent& e);
+  void DispatchMouseDown(const InputEvent& e);
+  void DispatchMouseUp(const InputEvent& e);
+  void DispatchMouseMove(const InputEvent& e);
+  void DispatchKey(const InputEvent& e);
+  bool FireDueTimers();
+  void ReapUnloaded();
+  void Present(bool force);
+  void IdleUntil(std::int64_t deadline);
+  std::int64_t NextTimerDue() const;
+  struct Target {
+    Form* form = nullptr;
+    Control* control = nullptr;  // null: the screen's background
+    bool operator==(const Target&) const = default;
+  };
+  Target HitTest(int x, int y) const;
+  void UpdateCursor(const Target& t);
+
+  RunMode mode_ = RunMode::Headless;
+  bool started_ = false;
+  bool running_ = true;
+  bool headless_fullscreen_ok_ = true;
+  std::int64_t virtual_now_ = 0;
+  std::int64_t last_present_ = -1000;
+  bool frame_dirty_ = true;
+  std::unique_ptr<Display> display_;
+  Surface frame_{640, 480, kBlack};
+
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::unordered_map<std::type_index, Form*> by_type_;
+  std::vector<Form*> stack_;  // shown screens, back to front
+  std::vector<Form*> modal_;
+  Form* active_ = nullptr;
+  Control* focus_ = nullptr;
+
+  std::deque<InputEvent> input_;
+  int buttons_held_ = 0;
+  Target capture_;
+  bool capture_set_ = false;
+  Target last_down_;
+  std::int64_t last_down_time_ = -100000;
+  int last_down_x_ = 0, last_down_y_ = 0;
+  bool swallow_click_ = false;
+  std::function<void()> on_close_;
+  int pointer_x_ = -1, pointer_y_ = -1;
+};
+
+inline Application& App() {
+  return Application::Instance();
+}
+
+// The classic helpers every screen uses.
+inline void DoEvents() {
+  App().DoEvents();
+}
+inline void Wait(std::int64_t ms) {
+  App().Wait(ms);
+}
+inline std::int64_t TickCount() {
+  return App().TickCount();
+}
+// The display's twips per pixel: 15, so layouts are used as designed.
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/text_box.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/input_event.h"
+#include "platform/text_render.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+void TextBox::SetText(std::string text) {
+  std::vector<int> chars = DecodeUtf8(text);
+  if (MaxLength > 0 && static_cast<int>(chars.size()) > MaxLength)
+    chars.resize(static_cast<std::size_t>(MaxLength));
+  std::string cut = EncodeUtf8(chars);
+  caret_ = chars.size();
+  if (cut == text_) return;
+  text_ = std::move(cut);
+  if (OnChange) {
+    HandlerScope scope(Owner());
+    OnChange();
+  }
+}
+
+void TextBox::SetFocus() {
+  App().SetFocus(this);
+}
+
+bool TextBox::HasFocus() const {
+  return App().FocusedControl() == this;
+}
+
+void TextBox::HandleKeyDown(int key_code, int shift) {
+  if (OnKeyDown) OnKeyDown(key_code, shift);
+  std::vector<int> chars = DecodeUtf8(text_);
+  caret_ = std::min(caret_, chars.size());
+  switch (key_code) {
+    case kKeyLeft:
+      if (caret_ > 0) --caret_;
+      break;
+    case kKeyRight:
+      if (caret_ < chars.size()) ++caret_;
+      break;
+    case kKeyHome:
+      caret_ = 0;
+      break;
+    case kKeyEnd:
+      caret_ = chars.size();
+      break;
+    case kKeyDelete:
+      if (!Locked && caret_ < chars.size()) {
+        chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_));
+        const std::size_t keep = caret_;
+        SetText(EncodeUtf8(chars));
+        caret_ = keep;
+      }
+      break;
+    case kKeyBack:
+    case kKeyReturn:
+    case kKeyEscape:
+    case kKeyTab:
+      // These keys also give a character.
+      HandleCharacter(key_code);
+      break;
+    default:
+      break;
+  }
+}
+
+void TextBox::HandleCharacter(int code_point) {
+  int key = code_point;
+  if (OnKeyPress) OnKeyPress(key);
+  if (key == 0 || Locked) return;
+  if (key == kKeyBack) {
+    std::vector<int> chars = DecodeUtf8(text_);
+    caret_ = std::min(caret_, chars.size());
+    if (caret_ == 0) return;
+    chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_ - 1));
+    const std::size_t keep = caret_ - 1;
+    SetText(EncodeUtf8(chars));
+    caret_ = keep;
+    return;
+  }
+  if (key == kKeyReturn && MultiLine) {
+    Insert('\n');
+    return;
+  }
+  if (key < 32) return;
+  Insert(key);
+}
+
+void TextBox::Insert(int code_point) {
+  std::vector<int> chars = DecodeUtf8(text_);
+  if (MaxLength > 0 && static_cast<int>(chars.size()) >= MaxLength) return;
+  caret_ = std::min(caret_, chars.size());
+  chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(caret_), code_point);
+  const std::size_t keep = caret_ + 1;
+  SetText(EncodeUtf8(chars));
+  caret_ = keep;
+}
+
+void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
+  const int x = origin_x + Left;
+  const int y = origin_y + Top;
+  const Rect box{x, y, Width, Height};
+  Canvas::ClipScope clip(canvas, box);
+  canvas.Fill(box, BackColor);
+  const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
+  const int line_height = LineHeight(TextFont);
+  std::vector<std::string> lines{""};
+  for (char c : text_) {
+    if (c == '\r') continue;
+    if (c == '\n' && MultiLine) {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  int line_y = MultiLine ? y + 2 : y + (Height - line_height) / 2;
+  for (const std::string& line : lines) {
+    const TextMask mask = RenderText(TextFont, line, true);
+    int line_x = x + 2;
+    if (Align == Alignment::Center) line_x = x + (Width - mask.width) / 2;
+    if (Align == Alignment::Right) line_x = x + Width - 2 - mask.width;
+    canvas.Text(mask, line_x, line_y, ink);
+    line_y += line_height;
+  }
+  if (HasFocus() && !MultiLine) {
+    const std::vector<int> chars = DecodeUtf8(lines.front());
+    const std::string before = EncodeUtf8(std::vector<int>(
+        chars.begin(),
+        chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))));
+    const int full = MeasureText(TextFont, lines.front());
+    int start = x + 2;
+    if (Align == Alignment::Center) start = x + (Width - full) / 2;
+    if (Align == Alignment::Right) start = x + Width - 2 - full;
+    const int cx = start + MeasureText(TextFont, before);
+    const int top = y + (Height - line_height) / 2;
+    canvas.Line(cx, top, cx, top + line_height - 1, ink, 1, false);
+  }
+  // A thin frame, as the classic boxes have.
+  canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
+  canvas.Line(x, y, x, y + Height - 1, Rgb(128, 128, 128), 1, false);
+}
+
+}  // namespace platform
