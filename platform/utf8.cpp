@@ -2,26 +2,42 @@
 
 namespace platform {
 
+int DecodeUtf8At(std::string_view text, std::size_t& pos) {
+  constexpr int kReplacement = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  if (lead < 0x80) return lead;
+  int length = 0;
+  int c = 0;
+  int smallest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 1;
+    c = lead & 0x1F;
+    smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 2;
+    c = lead & 0x0F;
+    smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 3;
+    c = lead & 0x07;
+    smallest = 0x10000;
+  } else {
+    return kReplacement;
+  }
+  if (pos + static_cast<std::size_t>(length) > text.size()) return kReplacement;
+  for (int i = 0; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return kReplacement;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+  pos += static_cast<std::size_t>(length);
+  return c;
+}
+
 std::vector<int> DecodeUtf8(std::string_view text) {
   std::vector<int> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int length = b < 0x80           ? 1
-                 : (b >> 5) == 0x6  ? 2
-                 : (b >> 4) == 0xE  ? 3
-                 : (b >> 3) == 0x1E ? 4
-                                    : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-      out.push_back(0xFFFD);  // a broken byte stays visible as a replacement character
-      ++i;
-      continue;
-    }
-    int cp = length == 1 ? b : b & (0x7F >> length);
-    for (int k = 1; k < length; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<std::size_t>(length);
-  }
+  for (std::size_t pos = 0; pos < text.size();) out.push_back(DecodeUtf8At(text, pos));
   return out;
 }
 

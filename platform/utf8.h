@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Decodes the character at text[pos] and moves past it. A broken sequence (stray or missing
+// continuation byte, overlong form, surrogate, beyond U+10FFFF) gives U+FFFD and skips one byte.
+int DecodeUtf8At(std::string_view text, std::size_t& pos);
 std::vector<int> DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(int code_point);
 std::string EncodeUtf8(const std::vector<int>& code_points);

@@ -207,8 +207,8 @@ class KeyForm : public Form {
     box->Move(10, 10, 40, 20);
     box->MaxLength = 3;
     box->OnKeyPress = [](int& c) {
-      if (c == 'x') c = 0;       // cancelled
-      if (c == 'y') c = '7';     // replaced
+      if (c == 'x') c = 0;    // cancelled
+      if (c == 'y') c = '7';  // replaced
     };
     box->OnChange = [this] { ++changes; };
   }

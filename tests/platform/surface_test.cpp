@@ -46,7 +46,8 @@ TEST(Surface, WideLineCoversItsWidth) {
 TEST(Surface, CircleOutlineLiesOnItsRadius) {
   Surface s(41, 41);
   s.Circle(20, 20, 15, kRed);
-  for (auto [x, y] : {std::pair{35, 20}, {5, 20}, {20, 5}, {20, 35}}) EXPECT_EQ(s.Point(x, y), kRed);
+  for (auto [x, y] : {std::pair{35, 20}, {5, 20}, {20, 5}, {20, 35}})
+    EXPECT_EQ(s.Point(x, y), kRed);
   EXPECT_EQ(s.Point(20, 20), kWhite);
 }
 

@@ -1,0 +1,311 @@
+#include "platform/image_file.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Media pictures are a few hundred kilobytes; anything far larger is not one of them.
+constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+constexpr std::int64_t kMaxSide = 8192;
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  const std::streamoff size = file.tellg();
+  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
+  Bytes bytes(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFile(const std::string& path, const Bytes& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return !file.fail();
+}
+
+// Little-endian reads; callers check the bounds first.
+std::uint32_t U16(const Bytes& b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8;
+}
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
+std::int32_t I32(const Bytes& b, std::size_t at) {
+  return static_cast<std::int32_t>(U32(b, at));
+}
+
+void PutLE(Bytes& out, std::uint32_t value, int byte_count) {
+  for (int i = 0; i < byte_count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+void PutBE32(Bytes& out, std::uint32_t value) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// ---- BMP reading ----
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kBitFields = 3;
+
+// One colour channel of a 32-bit pixel described by a bit mask, widened to 8 bits.
+struct Channel {
+  std::uint32_t mask = 0;
+  int Extract(std::uint32_t pixel) const {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = (pixel & mask) >> shift;
+    if (bits >= 8) return static_cast<int>(value >> (bits - 8));
+    return static_cast<int>(value * 255u / ((1u << bits) - 1u));
+  }
+};
+
+struct BmpLayout {
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // always positive here
+  bool top_down = false;
+  int bits_per_pixel = 0;
+  std::size_t row_stride = 0;
+  std::size_t pixel_offset = 0;
+  std::vector<Color> palette;
+  std::array<Channel, 3> channels{};  // red, green, blue of 32-bit pixels
+};
+
+bool SupportedHeaderSize(std::uint32_t size) {
+  return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+bool SupportedDepth(int bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
+}
+
+// Reads the masks of a 32-bit picture. They lie in the larger headers, or right after a plain one.
+bool ReadChannels(const Bytes& file, std::uint32_t header_size, std::uint32_t compression,
+                  BmpLayout& layout) {
+  if (compression == kUncompressed) {
+    layout.channels = {Channel{0x00FF0000}, Channel{0x0000FF00}, Channel{0x000000FF}};
+    return true;
+  }
+  const std::size_t at = kFileHeaderSize + kInfoHeaderSize;
+  if (header_size == kInfoHeaderSize && at + 12 > file.size()) return false;
+  layout.channels = {Channel{U32(file, at)}, Channel{U32(file, at + 4)},
+                     Channel{U32(file, at + 8)}};
+  return true;
+}
+
+bool ReadPalette(const Bytes& file, std::uint32_t header_size, BmpLayout& layout) {
+  const std::size_t largest = std::size_t{1} << layout.bits_per_pixel;
+  const std::uint32_t used = U32(file, kFileHeaderSize + 32);
+  const std::size_t count = used == 0 ? largest : used;
+  if (count > largest) return false;
+  const std::size_t start = kFileHeaderSize + header_size;
+  if (start + count * 4 > file.size()) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = start + i * 4;
+    layout.palette.push_back(Rgb(file[at + 2], file[at + 1], file[at]));
+  }
+  return true;
+}
+
+std::optional<BmpLayout> ReadLayout(const Bytes& file) {
+  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    return std::nullopt;
+  }
+  const std::uint32_t header_size = U32(file, 14);
+  if (!SupportedHeaderSize(header_size) || kFileHeaderSize + header_size > file.size()) {
+    return std::nullopt;
+  }
+  BmpLayout layout;
+  layout.width = I32(file, 18);
+  const std::int64_t height = I32(file, 22);
+  layout.top_down = height < 0;
+  layout.height = height < 0 ? -height : height;
+  layout.bits_per_pixel = static_cast<int>(U16(file, 28));
+  const std::uint32_t compression = U32(file, 30);
+  if (layout.width < 1 || layout.width > kMaxSide || layout.height < 1 ||
+      layout.height > kMaxSide || U16(file, 26) != 1 || !SupportedDepth(layout.bits_per_pixel)) {
+    return std::nullopt;
+  }
+  const bool masked = compression == kBitFields && layout.bits_per_pixel == 32;
+  if (compression != kUncompressed && !masked) return std::nullopt;
+  if (layout.bits_per_pixel == 32 && !ReadChannels(file, header_size, compression, layout)) {
+    return std::nullopt;
+  }
+  if (layout.bits_per_pixel <= 8 && !ReadPalette(file, header_size, layout)) return std::nullopt;
+
+  layout.row_stride =
+      static_cast<std::size_t>((layout.width * layout.bits_per_pixel + 31) / 32 * 4);
+  layout.pixel_offset = U32(file, 10);
+  const auto data_size = layout.row_stride * static_cast<std::size_t>(layout.height);
+  if (layout.pixel_offset > file.size() || data_size > file.size() - layout.pixel_offset) {
+    return std::nullopt;
+  }
+  return layout;
+}
+
+Color PixelAt(const Bytes& file, const BmpLayout& layout, std::size_t row_start, std::size_t x) {
+  const int bits = layout.bits_per_pixel;
+  if (bits <= 8) {
+    const std::size_t bit = x * static_cast<std::size_t>(bits);
+    const unsigned byte = file[row_start + bit / 8];
+    const unsigned index = (byte >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1u);
+    // An index past a short palette is not a colour of the picture; black keeps it visible.
+    return index < layout.palette.size() ? layout.palette[index] : kBlack;
+  }
+  const std::size_t at = row_start + x * static_cast<std::size_t>(bits / 8);
+  if (bits == 24) return Rgb(file[at + 2], file[at + 1], file[at]);
+  const std::uint32_t pixel = U32(file, at);
+  return Rgb(layout.channels[0].Extract(pixel), layout.channels[1].Extract(pixel),
+             layout.channels[2].Extract(pixel));
+}
+
+// ---- PNG writing ----
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  static const std::array<std::uint32_t, 256> kTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) crc = kTable[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t Adler32(const Bytes& data) {
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const std::uint8_t byte : data) {
+    a = (a + byte) % 65521u;
+    b = (b + a) % 65521u;
+  }
+  return b << 16 | a;
+}
+
+void PutChunk(Bytes& png, std::string_view type, const Bytes& data) {
+  PutBE32(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t crc_start = png.size();
+  png.insert(png.end(), type.begin(), type.end());
+  png.insert(png.end(), data.begin(), data.end());
+  PutBE32(png, Crc32(png.data() + crc_start, png.size() - crc_start));
+}
+
+// A zlib stream of stored deflate blocks: the pictures are small and no compressor is needed.
+Bytes StoredZlib(const Bytes& raw) {
+  constexpr std::size_t kMaxBlock = 65535;
+  Bytes out = {0x78, 0x01};
+  std::size_t pos = 0;
+  do {
+    const std::size_t length = std::min(kMaxBlock, raw.size() - pos);
+    const bool last = pos + length == raw.size();
+    out.push_back(last ? 1 : 0);
+    PutLE(out, static_cast<std::uint32_t>(length), 2);
+    PutLE(out, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
+    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+               raw.begin() + static_cast<std::ptrdiff_t>(pos + length));
+    pos += length;
+  } while (pos < raw.size());
+  PutBE32(out, Adler32(raw));
+  return out;
+}
+
+}  // namespace
+
+std::optional<Surface> LoadBmp(const std::string& path) {
+  const std::optional<Bytes> file = ReadFile(path);
+  if (!file) return std::nullopt;
+  const std::optional<BmpLayout> layout = ReadLayout(*file);
+  if (!layout) return std::nullopt;
+  const int width = static_cast<int>(layout->width);
+  const int height = static_cast<int>(layout->height);
+  Surface picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int stored_row = layout->top_down ? y : height - 1 - y;
+    const std::size_t row_start =
+        layout->pixel_offset + static_cast<std::size_t>(stored_row) * layout->row_stride;
+    for (int x = 0; x < width; ++x) {
+      picture.PSet(x, y, PixelAt(*file, *layout, row_start, static_cast<std::size_t>(x)));
+    }
+  }
+  return picture;
+}
+
+bool SaveBmp(const Surface& picture, const std::string& path) {
+  if (picture.Empty()) return false;
+  const auto width = static_cast<std::uint32_t>(picture.Width());
+  const auto height = static_cast<std::uint32_t>(picture.Height());
+  const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
+  const std::uint32_t data_offset = kFileHeaderSize + kInfoHeaderSize;
+  Bytes bmp = {'B', 'M'};
+  PutLE(bmp, data_offset + stride * height, 4);
+  PutLE(bmp, 0, 4);  // reserved
+  PutLE(bmp, data_offset, 4);
+  PutLE(bmp, kInfoHeaderSize, 4);
+  PutLE(bmp, width, 4);
+  PutLE(bmp, height, 4);  // positive: rows stored bottom-up
+  PutLE(bmp, 1, 2);       // planes
+  PutLE(bmp, 24, 2);
+  PutLE(bmp, kUncompressed, 4);
+  PutLE(bmp, stride * height, 4);
+  PutLE(bmp, 3780, 4);  // 96 dots per inch, in dots per metre
+  PutLE(bmp, 3780, 4);
+  PutLE(bmp, 0, 4);  // colours used
+  PutLE(bmp, 0, 4);  // important colours
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.Point(x, y);
+      bmp.insert(bmp.end(),
+                 {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                  static_cast<std::uint8_t>(RedOf(c))});
+    }
+    bmp.resize(bmp.size() + (stride - width * 3), 0);
+  }
+  return WriteFile(path, bmp);
+}
+
+bool SavePng(const Surface& picture, const std::string& path) {
+  if (picture.Empty()) return false;
+  Bytes header;
+  PutBE32(header, static_cast<std::uint32_t>(picture.Width()));
+  PutBE32(header, static_cast<std::uint32_t>(picture.Height()));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter, no interlace
+  Bytes raw;
+  raw.reserve(static_cast<std::size_t>(picture.Height()) *
+              (1 + 3 * static_cast<std::size_t>(picture.Width())));
+  for (int y = 0; y < picture.Height(); ++y) {
+    raw.push_back(0);  // filter type None
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.Point(x, y);
+      raw.insert(raw.end(),
+                 {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                  static_cast<std::uint8_t>(BlueOf(c))});
+    }
+  }
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", StoredZlib(raw));
+  PutChunk(png, "IEND", {});
+  return WriteFile(path, png);
+}
+
+}  // namespace platform

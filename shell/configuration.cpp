@@ -1,0 +1,69 @@
+#include "shell/configuration.h"
+
+#include <optional>
+
+#include "platform/config.h"
+#include "platform/text_file.h"
+#include "shell/data_files.h"
+#include "shell/marks.h"
+#include "shell/state.h"
+
+namespace shell {
+namespace {
+
+// A directory value of the configuration, or no value when it is missing. An empty value or the
+// classic "Chyba" placeholder counts as missing.
+std::optional<std::string> ReadDirectory(const char* key) {
+  const auto value =
+      platform::ReadIniValue(WindowsDir + kConfigurationFile, kConfigurationSection, key);
+  if (!value || value->empty() || *value == "Chyba" || *value == "Chyba/" || *value == "Chyba\\") {
+    return std::nullopt;
+  }
+  return WithTrailingSeparator(*value);
+}
+
+bool AllDataFilesExist() {
+  for (int type = 1; type <= kExerciseTypeCount; ++type) {
+    const bool taskFile = platform::FileExists(DataDir + TaskFileName(type));
+    const bool resultsFile = platform::FileExists(DataDir + ResultsFileName(type));
+    if (!taskFile || !resultsFile) return false;
+  }
+  for (const char* name : {kResultsLogFile, kMarksFile, kErrorsFile}) {
+    if (!platform::FileExists(DataDir + name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view StartupMessage(StartupResult result) {
+  switch (result) {
+    case StartupResult::ConfigurationMissing:
+      return "Nelze nalézt soubor VORTANA.INI. Nainstalujte aplikaci znovu.";
+    case StartupResult::DataFilesMissing:
+      return "Nelze nalézt soubory se zdroji dat. Nainstalujte aplikaci znovu.";
+    case StartupResult::Ok:
+      break;
+  }
+  return {};
+}
+
+std::string WithTrailingSeparator(std::string_view directory) {
+  std::string result(directory);
+  if (result.empty() || result.back() != '/') result += '/';
+  return result;
+}
+
+StartupResult LoadConfiguration() {
+  WindowsDir = WithTrailingSeparator(platform::WindowsDirectory());
+  const auto media = ReadDirectory("CD");
+  const auto data = ReadDirectory("HD");
+  if (!media || !data) return StartupResult::ConfigurationMissing;
+  MediaDir = *media;
+  DataDir = *data;
+  if (!AllDataFilesExist()) return StartupResult::DataFilesMissing;
+  if (!LoadMarks(DataDir + kMarksFile)) return StartupResult::DataFilesMissing;
+  return StartupResult::Ok;
+}
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+// Start-up: the configuration file, the data directory's files and the marks table.
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+enum class StartupResult {
+  Ok,
+  ConfigurationMissing,  // Vortana.ini, its section or a value is missing, empty or "Chyba"
+  DataFilesMissing,      // a data file is missing, or the marks table cannot be read
+};
+
+inline constexpr const char* kConfigurationFile = "Vortana.ini";
+inline constexpr const char* kConfigurationSection = "RYSK1";
+inline constexpr const char* kStartupMessageTitle = "Chyba";
+
+// The text of the message box that ends the program after a failed start.
+std::string_view StartupMessage(StartupResult result);
+
+// A directory with exactly the one trailing '/' that file names are appended to.
+std::string WithTrailingSeparator(std::string_view directory);
+
+// Sets WindowsDir, MediaDir and DataDir from the configuration, checks that every data file
+// exists and loads the marks table. Reports the first failure in that order; on a failure the
+// caller shows StartupMessage titled "Chyba" and ends the program.
+StartupResult LoadConfiguration();
+
+}  // namespace shell

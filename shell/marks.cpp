@@ -1,0 +1,71 @@
+#include "shell/marks.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/numeric.h"
+#include "platform/text_file.h"
+#include "shell/state.h"
+
+namespace shell {
+namespace {
+
+std::optional<std::uint8_t> ReadBandField(std::string_view text) {
+  const std::int32_t value = platform::RoundHalfEven(platform::Val(text));
+  if (value < 0 || value > 255) return std::nullopt;
+  return static_cast<std::uint8_t>(value);
+}
+
+// A band from its line; characters after a third "|" are ignored.
+std::optional<MarkBand> ReadBand(std::string_view line) {
+  std::array<std::string, 3> fields;
+  std::size_t field = 0;
+  for (const char c : line) {
+    if (c == '|') {
+      ++field;
+    } else if (field < fields.size()) {
+      fields[field] += c;
+    }
+  }
+  const auto lo = ReadBandField(fields[0]);
+  const auto hi = ReadBandField(fields[1]);
+  const auto mark = ReadBandField(fields[2]);
+  if (!lo || !hi || !mark) return std::nullopt;
+  return MarkBand{*lo, *hi, *mark};
+}
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool LoadMarks(const std::string& path) {
+  MarksTable = {};
+  MarkBandsLoaded = 0;
+  const auto lines = platform::ReadTextLines(path);
+  if (!lines) return false;
+  for (const std::string& line : *lines) {
+    if (MarkBandsLoaded == kMarkBandCount) break;
+    if (IsBlank(line)) continue;
+    if (const auto band = ReadBand(line)) MarksTable[++MarkBandsLoaded] = *band;
+  }
+  return true;
+}
+
+std::string ComputeMark(std::uint8_t good, std::uint8_t total) {
+  if (total == 0) return {};
+  // Whole-number percentage in integers: no rounding error can push 70 % down to 69.
+  const int percent = 100 * good / total;
+  std::string result;
+  for (int k = 1; k <= MarkBandsLoaded; ++k) {
+    const MarkBand& band = MarksTable[k];
+    if (band.LoPercent <= percent && percent <= band.HiPercent) {
+      result = std::to_string(band.Mark);
+    }
+  }
+  return result;
+}
+
+}  // namespace shell

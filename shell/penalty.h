@@ -1,0 +1,16 @@
+#pragma once
+// The penalty recorder: wrong steps of the current example, their messages from Errors.dat.
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// For every line of DataDir + "Errors.dat" that carries code, adds points to PenaltyPoints and
+// appends an entry to ErrorLog: the line's message followed by penaltyText. A code the table
+// lacks changes nothing. With ErrorLog full the points still count but no entry is stored.
+void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t points);
+
+// Empties every stored entry of ErrorLog. ErrorCount is left to the caller.
+void ClearErrorLog();
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#pragma once
+// Records of the shell's tables and their bounds.
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// Entries 1 to this of ErrorLog can be used; entry 0 never is.
+inline constexpr int kErrorLogSize = 100;
+// Entries 1 to this of MarksTable can be used; entry 0 never is.
+inline constexpr int kMarkBandCount = 5;
+
+// One logged wrong step of the current example.
+struct ErrorLogEntry {
+  std::string Code;     // the error code as decimal text
+  std::string Message;  // the table's message followed by the penalty text
+  std::int16_t Points = 0;
+};
+
+// One band of the marks table: percentages LoPercent to HiPercent give Mark.
+struct MarkBand {
+  std::uint8_t LoPercent = 0;
+  std::uint8_t HiPercent = 0;
+  std::uint8_t Mark = 0;
+};
+
+// One row of a results table, every field held as text.
+struct ResultRow {
+  std::string Jmeno;
+  std::string Spravne;
+  std::string Spatne;
+  std::string Znamka;
+
+  bool operator==(const ResultRow&) const = default;
+};
+
+}  // namespace shell

@@ -1,0 +1,44 @@
+#include "shell/results_log.h"
+
+#include "platform/numeric.h"
+#include "platform/text_file.h"
+#include "platform/utf8.h"
+#include "shell/data_files.h"
+#include "shell/player_name.h"
+#include "shell/state.h"
+
+namespace shell {
+namespace {
+
+// Appends blanks until the text has width characters; a longer text stays whole.
+std::string PadRight(const std::string& text, std::size_t width) {
+  const std::size_t length = platform::DecodeUtf8(text).size();
+  return length < width ? text + std::string(width - length, ' ') : text;
+}
+
+}  // namespace
+
+std::vector<std::string> ResultLogLines(const std::string& name, const std::string& topic,
+                                        const std::string& typeName, std::uint8_t exampleCount,
+                                        const std::string& good, const std::string& bad,
+                                        const std::string& mark,
+                                        const platform::LocalDateTime& finished) {
+  return {
+      "Jméno: " + PadRight(name, 35) + "   Datum: " + PadRight(platform::FormatDate(finished), 10) +
+          "   Čas: " + platform::FormatTime(finished),
+      "Hra: " + PadRight(topic, 20) + " Typ úlohy: " + PadRight(typeName, 30),
+      "Počet příkladů:  " + PadRight(platform::Str(exampleCount), 6) + "   Klad. body: " +
+          PadRight(good, 6) + " Záp. body: " + PadRight(bad, 6) + "   Známka:  " + mark,
+      std::string(75, '='),
+  };
+}
+
+bool AppendResultLog(const std::string& name, const std::string& topic, const std::string& typeName,
+                     const std::string& good, const std::string& bad, const std::string& mark) {
+  // One reading of the clock, so a record finished at midnight has a matching date and time.
+  const auto lines = ResultLogLines(SanitizePlayerName(name), topic, typeName, ExampleCount, good,
+                                    bad, mark, platform::Now());
+  return platform::AppendTextLines(DataDir + kResultsLogFile, lines);
+}
+
+}  // namespace shell

@@ -1,0 +1,45 @@
+#pragma once
+// A results table: every finished series of one exercise type, best first.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/records.h"
+
+namespace shell {
+
+// Rows a table can hold; an insertion beyond it is refused.
+inline constexpr std::size_t kMaxResultRows = 32767;
+// Rows the results screen shows.
+inline constexpr std::size_t kShownResultRows = 10;
+
+// DataDir + "NN.res" of the current ExerciseType.
+std::string ResultsTablePath();
+
+class ResultsTable {
+ public:
+  // Reads the file: one row a line, fields "Jmeno|Spravne|Spatne|Znamka"; fields past the fourth
+  // are dropped. False when the file cannot be read; the table is then empty and will not save,
+  // so the unread rows cannot be overwritten.
+  bool LoadResults(const std::string& path);
+
+  // Writes every row anew, atomically. False when the write failed (the old file is kept) or the
+  // table was not read.
+  bool SaveResults(const std::string& path) const;
+
+  // Adds the row, its name made safe by SanitizePlayerName, and keeps the table sorted: lower mark
+  // first, then more good points, then fewer bad points; equal results keep their order, and a row
+  // without a numeric mark comes after every marked one. False, and nothing added, when the table
+  // is full.
+  bool Insert(ResultRow row);
+
+  const std::vector<ResultRow>& Rows() const { return rows_; }
+  // The first ten rows, or fewer.
+  std::span<const ResultRow> ShownRows() const;
+
+ private:
+  std::vector<ResultRow> rows_;
+  bool read_ = false;
+};
+
+}  // namespace shell

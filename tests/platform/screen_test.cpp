@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/image_box.h"
+#include "platform/label.h"
+#include "platform/message_box.h"
+#include "platform/picture.h"
+#include "platform/picture_box.h"
+#include "platform/shapes.h"
+#include "platform/test_driver.h"
+
+namespace platform {
+namespace {
+
+class BoardForm : public Form {
+ public:
+  PictureBox* board = nullptr;
+  PictureBox* cover = nullptr;
+  LineShape* band = nullptr;
+  int paints = 0;
+
+ protected:
+  void FormLoad() override {
+    BackColor = Rgb(128, 128, 128);
+    board = &Add<PictureBox>("Pic");
+    board->Move(100, 100, 50, 40);
+    board->SetBackColor(kWhite);
+    board->OnPaint = [this] { ++paints; };
+    band = &Add<LineShape>("Line1", board);
+    band->X1 = 0;
+    band->Y1 = 5;
+    band->X2 = 49;
+    band->Y2 = 5;
+    band->Hide();
+    cover = &Add<PictureBox>("Cover");
+    cover->Move(90, 90, 30, 30);
+    cover->SetBackColor(kRed);
+  }
+};
+
+TEST(Screen, PictureBoxKeepsItsDrawingAcrossHidingAndCovering) {
+  TestDriver driver;
+  auto& f = App().FormOf<BoardForm>();
+  f.Hide();
+  // Drawing and reading work while the screen is hidden.
+  f.board->Image().Line(0, 15, 50, 15, kBlack);
+  EXPECT_EQ(f.board->Image().Point(10, 15), kBlack);
+  f.Show();
+  f.board->Hide();
+  f.board->Show();
+  const Surface& frame = App().ComposeFrame();
+  EXPECT_EQ(frame.Point(130, 115), kBlack);  // the stroke, at the board's place
+  EXPECT_EQ(frame.Point(105, 115), kRed);    // covered by the control in front of it
+  EXPECT_EQ(frame.Point(50, 50), Rgb(128, 128, 128));
+  f.cover->Hide();
+  EXPECT_EQ(App().ComposeFrame().Point(105, 115), kBlack);
+}
+
+TEST(Screen, RubberBandIsDrawnAboveThePictureNeverIntoIt) {
+  TestDriver driver;
+  auto& f = App().FormOf<BoardForm>();
+  f.Show();
+  f.band->Show();
+  EXPECT_EQ(App().ComposeFrame().Point(130, 105), kBlack);
+  EXPECT_EQ(f.board->Image().Point(30, 5), kWhite);
+  f.band->Hide();
+  EXPECT_EQ(App().ComposeFrame().Point(130, 105), kWhite);
+  EXPECT_EQ(f.band->X2, 49);  // ends kept while hidden
+}
+
+TEST(Screen, ShowingAPictureBoxPaintsIt) {
+  TestDriver driver;
+  auto& f = App().FormOf<BoardForm>();
+  f.Show();
+  const int before = f.paints;
+  f.board->Hide();
+  f.board->Show();
+  EXPECT_EQ(f.paints, before + 1);
+  f.board->Refresh();
+  EXPECT_EQ(f.paints, before + 2);
+}
+
+TEST(Screen, LabelAutoSizesAndWrapsAtWordBoundaries) {
+  TestDriver driver;
+  Form& f = App().FormOf<BoardForm>();
+  Label& l = f.Add<Label>("lbl");
+  l.SetAutoSize(true);
+  l.SetCaption("ABC");
+  const int one_line = l.Height;
+  EXPECT_GT(l.Width, 10);
+  l.WordWrap = true;
+  l.Width = 60;
+  l.SetCaption("Zvol, kterou úsečkou začneš.");
+  EXPECT_EQ(l.Width, 60);
+  EXPECT_GE(l.Lines().size(), 2u);
+  EXPECT_EQ(l.Height, one_line * static_cast<int>(l.Lines().size()));
+}
+
+TEST(Screen, MessageBoxIsAnsweredHeadlessByTheResponderOrTheDefault) {
+  TestDriver driver;
+  EXPECT_EQ(MsgBox("Opravdu?", "Konec", MsgButtons::YesNo, MsgIcon::Question), MsgResult::Yes);
+  std::string seen;
+  SetMessageBoxResponder([&](const MsgBoxRequest& r) {
+    seen = r.title + ": " + r.text;
+    return MsgResult::No;
+  });
+  EXPECT_EQ(MsgBox("Opravdu?", "Konec", MsgButtons::YesNo, MsgIcon::Question), MsgResult::No);
+  EXPECT_EQ(seen, "Konec: Opravdu?");
+}
+
+TEST(Screen, MissingOrBrokenPicturesAreEmptyAndReported) {
+  TestDriver driver;
+  const std::string path = testing::TempDir() + "/no_such_picture.bmp";
+  auto p = LoadPicture(path);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->Empty());
+  ASSERT_FALSE(MissingPictures().empty());
+  EXPECT_EQ(MissingPictures().back(), path);
+}
+
+TEST(Screen, PictureClipCutsRowsAndColumns) {
+  auto row = std::make_shared<Surface>(30, 5);
+  for (int i = 0; i < 3; ++i) row->FillRect(i * 10, 0, 10, 5, Rgb(i, 0, 0));
+  PictureClip clip;
+  clip.SetPicture(row, 3);
+  EXPECT_EQ(clip.Cell(2)->Width(), 10);
+  EXPECT_EQ(clip.Cell(2)->Point(0, 0), Rgb(2, 0, 0));
+  EXPECT_TRUE(clip.Cell(3)->Empty());
+  auto column = std::make_shared<Surface>(5, 30);
+  for (int i = 0; i < 3; ++i) column->FillRect(0, i * 10, 5, 10, Rgb(0, i, 0));
+  clip.SetPicture(column, 3);
+  EXPECT_EQ(clip.Cell(1)->Point(4, 9), Rgb(0, 1, 0));
+}
+
+TEST(Screen, FullScreenSwitchCanFailHeadless) {
+  TestDriver driver;
+  EXPECT_TRUE(App().EnterFullScreen());
+  App().SetHeadlessFullScreenWorks(false);
+  EXPECT_FALSE(App().EnterFullScreen());
+  App().SetHeadlessFullScreenWorks(true);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/image_file.h"
+#include "utilities_temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+void Put(std::string& out, std::uint32_t value, int byte_count) {
+  for (int i = 0; i < byte_count; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t Get(const std::string& in, std::size_t at, int byte_count, bool big_endian) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < byte_count; ++i) {
+    const auto byte = static_cast<std::uint8_t>(in.at(at + static_cast<std::size_t>(i)));
+    value |= static_cast<std::uint32_t>(byte) << (8 * (big_endian ? byte_count - 1 - i : i));
+  }
+  return value;
+}
+
+// The 3 x 2 test picture: width 3 makes every depth need row padding.
+const Color kExpected[2][3] = {
+    {kRed, Rgb(0, 255, 0), Rgb(0, 0, 255)},
+    {kWhite, kBlack, Rgb(10, 20, 30)},
+};
+
+struct BmpFormat {
+  int bits = 24;
+  int header_size = 40;
+  bool top_down = false;
+  bool bit_fields = false;  // 32-bit pixels as R G B X bytes described by masks
+};
+
+// Writes the test picture in the given layout. Palette pictures index their colours in order.
+std::string MakeBmp(const BmpFormat& format) {
+  const std::vector<Color> palette =
+      format.bits == 1 ? std::vector<Color>{kBlack, kWhite}
+                       : std::vector<Color>{kRed,   Rgb(0, 255, 0), Rgb(0, 0, 255),
+                                            kWhite, kBlack,         Rgb(10, 20, 30)};
+  const bool paletted = format.bits <= 8;
+  const int palette_size = !paletted ? 0 : format.bits == 4 ? 16 : static_cast<int>(palette.size());
+  const int masks_after = format.bit_fields && format.header_size == 40 ? 12 : 0;
+  const int stride = (3 * format.bits + 31) / 32 * 4;
+  const int offset = 14 + format.header_size + masks_after + palette_size * 4;
+
+  std::string bmp = "BM";
+  Put(bmp, static_cast<std::uint32_t>(offset + 2 * stride), 4);
+  Put(bmp, 0, 4);
+  Put(bmp, static_cast<std::uint32_t>(offset), 4);
+  std::string header;
+  Put(header, static_cast<std::uint32_t>(format.header_size), 4);
+  Put(header, 3, 4);
+  Put(header, static_cast<std::uint32_t>(format.top_down ? -2 : 2), 4);
+  Put(header, 1, 2);
+  Put(header, static_cast<std::uint32_t>(format.bits), 2);
+  Put(header, format.bit_fields ? 3 : 0, 4);
+  Put(header, static_cast<std::uint32_t>(2 * stride), 4);
+  Put(header, 3780, 4);
+  Put(header, 3780, 4);
+  Put(header, format.bits == 8 ? 6 : 0, 4);  // colours used: 0 means all for 1 and 4 bits
+  Put(header, 0, 4);
+  if (format.bit_fields) {
+    for (const std::uint32_t mask : {0x000000FFu, 0x0000FF00u, 0x00FF0000u}) Put(header, mask, 4);
+  }
+  header.resize(static_cast<std::size_t>(format.header_size + masks_after), '\0');
+  bmp += header;
+  if (paletted) {
+    for (int i = 0; i < palette_size; ++i) {
+      const Color c = static_cast<std::size_t>(i) < palette.size()
+                          ? palette[static_cast<std::size_t>(i)]
+                          : kBlack;
+      bmp += {static_cast<char>(BlueOf(c)), static_cast<char>(GreenOf(c)),
+              static_cast<char>(RedOf(c)), 0};
+    }
+  }
+  for (int stored = 0; stored < 2; ++stored) {
+    const int y = format.top_down ? stored : 1 - stored;
+    std::string row;
+    std::uint32_t bits = 0;
+    int bit_count = 0;
+    for (int x = 0; x < 3; ++x) {
+      const Color c = kExpected[y][x];
+      if (paletted) {
+        const std::uint32_t index =
+            format.bits == 1 ? (c == kWhite ? 1u : 0u) : static_cast<std::uint32_t>(y * 3 + x);
+        bits = bits << format.bits | index;
+        bit_count += format.bits;
+      } else if (format.bit_fields) {
+        row += {static_cast<char>(RedOf(c)), static_cast<char>(GreenOf(c)),
+                static_cast<char>(BlueOf(c)), 0};
+      } else {
+        row += {static_cast<char>(BlueOf(c)), static_cast<char>(GreenOf(c)),
+                static_cast<char>(RedOf(c))};
+        if (format.bits == 32) row += '\x7F';
+      }
+    }
+    if (paletted) {
+      bits <<= (32 - bit_count);
+      for (int i = 3; i >= 0; --i) row += static_cast<char>(bits >> (8 * i));
+    }
+    row.resize(static_cast<std::size_t>(stride), '\0');
+    bmp += row;
+  }
+  return bmp;
+}
+
+// What the test picture reads as at the given depth: one bit holds only black and white.
+Color ExpectedAt(int bits, int x, int y) {
+  const Color c = kExpected[y][x];
+  return bits == 1 && c != kWhite ? kBlack : c;
+}
+
+TEST(LoadBmp, ReadsEveryDepthAndLayout) {
+  TempDir dir;
+  for (const int bits : {1, 4, 8, 24, 32}) {
+    for (const int header_size : {40, 108, 124}) {
+      for (const bool top_down : {false, true}) {
+        const BmpFormat format{bits, header_size, top_down, false};
+        const std::string name = "b" + std::to_string(bits) + "_" + std::to_string(header_size) +
+                                 (top_down ? "_down" : "_up");
+        SCOPED_TRACE(name);
+        WriteBytes(dir / name, MakeBmp(format));
+        const std::optional<Surface> picture = LoadBmp(dir / name);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->Width(), 3);
+        ASSERT_EQ(picture->Height(), 2);
+        for (int y = 0; y < 2; ++y) {
+          for (int x = 0; x < 3; ++x) EXPECT_EQ(picture->Point(x, y), ExpectedAt(bits, x, y));
+        }
+      }
+    }
+  }
+}
+
+TEST(LoadBmp, ReadsBitFieldMasks) {
+  TempDir dir;
+  for (const int header_size : {40, 108}) {
+    WriteBytes(dir / "masked.bmp", MakeBmp({32, header_size, false, true}));
+    const std::optional<Surface> picture = LoadBmp(dir / "masked.bmp");
+    ASSERT_TRUE(picture) << header_size;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(picture->Point(x, y), kExpected[y][x]);
+    }
+  }
+}
+
+// Sets a little-endian field of a valid file to a bad value.
+std::string Patched(std::size_t at, std::uint32_t value, int byte_count) {
+  std::string bmp = MakeBmp({8, 40, false, false});
+  std::string field;
+  Put(field, value, byte_count);
+  bmp.replace(at, field.size(), field);
+  return bmp;
+}
+
+TEST(LoadBmp, RefusesWhatIsNotAnUncompressedBmp) {
+  TempDir dir;
+  EXPECT_FALSE(LoadBmp(dir / "missing.bmp"));
+  EXPECT_FALSE(LoadBmp(dir.Path().string()));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "This is not a picture, only some text that is long enough to be read as one."},
+      {"PNG", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(100, '\0')},
+      {"old OS/2 header", Patched(14, 12, 4)},
+      {"width 0", Patched(18, 0, 4)},
+      {"negative width", Patched(18, 0xFFFFFFFD, 4)},
+      {"huge width", Patched(18, 0x7FFFFFFF, 4)},
+      {"height 0", Patched(22, 0, 4)},
+      {"smallest height", Patched(22, 0x80000000, 4)},
+      {"two planes", Patched(26, 2, 2)},
+      {"16 bits", Patched(28, 16, 2)},
+      {"run-length encoded", Patched(30, 1, 4)},
+      {"bit fields at 8 bits", Patched(30, 3, 4)},
+      {"too many colours", Patched(46, 257, 4)},
+      {"palette past the end", Patched(46, 200, 4)},
+      {"pixels past the end", Patched(10, 0xFFFFFFF0, 4)},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "bad.bmp", c.bytes);
+    EXPECT_FALSE(LoadBmp(dir / "bad.bmp")) << c.what;
+  }
+}
+
+TEST(LoadBmp, RefusesEveryTruncationOfAGoodFile) {
+  TempDir dir;
+  for (const int bits : {1, 8, 24, 32}) {
+    const std::string bmp = MakeBmp({bits, 124, false, false});
+    for (std::size_t length = 0; length < bmp.size(); ++length) {
+      WriteBytes(dir / "cut.bmp", bmp.substr(0, length));
+      EXPECT_FALSE(LoadBmp(dir / "cut.bmp")) << bits << " bits cut to " << length;
+    }
+  }
+}
+
+TEST(LoadBmp, SurvivesDamagedBytes) {
+  TempDir dir;
+  std::mt19937 engine(2024);
+  const std::string good = MakeBmp({8, 40, false, false});
+  for (int round = 0; round < 3000; ++round) {
+    std::string bad = good;
+    for (int k = 0; k < 3; ++k) {
+      bad[engine() % bad.size()] = static_cast<char>(engine() & 0xFF);
+    }
+    WriteBytes(dir / "damaged.bmp", bad);
+    const std::optional<Surface> picture = LoadBmp(dir / "damaged.bmp");
+    if (picture) {
+      EXPECT_GT(picture->Width(), 0);
+      EXPECT_GT(picture->Height(), 0);
+    }
+  }
+}
+
+Surface TestPicture(int width, int height) {
+  Surface picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.PSet(x, y, Rgb(x * 37, y * 53, (x ^ y) * 11));
+  }
+  return picture;
+}
+
+TEST(SaveBmp, RoundTripsThroughLoadBmp) {
+  TempDir dir;
+  for (const int width : {1, 2, 3, 4, 5}) {
+    const Surface picture = TestPicture(width, 3);
+    ASSERT_TRUE(SaveBmp(picture, dir / "saved.bmp"));
+    const std::optional<Surface> loaded = LoadBmp(dir / "saved.bmp");
+    ASSERT_TRUE(loaded) << width;
+    EXPECT_EQ(loaded->Width(), width);
+    EXPECT_EQ(loaded->Pixels(), picture.Pixels()) << width;
+  }
+  EXPECT_FALSE(SaveBmp(TestPicture(2, 2), dir / "no-such-folder/x.bmp"));
+  EXPECT_FALSE(SaveBmp(Surface(), dir / "empty.bmp"));
+}
+
+// ---- PNG checked by an independent reader ----
+
+std::uint32_t BitwiseCrc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char ch : bytes) {
+    crc ^= static_cast<std::uint8_t>(ch);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// Inflates a zlib stream made only of stored blocks; fails the test on anything else.
+std::string InflateStored(const std::string& zlib) {
+  EXPECT_EQ(static_cast<std::uint8_t>(zlib.at(0)) & 0x0F, 8) << "deflate";
+  EXPECT_EQ(Get(zlib, 0, 2, true) % 31, 0u) << "header check";
+  std::string out;
+  std::size_t pos = 2;
+  for (bool last = false; !last;) {
+    const auto block_header = static_cast<std::uint8_t>(zlib.at(pos++));
+    last = (block_header & 1) != 0;
+    EXPECT_EQ(block_header >> 1, 0) << "stored block";
+    const std::uint32_t length = Get(zlib, pos, 2, false);
+    EXPECT_EQ(length ^ Get(zlib, pos + 2, 2, false), 0xFFFFu);
+    out += zlib.substr(pos + 4, length);
+    pos += 4 + length;
+  }
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const char ch : out) {
+    a = (a + static_cast<std::uint8_t>(ch)) % 65521;
+    b = (b + a) % 65521;
+  }
+  EXPECT_EQ(Get(zlib, pos, 4, true), b << 16 | a) << "Adler-32";
+  EXPECT_EQ(pos + 4, zlib.size());
+  return out;
+}
+
+TEST(SavePng, WritesValidChunksAndTheExactPixels) {
+  TempDir dir;
+  const Surface picture = TestPicture(300, 250);  // more than one stored block
+  ASSERT_TRUE(SavePng(picture, dir / "shot.png"));
+  const std::string png = ReadBytes(dir / "shot.png");
+  ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+
+  std::vector<std::string> types;
+  std::string header;
+  std::string zlib;
+  for (std::size_t pos = 8; pos < png.size();) {
+    const std::uint32_t length = Get(png, pos, 4, true);
+    const std::string type_and_data = png.substr(pos + 4, 4 + length);
+    EXPECT_EQ(Get(png, pos + 8 + length, 4, true), BitwiseCrc32(type_and_data))
+        << type_and_data.substr(0, 4);
+    types.push_back(type_and_data.substr(0, 4));
+    if (types.back() == "IHDR") header = type_and_data.substr(4);
+    if (types.back() == "IDAT") zlib += type_and_data.substr(4);
+    pos += 12 + length;
+  }
+  ASSERT_GE(types.size(), 3u);
+  EXPECT_EQ(types.front(), "IHDR");
+  EXPECT_EQ(types.back(), "IEND");
+  ASSERT_EQ(header.size(), 13u);
+  EXPECT_EQ(Get(header, 0, 4, true), 300u);
+  EXPECT_EQ(Get(header, 4, 4, true), 250u);
+  EXPECT_EQ(header.substr(8), std::string("\x08\x02\x00\x00\x00", 5));  // 8-bit RGB
+
+  const std::string raw = InflateStored(zlib);
+  ASSERT_EQ(raw.size(), 250u * (1 + 300 * 3));
+  for (int y = 0; y < 250; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * (1 + 300 * 3);
+    ASSERT_EQ(raw[row], 0) << "filter None";
+    for (int x = 0; x < 300; ++x) {
+      const std::size_t at = row + 1 + static_cast<std::size_t>(x) * 3;
+      const Color c =
+          Rgb(static_cast<std::uint8_t>(raw[at]), static_cast<std::uint8_t>(raw[at + 1]),
+              static_cast<std::uint8_t>(raw[at + 2]));
+      ASSERT_EQ(c, picture.Point(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(SavePng, ReportsAFailedWrite) {
+  TempDir dir;
+  EXPECT_FALSE(SavePng(TestPicture(2, 2), dir / "no-such-folder/x.png"));
+  EXPECT_FALSE(SavePng(Surface(), dir / "empty.png"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "utilities_temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+using Lines = std::vector<std::string>;
+
+TEST(Windows1250, CzechLettersHaveTheirCodesAndComeBack) {
+  const struct {
+    const char* utf8;
+    unsigned char code;
+  } letters[] = {
+      {"á", 0xE1}, {"č", 0xE8}, {"ď", 0xEF}, {"é", 0xE9}, {"ě", 0xEC}, {"í", 0xED},
+      {"ň", 0xF2}, {"ó", 0xF3}, {"ř", 0xF8}, {"š", 0x9A}, {"ť", 0x9D}, {"ú", 0xFA},
+      {"ů", 0xF9}, {"ý", 0xFD}, {"ž", 0x9E}, {"Á", 0xC1}, {"Č", 0xC8}, {"Ď", 0xCF},
+      {"É", 0xC9}, {"Ě", 0xCC}, {"Í", 0xCD}, {"Ň", 0xD2}, {"Ó", 0xD3}, {"Ř", 0xD8},
+      {"Š", 0x8A}, {"Ť", 0x8D}, {"Ú", 0xDA}, {"Ů", 0xD9}, {"Ý", 0xDD}, {"Ž", 0x8E},
+  };
+  for (const auto& letter : letters) {
+    const std::string encoded = ToWindows1250(letter.utf8);
+    ASSERT_EQ(encoded.size(), 1u) << letter.utf8;
+    EXPECT_EQ(static_cast<unsigned char>(encoded[0]), letter.code) << letter.utf8;
+    EXPECT_EQ(FromWindows1250(encoded), letter.utf8);
+    EXPECT_TRUE(FitsWindows1250(letter.utf8));
+  }
+  const std::string sentence = "Příliš žluťoučký kůň úpěl ďábelské ódy. PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ";
+  EXPECT_EQ(FromWindows1250(ToWindows1250(sentence)), sentence);
+}
+
+TEST(Windows1250, EveryDefinedByteSurvivesTheRoundTrip) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    const std::string utf8 = FromWindows1250(one);
+    if (byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98) {
+      EXPECT_EQ(utf8, "\uFFFD") << byte;  // no character in the code page
+    } else {
+      EXPECT_EQ(ToWindows1250(utf8), one) << byte;
+    }
+  }
+}
+
+TEST(Windows1250, WhatCannotBeEncodedBecomesAQuestionMarkInItsPlace) {
+  const struct {
+    std::string utf8;
+    std::string expected;
+  } cases[] = {
+      {"Jan Łukasz", "Jan \xA3ukasz"},  // Polish Ł is in the code page
+      {"Zoë", "Zo\xEB"},
+      {"Grøn", "Gr?n"},
+      {"Ana €5 ☺ x",
+       "Ana \x80"
+       "5 ? x"},
+      {"a😀b", "a?b"},           // four-byte sequence, one character
+      {"a\xC3(b", "a?(b"},      // broken sequence: only the bad byte goes
+      {"a\xE8\xB5", "a??"},     // cut short at the end
+      {"\xC0\xAF", "??"},       // overlong '/'
+      {"\xED\xA0\x80", "???"},  // surrogate
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToWindows1250(c.utf8), c.expected) << c.utf8;
+    EXPECT_EQ(FitsWindows1250(c.utf8), c.expected.find('?') == std::string::npos) << c.utf8;
+  }
+}
+
+TEST(TextFile, ReadsAnyLineEnd) {
+  TempDir dir;
+  const struct {
+    std::string bytes;
+    Lines expected;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"last without end", {"last without end"}},
+      {"\r\n", {""}},
+      {"\xE8\x61s\r\n", {"čas"}},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "t.dat", c.bytes);
+    EXPECT_EQ(ReadTextLines(dir / "t.dat"), c.expected) << c.bytes;
+  }
+  EXPECT_FALSE(ReadTextLines(dir / "missing.dat"));
+  EXPECT_FALSE(ReadTextLines(dir.Path().string()));  // a folder is not a text file
+}
+
+TEST(TextFile, ExistsOnlyAsAFile) {
+  TempDir dir;
+  WriteBytes(dir / "01.dat", "");
+  std::filesystem::create_directory(dir / "02.dat");
+  EXPECT_TRUE(FileExists(dir / "01.dat"));
+  EXPECT_FALSE(FileExists(dir / "02.dat"));
+  EXPECT_FALSE(FileExists(dir / "03.dat"));
+}
+
+TEST(TextFile, WritesWindows1250WithCrLf) {
+  TempDir dir;
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"Jana|30|20|2", "Řehoř|1|2|5", ""}));
+  EXPECT_EQ(ReadBytes(dir / "01.res"),
+            "Jana|30|20|2\r\n\xD8"
+            "eho\xF8|1|2|5\r\n\r\n");
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"Eva|1|1|3"}));
+  EXPECT_EQ(ReadBytes(dir / "01.res"), "Eva|1|1|3\r\n");
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {}));
+  EXPECT_EQ(ReadBytes(dir / "01.res"), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+      << "no temporary file is left behind";
+}
+
+TEST(TextFile, AtomicWriteKeepsItsPermissions) {
+  TempDir dir;
+  WriteBytes(dir / "01.res", "old\r\n");
+  std::filesystem::permissions(dir / "01.res", std::filesystem::perms(0640));
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  EXPECT_EQ(std::filesystem::status(dir / "01.res").permissions(), std::filesystem::perms(0640));
+}
+
+TEST(TextFile, FailedAtomicWriteLeavesTheOldContent) {
+  TempDir dir;
+  // The target is a folder with a file in it: the rename over it must fail.
+  std::filesystem::create_directory(dir / "01.res");
+  WriteBytes(dir / "01.res/keep", "kept");
+  EXPECT_FALSE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  EXPECT_EQ(ReadBytes(dir / "01.res/keep"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+      << "the temporary file is removed";
+
+  EXPECT_FALSE(WriteTextLinesAtomic(dir / "no-such-folder/01.res", {"new"}));
+}
+
+TEST(TextFile, AtomicWriteIntoAReadOnlyFolderFails) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
+  TempDir dir;
+  WriteBytes(dir / "01.res", "old\r\n");
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0500));
+  EXPECT_FALSE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  EXPECT_EQ(ReadBytes(dir / "01.res"), "old\r\n");
+}
+
+TEST(TextFile, AppendAddsWholeRecords) {
+  TempDir dir;
+  WriteBytes(dir / "Vysledky.dat", "first\r\n");
+  ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"Žák: Eva", "  -1 bod"}));
+  ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"x"}));
+  EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), "first\r\n\x8E\xE1k: Eva\r\n  -1 bod\r\nx\r\n");
+  ASSERT_TRUE(AppendTextLines(dir / "new.dat", {"a"}));
+  EXPECT_EQ(ReadBytes(dir / "new.dat"), "a\r\n");
+}
+
+TEST(TextFile, AppendFailureIsReported) {
+  TempDir dir;
+  EXPECT_FALSE(AppendTextLines(dir / "no-such-folder/Vysledky.dat", {"a"}));
+  EXPECT_FALSE(AppendTextLines(dir.Path().string(), {"a"}));  // a folder
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(AppendTextLines("/dev/full", {"a"}));  // the write itself fails: disk full
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "shell/penalty.h"
+
+#include "shell/state.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+class PenaltyTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The last carried character of a line is not part of its message.
+    WriteDataFile(DataPath("Errors.dat"), {
+                                              StrideLine("016 Špatně zvolený bod.x"),
+                                              StrideLine("  7 Sedm s mezerami.x"),
+                                              StrideLine("070 Sedmdesát.x"),
+                                              StrideLine("021 První řádek kódu 21.x"),
+                                              StrideLine(" 21 Druhý řádek kódu 21.x"),
+                                              StrideLine("300 x"),
+                                              StrideLine("5"),
+                                              "",
+                                          });
+  }
+};
+
+TEST_F(PenaltyTest, FoundCodeAddsPointsAndMessageWithPenaltyText) {
+  shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(shell::PenaltyPoints, 1);
+  ASSERT_EQ(shell::ErrorCount, 1);
+  EXPECT_EQ(shell::ErrorLog[1].Code, "16");
+  EXPECT_EQ(shell::ErrorLog[1].Message, "Špatně zvolený bod.  -1 bod");
+  EXPECT_EQ(shell::ErrorLog[1].Points, 1);
+
+  shell::LogError(300, "", 10);
+  EXPECT_EQ(shell::PenaltyPoints, 11);
+  ASSERT_EQ(shell::ErrorCount, 2);
+  EXPECT_EQ(shell::ErrorLog[2].Message, "");
+}
+
+TEST_F(PenaltyTest, CodesMatchAsNumbersWithZerosOrBlanksInFront) {
+  struct Case {
+    std::int16_t code;
+    const char* message;  // empty: no line carries the code
+  } const cases[] = {
+      {7, "Sedm s mezerami."},
+      {70, "Sedmdesát."},
+      {16, "Špatně zvolený bod."},
+      {160, ""},
+      {5, ""},  // a line too short to carry a message
+      {0, ""},  // blank lines read as code 0 but carry nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    shell::ErrorCount = 0;
+    shell::PenaltyPoints = 0;
+    shell::LogError(c.code, "  -3 body", 3);
+    if (*c.message == '\0') {
+      EXPECT_EQ(shell::ErrorCount, 0);
+      EXPECT_EQ(shell::PenaltyPoints, 0);
+    } else {
+      ASSERT_EQ(shell::ErrorCount, 1);
+      EXPECT_EQ(shell::ErrorLog[1].Message, std::string(c.message) + "  -3 body");
+      EXPECT_EQ(shell::PenaltyPoints, 3);
+    }
+  }
+}
+
+TEST_F(PenaltyTest, MissingCodeChangesNothing) {
+  shell::LogError(16, "  -1 bod", 1);
+  const auto before = shell::ErrorLog;
+  shell::LogError(999, "  -3 body", 3);
+  EXPECT_EQ(shell::PenaltyPoints, 1);
+  EXPECT_EQ(shell::ErrorCount, 1);
+  for (int i = 1; i <= shell::kErrorLogSize; ++i) {
+    EXPECT_EQ(shell::ErrorLog[i].Message, before[i].Message);
+  }
+}
+
+TEST_F(PenaltyTest, RepeatedCodeCountsEveryLineInFileOrder) {
+  shell::LogError(21, " - 3 body", 3);
+  EXPECT_EQ(shell::PenaltyPoints, 6);
+  ASSERT_EQ(shell::ErrorCount, 2);
+  EXPECT_EQ(shell::ErrorLog[1].Message, "První řádek kódu 21. - 3 body");
+  EXPECT_EQ(shell::ErrorLog[2].Message, "Druhý řádek kódu 21. - 3 body");
+
+  // A second wrong step of the same kind is logged again.
+  shell::LogError(16, "  -1 bod", 1);
+  shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(shell::ErrorCount, 4);
+  EXPECT_EQ(shell::PenaltyPoints, 8);
+}
+
+TEST_F(PenaltyTest, FullLogRefusesEntriesButKeepsCounting) {
+  for (int i = 0; i < shell::kErrorLogSize + 5; ++i) shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(shell::ErrorCount, shell::kErrorLogSize);
+  EXPECT_EQ(shell::PenaltyPoints, shell::kErrorLogSize + 5);
+  EXPECT_EQ(shell::ErrorLog[shell::kErrorLogSize].Message, "Špatně zvolený bod.  -1 bod");
+  EXPECT_TRUE(shell::ErrorLog[0].Message.empty());
+}
+
+TEST_F(PenaltyTest, NewExampleStartsAnEmptyLogAndClearingEmptiesStoredEntries) {
+  shell::LogError(21, "  -3 body", 3);
+  shell::ErrorCount = 0;
+  shell::PenaltyPoints = 0;
+  shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(shell::ErrorCount, 1);
+  EXPECT_EQ(shell::ErrorLog[1].Message, "Špatně zvolený bod.  -1 bod");
+
+  shell::ClearErrorLog();
+  EXPECT_EQ(shell::ErrorCount, 1);  // the count belongs to the caller
+  for (const shell::ErrorLogEntry& entry : shell::ErrorLog) {
+    EXPECT_TRUE(entry.Code.empty());
+    EXPECT_TRUE(entry.Message.empty());
+    EXPECT_EQ(entry.Points, 0);
+  }
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,70 @@
+#include "shell/results_log.h"
+
+#include "platform/text_file.h"
+#include "shell/state.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+const platform::LocalDateTime kFinished{2026, 2, 4, 8, 5, 30};
+
+class ResultsLogTest : public ShellTest {};
+
+TEST_F(ResultsLogTest, RecordLinesAreExact) {
+  const auto lines =
+      shell::ResultLogLines("Jana", "Trojúhelníky", "sss", 3, "30", "0", "1", kFinished);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "Jméno: Jana" + std::string(31, ' ') + "   Datum: 4.2.2026  " + "   Čas: 08:05");
+  EXPECT_EQ(lines[1],
+            "Hra: Trojúhelníky" + std::string(8, ' ') + " Typ úlohy: sss" + std::string(27, ' '));
+  EXPECT_EQ(lines[2],
+            "Počet příkladů:   3    "
+            "   Klad. body: 30    "
+            " Záp. body: 0     "
+            "   Známka:  1");
+  EXPECT_EQ(lines[3], std::string(75, '='));
+}
+
+TEST_F(ResultsLogTest, LongValuesStayWholeAndEmptyMarkEndsTheLine) {
+  const std::string name(40, 'N');
+  const platform::LocalDateTime late{2026, 12, 31, 23, 59, 0};
+  const auto lines =
+      shell::ResultLogLines(name, std::string(25, 'T'), "Typ", 5, "50", "0", "", late);
+  EXPECT_EQ(lines[0], "Jméno: " + name + "   Datum: 31.12.2026   Čas: 23:59");
+  EXPECT_TRUE(lines[1].starts_with("Hra: " + std::string(25, 'T') + " Typ úlohy: "));
+  EXPECT_TRUE(lines[2].ends_with("   Známka:  "));
+  EXPECT_TRUE(lines[2].starts_with("Počet příkladů:   5    "));
+}
+
+TEST_F(ResultsLogTest, AppendsRecordsInWindows1250) {
+  WriteBytes(DataPath("Vysledky.dat"), "older record\r\n");
+  shell::ExampleCount = 2;
+  ASSERT_TRUE(shell::AppendResultLog("Jiří", "Kružnice", "Tečny", "15", "5", "2"));
+  ASSERT_TRUE(shell::AppendResultLog("Eva\r\n", "Kružnice", "Tečny", "20", "0", "1"));
+
+  const std::string bytes = ReadBytes(DataPath("Vysledky.dat"));
+  EXPECT_TRUE(bytes.starts_with("older record\r\nJm\xe9no: Ji\xf8\xed ")) << bytes;
+  const auto lines = platform::ReadTextLines(DataPath("Vysledky.dat"));
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 9u);
+  EXPECT_EQ((*lines)[2],
+            "Hra: Kružnice" + std::string(12, ' ') + " Typ úlohy: Tečny" + std::string(25, ' '));
+  EXPECT_EQ((*lines)[3],
+            "Počet příkladů:   2    "
+            "   Klad. body: 15    "
+            " Záp. body: 5     "
+            "   Známka:  2");
+  EXPECT_EQ((*lines)[4], std::string(75, '='));
+  EXPECT_TRUE((*lines)[5].starts_with("Jméno: Eva "));
+  EXPECT_EQ((*lines)[8], std::string(75, '='));
+}
+
+TEST_F(ResultsLogTest, FailedAppendIsReported) {
+  shell::DataDir = root_ + "no such folder/";
+  EXPECT_FALSE(shell::AppendResultLog("Eva", "Kružnice", "Tečny", "20", "0", "1"));
+}
+
+}  // namespace
+}  // namespace shell_test

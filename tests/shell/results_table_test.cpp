@@ -1,0 +1,166 @@
+#include "shell/results_table.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "shell/state.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using shell::ResultRow;
+using shell::ResultsTable;
+
+std::vector<std::string> Names(const ResultsTable& table) {
+  std::vector<std::string> names;
+  for (const ResultRow& row : table.Rows()) names.push_back(row.Jmeno);
+  return names;
+}
+
+// Limits the size of files this process writes, so a write fails even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+class ResultsTableTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell::ExerciseType = 7;
+    path_ = shell::ResultsTablePath();
+  }
+
+  ResultsTable LoadFile(const std::vector<std::string>& lines) {
+    WriteDataFile(path_, lines);
+    ResultsTable table;
+    EXPECT_TRUE(table.LoadResults(path_));
+    return table;
+  }
+
+  std::string path_;
+};
+
+TEST_F(ResultsTableTest, PathNamesTheExerciseType) {
+  EXPECT_EQ(path_, root_ + "07.res");
+}
+
+TEST_F(ResultsTableTest, InsertionOrder) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> file;
+    ResultRow inserted;
+    std::vector<std::string> order;
+  } const cases[] = {
+      {"equal results keep the order of insertion",
+       {"Petr|40|10|1", "Eva|40|10|1"},
+       {"Jan", "40", "10", "1"},
+       {"Petr", "Eva", "Jan"}},
+      {"same mark, more good points first",
+       {"Petr|40|10|1"},
+       {"Jan", "45", "5", "1"},
+       {"Jan", "Petr"}},
+      {"same mark and good points, fewer bad points first",
+       {"Petr|40|10|1"},
+       {"Jan", "40", "5", "1"},
+       {"Jan", "Petr"}},
+      {"a lower mark comes first whatever the points",
+       {"Petr|20|30|1"},
+       {"Jan", "50", "0", "2"},
+       {"Petr", "Jan"}},
+      {"a row without a mark goes after every marked row",
+       {"Petr|10|40|5"},
+       {"Jan", "50", "0", ""},
+       {"Petr", "Jan"}},
+      {"a marked row goes above rows without a mark",
+       {"Eva|50|0|", "|||"},
+       {"Jan", "0", "50", "5"},
+       {"Jan", "Eva", ""}},
+      {"the name plays no part", {"Zdeněk|30|0|1"}, {"Adam", "30", "0", "1"}, {"Zdeněk", "Adam"}},
+      {"into an empty table", {}, {"Jan", "10", "0", "1"}, {"Jan"}},
+      {"a name cannot add fields",
+       {"Petr|40|10|1"},
+       {"J|50|0|1\r\n", "40", "10", "1"},
+       {"Petr", "J5001"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsTable table = LoadFile(c.file);
+    ASSERT_TRUE(table.Insert(c.inserted));
+    EXPECT_EQ(Names(table), c.order);
+  }
+}
+
+TEST_F(ResultsTableTest, SavedFileHoldsEveryRowAndReadsBack) {
+  std::vector<std::string> file;
+  for (int i = 0; i < 12; ++i) file.push_back("Žák " + std::to_string(i) + "|20|30|3");
+  ResultsTable table = LoadFile(file);
+  ASSERT_TRUE(table.Insert({"Jiří", "30", "20", "2"}));
+  ASSERT_TRUE(table.SaveResults(path_));
+
+  const std::string bytes = ReadBytes(path_);
+  EXPECT_TRUE(bytes.starts_with("Ji\xf8\xed|30|20|2\r\n\x8e\xe1k 0|20|30|3\r\n")) << bytes;
+  ResultsTable reread;
+  ASSERT_TRUE(reread.LoadResults(path_));
+  EXPECT_EQ(reread.Rows(), table.Rows());
+  EXPECT_EQ(reread.Rows().size(), 13u);
+  ASSERT_EQ(reread.ShownRows().size(), shell::kShownResultRows);
+  EXPECT_EQ(reread.ShownRows()[0].Jmeno, "Jiří");
+}
+
+TEST_F(ResultsTableTest, LinesOutsideTheFormatKeepEveryRow) {
+  ResultsTable table = LoadFile({"Jen jméno", "", "A|1|2|3|navíc"});
+  ASSERT_EQ(table.Rows().size(), 3u);
+  EXPECT_EQ(table.Rows()[0], (ResultRow{"Jen jméno", "", "", ""}));
+  EXPECT_EQ(table.Rows()[2], (ResultRow{"A", "1", "2", "3"}));
+  ASSERT_TRUE(table.Insert({"Nový", "10", "0", "1"}));
+  EXPECT_EQ(table.Rows().size(), 4u);
+  EXPECT_EQ(table.Rows()[0].Jmeno, "Nový");
+}
+
+TEST_F(ResultsTableTest, FailedSaveKeepsTheOldFile) {
+  ResultsTable table = LoadFile({"Petr|40|10|1"});
+  const std::string before = ReadBytes(path_);
+  ASSERT_TRUE(table.Insert({std::string(200, 'J'), "50", "0", "1"}));
+  {
+    const FileSizeLimit limit(16);
+    EXPECT_FALSE(table.SaveResults(path_));
+  }
+  EXPECT_EQ(ReadBytes(path_), before);
+  // No temporary file is left behind next to the table.
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_)) ++files;
+  EXPECT_EQ(files, 1u);
+  EXPECT_TRUE(table.SaveResults(path_));
+}
+
+TEST_F(ResultsTableTest, UnreadTableIsNeverSaved) {
+  ResultsTable table;
+  EXPECT_FALSE(table.LoadResults(root_ + "missing.res"));
+  ASSERT_TRUE(table.Insert({"Jan", "10", "0", "1"}));
+  EXPECT_FALSE(table.SaveResults(root_ + "missing.res"));
+  EXPECT_FALSE(std::filesystem::exists(root_ + "missing.res"));
+}
+
+TEST_F(ResultsTableTest, FullTableRefusesAnInsertion) {
+  ResultsTable table = LoadFile(std::vector<std::string>(shell::kMaxResultRows, "Petr|40|10|1"));
+  EXPECT_FALSE(table.Insert({"Jan", "50", "0", "1"}));
+  EXPECT_EQ(table.Rows().size(), shell::kMaxResultRows);
+  EXPECT_EQ(table.Rows()[0].Jmeno, "Petr");
+}
+
+}  // namespace
+}  // namespace shell_test
