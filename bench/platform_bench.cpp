@@ -1,0 +1,73 @@
+// Costs of the drawing primitives the screens use most: pixel read-back (label placement reads
+// up to 74,088 pixels per label), strokes on a drawing board, and one composed frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/application.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/surface.h"
+#include "platform/test_driver.h"
+
+namespace {
+
+void BM_ReadBack74088Pixels(benchmark::State& state) {
+  platform::Surface board(384, 335);
+  for (auto _ : state) {
+    int white = 0;
+    // The worst label search: 441 boxes of 14 x 12 pixels.
+    for (int a = 0; a < 21; ++a) {
+      for (int b = 0; b < 21; ++b) {
+        for (int x = 0; x < 14; ++x) {
+          for (int y = 0; y < 12; ++y)
+            white += board.Point(100 + a + x, 100 + b + y) == platform::kWhite;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(white);
+  }
+}
+BENCHMARK(BM_ReadBack74088Pixels);
+
+void BM_LineAcrossBoard(benchmark::State& state) {
+  platform::Surface board(384, 335);
+  board.DrawWidth = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    board.Line(-20, 10, 400, 320, platform::kBlack);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LineAcrossBoard)->Arg(1)->Arg(2);
+
+void BM_CircleOnBoard(benchmark::State& state) {
+  platform::Surface board(384, 335);
+  for (auto _ : state) {
+    board.Circle(192, 167, 150, platform::kBlack);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CircleOnBoard);
+
+class FrameForm : public platform::Form {
+ protected:
+  void FormLoad() override {
+    BackColor = platform::Rgb(128, 128, 128);
+    auto& board = Add<platform::PictureBox>("Pic");
+    board.Move(226, 98, 384, 335);
+    board.SetBackColor(platform::kWhite);
+    for (int i = 0; i < 20; ++i) {
+      auto& l = Add<platform::Label>("lbl");
+      l.Move(16, 100 + 16 * i, 190, 16);
+      l.Back = platform::BackStyle::Transparent;
+      l.SetCaption("Sestroj trojúhelník ABC");
+    }
+  }
+};
+
+void BM_ComposeFrame(benchmark::State& state) {
+  platform::TestDriver driver;
+  platform::App().FormOf<FrameForm>().Show();
+  for (auto _ : state) benchmark::DoNotOptimize(platform::App().ComposeFrame().Pixels().data());
+}
+BENCHMARK(BM_ComposeFrame);
+
+}  // namespace

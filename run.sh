@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds Rýsenka, installs it for this user with its media and data, and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+
+prefix="${XDG_DATA_HOME:-$HOME/.local/share}/rysenka"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j "$(nproc)"
+cmake --install build/release --prefix "$prefix" > /dev/null
+
+# The pupil's data folder: shipped files that are not there yet are copied; stored results are
+# never overwritten.
+data="$prefix/data"
+mkdir -p "$data"
+for file in "$prefix"/data-template/*; do
+  [ -e "$file" ] || continue
+  name=$(basename "$file")
+  [ -e "$data/$name" ] || cp "$file" "$data/$name"
+done
+for n in $(seq -w 1 20); do
+  [ -e "$data/$n.res" ] || : > "$data/$n.res"
+done
+[ -e "$data/Vysledky.dat" ] || : > "$data/Vysledky.dat"
+
+# The configuration, written on the first run only.
+config_dir="${WINDIR:-${XDG_CONFIG_HOME:-$HOME/.config}/rysenka}"
+mkdir -p "$config_dir"
+if [ ! -e "$config_dir/Vortana.ini" ]; then
+  printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/\r\n' "$prefix" "$data" > "$config_dir/Vortana.ini"
+fi
+
+exec "$prefix/bin/rysenka"
