@@ -33,11 +33,7 @@ void Canvas::Text(const TextMask& mask, int x, int y, Color c) {
         target_.PSet(x + xx, y + yy, c);
         continue;
       }
-      const Color under = target_.Point(x + xx, y + yy);
-      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
-      target_.PSet(x + xx, y + yy,
-                   Rgb(mix(RedOf(c), RedOf(under)), mix(GreenOf(c), GreenOf(under)),
-                       mix(BlueOf(c), BlueOf(under))));
+      target_.PSet(x + xx, y + yy, Blend(c, target_.Point(x + xx, y + yy), a));
     }
   }
 }

@@ -20,6 +20,13 @@ constexpr int BlueOf(Color c) {
   return static_cast<int>((c >> 16) & 0xFF);
 }
 
+// ink laid over under with coverage 0 (none) to 255 (full).
+constexpr Color Blend(Color ink, Color under, int coverage) {
+  auto mix = [coverage](int fg, int bg) { return (fg * coverage + bg * (255 - coverage)) / 255; };
+  return Rgb(mix(RedOf(ink), RedOf(under)), mix(GreenOf(ink), GreenOf(under)),
+             mix(BlueOf(ink), BlueOf(under)));
+}
+
 constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color kRed = Rgb(255, 0, 0);

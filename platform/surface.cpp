@@ -114,11 +114,7 @@ void Surface::Print(std::string_view utf8, bool stay_on_line) {
         continue;
       }
       const Color under = Point(px, py);
-      if (under == kOutside) continue;
-      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
-      PSet(px, py,
-           Rgb(mix(RedOf(ForeColor), RedOf(under)), mix(GreenOf(ForeColor), GreenOf(under)),
-               mix(BlueOf(ForeColor), BlueOf(under))));
+      if (under != kOutside) PSet(px, py, Blend(ForeColor, under, a));
     }
   }
   if (stay_on_line) {

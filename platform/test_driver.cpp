@@ -23,32 +23,28 @@ void TestDriver::Post(InputEvent e) {
   App().DoEvents();
 }
 
-void TestDriver::MoveTo(int x, int y) {
+namespace {
+InputEvent MouseEvent(InputEvent::Kind kind, int x, int y, int button, int shift) {
   InputEvent e;
-  e.kind = InputEvent::Kind::MouseMove;
+  e.kind = kind;
   e.x = x;
   e.y = y;
-  Post(e);
+  e.button = button;
+  e.shift = shift;
+  return e;
+}
+}  // namespace
+
+void TestDriver::MoveTo(int x, int y) {
+  Post(MouseEvent(InputEvent::Kind::MouseMove, x, y, 0, 0));
 }
 
 void TestDriver::Press(int x, int y, int button, int shift) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseDown;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = shift;
-  Post(e);
+  Post(MouseEvent(InputEvent::Kind::MouseDown, x, y, button, shift));
 }
 
 void TestDriver::Release(int x, int y, int button, int shift) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::MouseUp;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  e.shift = shift;
-  Post(e);
+  Post(MouseEvent(InputEvent::Kind::MouseUp, x, y, button, shift));
 }
 
 void TestDriver::CentreOf(const Control& c, int& x, int& y) {
