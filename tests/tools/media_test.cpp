@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "platform/image_file.h"
+#include "platform/media_path.h"
+#include "tools/datafile/datafile.h"
+#include "tools/media_manifest/media_manifest.h"
+
+namespace {
+
+std::string MediaPath(const std::string& relative) {
+  return platform::ResolvePath(RYSENKA_MEDIA_DIR, relative);
+}
+
+platform::Surface LoadPicture(const std::string& relative) {
+  std::optional<platform::Surface> picture = platform::LoadBmp(MediaPath(relative));
+  return picture ? *picture : platform::Surface();
+}
+
+std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) {
+    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  }
+  return value;
+}
+
+TEST(Media, ManifestNamesEveryFileOnce) {
+  const auto& files = media::MediaManifest();
+  EXPECT_EQ(files.size(), 194u);
+  std::set<std::string> paths;
+  for (const media::MediaFile& file : files) {
+    std::string lower = file.path;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(paths.insert(lower).second) << file.path;
+  }
+}
+
+TEST(Media, EveryPictureExistsAtTheSizeOfItsControl) {
+  for (const media::MediaFile& file : media::MediaManifest()) {
+    if (file.IsSound()) continue;
+    platform::Surface picture = LoadPicture(file.path);
+    ASSERT_FALSE(picture.Empty()) << file.path << " is missing or unreadable";
+    EXPECT_EQ(picture.Width(), file.width) << file.path;
+    EXPECT_EQ(picture.Height(), file.height) << file.path;
+  }
+  // Both spellings the screens use find the one folder.
+  EXPECT_FALSE(LoadPicture("Bitmap\\games\\pokracbg.bmp").Empty());
+}
+
+TEST(Media, SoundsAreShortPcmWaves) {
+  for (const media::MediaFile& file : media::MediaManifest()) {
+    if (!file.IsSound()) continue;
+    std::string bytes = datafile::ReadBytes(MediaPath(file.path));
+    ASSERT_GT(bytes.size(), 44u) << file.path;
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF") << file.path;
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << file.path;
+    EXPECT_EQ(Little(bytes, 20, 2), 1u) << file.path << " is not PCM";
+    std::uint32_t byte_rate = Little(bytes, 28, 4);
+    EXPECT_EQ(bytes.substr(36, 4), "data") << file.path;
+    std::uint32_t data_size = Little(bytes, 40, 4);
+    EXPECT_EQ(data_size + 44, bytes.size()) << file.path;
+    EXPECT_LT(static_cast<double>(data_size) / byte_rate, 0.25) << file.path;
+  }
+}
+
+TEST(Media, HighlightedLooksDifferVisiblyFromPlainOnes) {
+  for (const media::MediaFile& file : media::MediaManifest()) {
+    std::string plain = file.path;
+    if (!plain.ends_with("_0.bmp")) continue;
+    std::string highlighted = plain.substr(0, plain.size() - 6) + "_1.bmp";
+    platform::Surface a = LoadPicture(plain);
+    platform::Surface b = LoadPicture(highlighted);
+    ASSERT_EQ(a.Pixels().size(), b.Pixels().size()) << plain;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) changed += a.Pixels()[i] != b.Pixels()[i];
+    EXPECT_GT(changed * 10, a.Pixels().size()) << plain << ": less than a tenth changes";
+  }
+}
+
+TEST(Media, MarkingPanelKeyColourIsExact) {
+  for (const char* name : {"Bitmap\\Games\\board1.bmp", "Bitmap\\Games\\board0.bmp"}) {
+    platform::Surface board = LoadPicture(name);
+    ASSERT_FALSE(board.Empty()) << name;
+    std::size_t keyed = 0;
+    for (platform::Color c : board.Pixels()) {
+      if (c == platform::kMagenta) {
+        ++keyed;
+        continue;
+      }
+      // A pixel blended towards the key would show as a pink fringe on the board.
+      bool near_key =
+          platform::RedOf(c) > 160 && platform::BlueOf(c) > 160 && platform::GreenOf(c) < 100;
+      EXPECT_FALSE(near_key) << name << " has a blended key pixel";
+    }
+    EXPECT_GT(keyed, 0u) << name;
+  }
+  // The close handle is drawn in the lower-left corner of the open panel.
+  platform::Surface open = LoadPicture("Bitmap\\Games\\board1.bmp");
+  std::size_t handle = 0;
+  for (int y = 178; y < 203; ++y) {
+    for (int x = 0; x < 19; ++x) handle += open.Point(x, y) != platform::kMagenta;
+  }
+  EXPECT_GT(handle, 19u * 25u / 3) << "close handle missing";
+}
+
+TEST(Media, ContinueAnimationStartsAtTheRestingLook) {
+  platform::Surface rest = LoadPicture("Bitmap\\Games\\pokracbg.bmp");
+  platform::Surface strip = LoadPicture("Bitmap\\Games\\pokracuj.bmp");
+  ASSERT_FALSE(rest.Empty());
+  ASSERT_FALSE(strip.Empty());
+  for (int y = 0; y < media::kContinueCellHeight; ++y) {
+    for (int x = 0; x < media::kContinueCellWidth; ++x) {
+      ASSERT_EQ(strip.Point(x, y), rest.Point(x, y)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

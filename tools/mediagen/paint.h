@@ -1,0 +1,55 @@
+#pragma once
+// Smooth shapes and text for the media pictures, drawn by coverage so edges blend cleanly.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace mediagen {
+
+using platform::Color;
+using platform::Surface;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// Blends c over the pixel with the coverage 0..1.
+void Blend(Surface& s, int x, int y, Color c, double coverage);
+Color Mix(Color a, Color b, double t);  // t = 0 gives a, 1 gives b
+
+void VerticalGradient(Surface& s, int x, int y, int w, int h, Color top, Color bottom);
+void FillRoundRect(Surface& s, double x, double y, double w, double h, double radius, Color c);
+void StrokeRoundRect(Surface& s, double x, double y, double w, double h, double radius,
+                     double width, Color c);
+// A rounded rectangle whose face runs from top to bottom colour.
+void GradientRoundRect(Surface& s, double x, double y, double w, double h, double radius, Color top,
+                       Color bottom);
+void FillDisc(Surface& s, Point centre, double radius, Color c);
+void Ring(Surface& s, Point centre, double radius, double width, Color c);
+// A stroke with round ends; dash > 0 draws it dashed.
+void Stroke(Surface& s, Point a, Point b, double width, Color c, double dash = 0);
+void FillPolygon(Surface& s, const std::vector<Point>& corners, Color c);
+// An arc from angle a0 to a1 (radians, counter-clockwise on the screen).
+void Arc(Surface& s, Point centre, double radius, double a0, double a1, double width, Color c);
+
+// A copy of the w x h block at (x, y).
+Surface Crop(const Surface& s, int x, int y, int w, int h);
+
+// Text in the generator's font family (DejaVu Sans), anti-aliased.
+platform::Font TextFont(double size, bool bold = false, bool italic = false);
+int TextWidth(std::string_view text, const platform::Font& font);
+// The largest size from max_size down (half-point steps) at which the text fits the width.
+platform::Font FittingFont(std::string_view text, int width, double max_size, bool bold = true);
+void Text(Surface& s, std::string_view text, int x, int y, const platform::Font& font, Color c);
+void CentredText(Surface& s, std::string_view text, int cx, int y, const platform::Font& font,
+                 Color c);
+// Breaks text at blanks into lines no wider than width.
+std::vector<std::string> Wrap(std::string_view text, int width, const platform::Font& font);
+// Prints wrapped lines from y on; returns the y below the last line.
+int Paragraph(Surface& s, std::string_view text, int x, int y, int width,
+              const platform::Font& font, Color c, int line_gap = 3);
+
+}  // namespace mediagen

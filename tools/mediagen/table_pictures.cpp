@@ -1,0 +1,61 @@
+// The results-table screen and the title pictures of the exercise types.
+#include "tools/mediagen/pictures.h"
+#include "tools/mediagen/style.h"
+#include "tools/mediagen/texts.h"
+
+namespace mediagen {
+
+using namespace palette;
+
+namespace {
+
+struct Column {
+  int left, width;
+  const char* heading;
+};
+constexpr Column kColumns[] = {{32, 50, "Pořadí"},
+                               {91, 260, "Jméno"},
+                               {376, 70, "Klad. body"},
+                               {464, 70, "Záp. body"},
+                               {544, 70, "Známka"}};
+
+Surface TableBackground() {
+  Surface s(640, 480);
+  Desk(s);
+  Text(s, "Tabulka nejlepších výsledků", 252, 26, TextFont(15, true), kWhite);
+  Text(s, "Prvních deset řešitelů tohoto typu úlohy", 254, 52, TextFont(10.5), kHighlight);
+  Card(s, 20, 100, 604, 368, false, 16);
+  s.FillRect(22, 128, 600, 1, kCardEdge);
+  for (const Column& column : kColumns) {
+    CentredText(s, column.heading, column.left + column.width / 2, 106, TextFont(10.5, true), kInk);
+  }
+  // Light rows keep the black row texts readable; every other one is tinted.
+  for (int row = 0; row < 10; ++row) {
+    int y = 165 + 30 * row;
+    s.FillRect(26, y - 5, 592, 30, row % 2 == 0 ? kPaper : Mix(kPaper, kCardShade, 0.5));
+  }
+  return s;
+}
+
+Surface TypeTitle(int type) {
+  Surface s(238, 80);
+  Desk(s);
+  Card(s, 5, 6, 226, 68, false, 12);
+  Text(s, TopicName(TopicOfType(type)), 16, 13, TextFont(10.5), kSoftInk);
+  const platform::Font name =
+      TextFont(TextWidth(TypeName(type), TextFont(12, true)) > 180 ? 9.5 : 12, true);
+  Text(s, TypeName(type), 16, 32, name, kInk);
+  Text(s, "? nápověda", 16, 54, TextFont(8.5), kAccent);
+  return s;
+}
+
+}  // namespace
+
+void AddTablePictures(PictureSet& set) {
+  set["Bitmap\\Tab\\bckg.bmp"] = TableBackground;
+  for (int type = 1; type <= 20; ++type) {
+    set["Bitmap\\Tab\\bckg_" + TwoDigits(type) + ".bmp"] = [type] { return TypeTitle(type); };
+  }
+}
+
+}  // namespace mediagen
