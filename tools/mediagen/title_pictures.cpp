@@ -34,7 +34,7 @@ Surface Title() {
   Surface s(640, 480);
   Desk(s);
   Logo(s, 60, 54, 96);
-  Text(s, "Vortana Rysenka 1", 176, 62, TextFont(34, true), kWhite);
+  Text(s, "Vortana Rysenka 1", 176, 62, TextFont(30, true), kWhite);
   Text(s, "Rýsování konstrukčních úloh z geometrie", 180, 116, TextFont(15), kHighlight);
   SampleConstruction(s, 330, 200, 1.0);
   const platform::Font item = TextFont(13, true);
