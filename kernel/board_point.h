@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace kernel {
+
+// A point of a drawing board in pixels: x to the right, y downwards.
+struct BoardPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  bool operator==(const BoardPoint&) const = default;
+};
+
+// No point: no intersection, an undefined result.
+inline constexpr BoardPoint NoPoint{-9999, -9999};
+
+}  // namespace kernel

@@ -1,0 +1,12 @@
+#pragma once
+#include "kernel/board_point.h"
+
+namespace kernel {
+
+// Moves p2 along the line from p1 through p2, away from p1, onto the frame 15 pixels inside the
+// left and right edges of a width x height board, 10 below its top and 20 above its bottom.
+// Coordinates are rounded half to even. A horizontal line above or below the frame band cannot
+// reach the top or bottom of the frame; it keeps the point on the left or right frame line.
+BoardPoint PushOutToFrame(BoardPoint p1, BoardPoint p2, int width, int height);
+
+}  // namespace kernel

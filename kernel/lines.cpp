@@ -1,0 +1,71 @@
+#include "kernel/lines.h"
+
+#include <utility>
+
+#include "kernel/angles.h"
+#include "kernel/construction_tables.h"
+#include "kernel/direction_class.h"
+#include "kernel/frame_push_out.h"
+#include "kernel/label_spot.h"
+#include "kernel/object_entry.h"
+#include "kernel/strokes.h"
+
+namespace kernel {
+
+namespace {
+
+void StorePoints(ConstructionObject& object, BoardPoint p1, BoardPoint p2) {
+  object.X1 = p1.X;
+  object.Y1 = p1.Y;
+  object.X2 = p2.X;
+  object.Y2 = p2.Y;
+}
+
+void DrawWholeLine(platform::Surface& surface, const ConstructionObject& object) {
+  const BoardPoint p2{object.X2, object.Y2};
+  StrokeWholeLine(surface, {object.X1, object.Y1}, p2);
+  PlaceLabel(surface, ProposedLabelSpot(p2, object.Angle), 8, 5, object.Name1);
+}
+
+}  // namespace
+
+namespace detail {
+
+void PutLine(platform::Surface& surface, ConstructionObject& object, std::string kind,
+             BoardPoint p1, BoardPoint p2, float value, bool pushOut) {
+  object.Angle = DirectionAngle(p2.X - p1.X, p2.Y - p1.Y, object.Angle);
+  if (pushOut) p2 = PushOutToFrame(p1, p2, surface.Width(), surface.Height());
+  StorePoints(object, p1, p2);
+  object.Value = value;
+  object.Kind = std::move(kind);
+  DrawWholeLine(surface, object);
+}
+
+void PutPerpendicular(platform::Surface& surface, ConstructionObject& object, std::string kind,
+                      BoardPoint p1, BoardPoint p2, bool pushOut) {
+  if (pushOut) p2 = PushOutToFrame(p1, p2, surface.Width(), surface.Height());
+  StorePoints(object, p1, p2);
+  object.Angle = DirectionAngle(p2.X - p1.X, p2.Y - p1.Y, object.Angle);
+  object.Kind = std::move(kind);
+  DrawWholeLine(surface, object);
+}
+
+}  // namespace detail
+
+void DrawLine(platform::Surface& surface, const std::string& kind, int index, int x1, int y1,
+              int x2, int y2, float value, bool isNew) {
+  ConstructionObject* entry = EntryToDraw(index, isNew);
+  if (entry == nullptr) return;
+  detail::PutLine(surface, *entry, kind, {x1, y1}, {x2, y2}, value, isNew);
+  if (isNew) AppendPointRecord(NamedPointsOf(*entry, 2));
+}
+
+void DrawPerpendicular(platform::Surface& surface, const std::string& kind, int index, int x1,
+                       int y1, int x2, int y2, bool isNew) {
+  ConstructionObject* entry = EntryToDraw(index, isNew);
+  if (entry == nullptr) return;
+  detail::PutPerpendicular(surface, *entry, kind, {x1, y1}, {x2, y2}, isNew);
+  if (isNew) AppendPointRecord(NamedPointsOf(*entry, 2));
+}
+
+}  // namespace kernel

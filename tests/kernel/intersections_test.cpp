@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "construction_fixture.h"
+#include "kernel/intersections.h"
+
+namespace {
+
+using kernel::BoardPoint;
+using kernel::NoPoint;
+using kernel_test::BlankBoard;
+
+struct Expected {
+  BoardPoint a;
+  BoardPoint b;
+};
+
+TEST(IntersectLines, BiasesTheMeetingPointAndDropsUnusableOnes) {
+  struct Case {
+    BoardPoint p1, p2, p3, p4;
+    BoardPoint a;
+  };
+  const Case cases[] = {
+      {{0, 0}, {10, 10}, {0, 10}, {10, 0}, {6, 6}},
+      {{100, 100}, {200, 100}, {150, 0}, {150, 50}, {151, 100}},
+      {{200, 100}, {100, 100}, {150, 0}, {150, 50}, {150, 100}},
+      {{0, 0}, {1, 0}, {0, 5}, {1, 5}, NoPoint},    // parallel
+      {{0, 0}, {10, 0}, {0, 0}, {0, 10}, NoPoint},  // both start at one point
+      {{0, 0}, {1, 0}, {799, 0}, {799, 1}, {800, 0}},
+      {{0, 0}, {1, 0}, {800, 0}, {800, 1}, NoPoint},    // 800.5 lies beyond
+      {{0, 0}, {1, 0}, {-800, 0}, {-800, 1}, NoPoint},  // -800.5 likewise
+      {{5, 5}, {5, 5}, {0, 0}, {10, 10}, NoPoint},      // a line of two equal points
+  };
+  for (const Case& c : cases) {
+    BoardPoint a{1, 1};
+    BoardPoint b{1, 1};
+    kernel::IntersectLines(c.p1, c.p2, c.p3, c.p4, a, b);
+    EXPECT_EQ(a, c.a) << c.p1.X << "," << c.p1.Y << " " << c.p3.X << "," << c.p3.Y;
+    EXPECT_EQ(b, NoPoint);
+  }
+}
+
+TEST(IntersectCircles, PutsTheRightHandPointFirstWhileItLiesInsideTheInnerFrame) {
+  struct Case {
+    BoardPoint c1;
+    float r1;
+    BoardPoint c2;
+    float r2;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {{100, 100}, 50, {160, 100}, 50, {{130, 140}, {130, 60}}},
+      {{160, 100}, 50, {100, 100}, 50, {{130, 60}, {130, 140}}},
+      {{100, 300}, 50, {160, 300}, 50, {{130, 260}, {130, 340}}},  // below H - 20: swapped
+      {{100, 100}, 50, {200, 100}, 50, {{150, 100}, {150, 100}}},  // touching
+      {{100, 100}, 50, {100, 100}, 30, {NoPoint, NoPoint}},        // concentric
+      {{100, 100}, 50, {300, 100}, 50, {NoPoint, NoPoint}},        // apart
+  };
+  const platform::Surface board = BlankBoard();
+  for (const Case& c : cases) {
+    BoardPoint a{1, 1};
+    BoardPoint b{1, 1};
+    kernel::IntersectCircles(board, c.c1, c.r1, c.c2, c.r2, a, b);
+    EXPECT_EQ(a, c.expected.a) << c.c1.X << "," << c.c1.Y << " to " << c.c2.X;
+    EXPECT_EQ(b, c.expected.b) << c.c1.X << "," << c.c1.Y << " to " << c.c2.X;
+  }
+}
+
+TEST(IntersectLineCircle, PutsThePointFurtherAlongTheLineFirst) {
+  struct Case {
+    BoardPoint p1, p2;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {{0, 130}, {10, 130}, {{140, 130}, {60, 130}}},
+      {{10, 130}, {0, 130}, {{60, 130}, {140, 130}}},
+      {{0, 150}, {10, 150}, {{100, 150}, {100, 150}}},  // touching
+      {{0, 151}, {10, 151}, {NoPoint, NoPoint}},
+      // Vertical: a very steep line, whose lower point floors to just short of the circle.
+      {{100, 0}, {100, 10}, {{100, 149}, {100, 50}}},
+  };
+  const BoardPoint centre{100, 100};
+  for (const Case& c : cases) {
+    BoardPoint a{1, 1};
+    BoardPoint b{1, 1};
+    kernel::IntersectLineCircle(centre, 50, c.p1, c.p2, {999, 999}, {-5, 3}, a, b);
+    EXPECT_EQ(a, c.expected.a) << c.p1.X << "," << c.p1.Y << " to " << c.p2.X << "," << c.p2.Y;
+    EXPECT_EQ(b, c.expected.b) << c.p1.X << "," << c.p1.Y << " to " << c.p2.X << "," << c.p2.Y;
+  }
+}
+
+TEST(IntersectLineCircleOnBoard, PrefersTheLargerXOnTheBoardAndNeedsACut) {
+  struct Case {
+    BoardPoint centre;
+    BoardPoint p1, p2;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {{100, 100}, {0, 150}, {10, 150}, {NoPoint, NoPoint}},  // touching is no cut
+      {{100, 100}, {200, 100}, {190, 100}, {{150, 100}, {50, 100}}},
+      {{100, 100}, {190, 100}, {200, 100}, {{150, 100}, {50, 100}}},
+      {{360, 100}, {0, 100}, {10, 100}, {{310, 100}, {410, 100}}},  // 410 lies beyond W
+  };
+  const platform::Surface board = BlankBoard();
+  for (const Case& c : cases) {
+    BoardPoint a{1, 1};
+    BoardPoint b{1, 1};
+    kernel::IntersectLineCircleOnBoard(board, c.centre, 50, c.p1, c.p2, c.p1, c.p2, a, b);
+    EXPECT_EQ(a, c.expected.a) << c.centre.X << " " << c.p1.X << "," << c.p1.Y;
+    EXPECT_EQ(b, c.expected.b) << c.centre.X << " " << c.p1.X << "," << c.p1.Y;
+  }
+}
+
+}  // namespace

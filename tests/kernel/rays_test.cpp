@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "construction_fixture.h"
+#include "kernel/direction_class.h"
+#include "kernel/frame_push_out.h"
+#include "kernel/rays.h"
+
+namespace {
+
+using namespace kernel;
+using kernel_test::BlankBoard;
+using kernel_test::ConstructionTest;
+using kernel_test::DifferingPixels;
+using kernel_test::kBoardHeight;
+using kernel_test::kBoardWidth;
+
+using Rays = ConstructionTest;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+TEST(PushOutToFrame, MovesTheSecondPointOntoTheFrame) {
+  struct Case {
+    BoardPoint p1, p2, expected;
+  };
+  const Case cases[] = {
+      {{100, 200}, {150, 200}, {369, 200}},
+      {{200, 100}, {100, 150}, {15, 192}},  // 192.5 halves to even
+      {{100, 200}, {100, 150}, {100, 10}},
+      {{100, 100}, {100, 200}, {100, 315}},
+      {{300, 300}, {310, 320}, {308, 315}},  // back from (369, 438): 307.5 halves to even
+      {{100, 100}, {200, 150}, {369, 234}},
+      {{50, 300}, {250, 200}, {369, 140}},
+      {{200, 100}, {210, 20}, {211, 10}},  // above the top: back to y = 10
+      {{80, 80}, {80, 80}, {80, 80}},
+      // Horizontal above or below the frame band: no crossing with its top or bottom.
+      {{100, 5}, {150, 5}, {369, 5}},
+      {{100, 330}, {50, 330}, {15, 330}},
+      {{100, 5}, {100, 5}, {100, 5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PushOutToFrame(c.p1, c.p2, kBoardWidth, kBoardHeight), c.expected)
+        << c.p1.X << "," << c.p1.Y << " through " << c.p2.X << "," << c.p2.Y;
+  }
+}
+
+TEST_F(Rays, ANewRayEndsNearTheFrameWithAMark) {
+  const int i = NextEntry("A", "X");
+  DrawRay(board, "poloprimka", i, 100, 200, 150, 200, "X", true);
+  const ConstructionObject& o = ObjectTable(i);
+  EXPECT_EQ(o.Kind + o.Label2, "poloprimkaX");
+  EXPECT_EQ((BoardPoint{o.X2, o.Y2}), (BoardPoint{369, 200}));
+  EXPECT_EQ(o.Angle, 0.0f);
+  EXPECT_EQ(ProposedLabelSpot({o.X2, o.Y2}, o.Angle), (BoardPoint{366, 210}));
+  for (int y = 195; y < 205; ++y) EXPECT_EQ(board.Point(369, y), platform::kBlack) << y;
+  EXPECT_EQ(board.Point(369, 194), platform::kWhite);
+  EXPECT_EQ(board.Point(383, 200), platform::kBlack) << "the stroke reaches the edge";
+  ASSERT_EQ(PointCount, 1);
+  const PointRecord& r = PointTable(1);
+  EXPECT_EQ(r.Name1 + r.Name2, "AX");
+  EXPECT_EQ((BoardPoint{r.X2, r.Y2}), (BoardPoint{369, 200}));
+}
+
+TEST_F(Rays, TheStrokeAndMarkOfASlantedRay) {
+  DrawRay(board, "poloprimka", NextEntry("A", "X"), 200, 100, 100, 150, "", true);
+  const ConstructionObject& o = ObjectTable(1);
+  EXPECT_NEAR(o.Angle, 3.6052f, 1e-4f);
+  EXPECT_EQ(ClassOfDirection(o.Angle), DirectionClass::WSW);
+  EXPECT_EQ((BoardPoint{o.X2, o.Y2}), (BoardPoint{15, 192}));
+  platform::Surface expected = BlankBoard();
+  expected.Line(200, 100, 0, 199, platform::kBlack);  // 199.46: slope of the stored point
+  EXPECT_EQ(DifferingPixels(board, expected), 0) << "an empty label: no mark, nothing printed";
+
+  platform::Surface marked = BlankBoard();
+  DrawRay(marked, "poloprimka", 1, 200, 100, 15, 192, "X", false);
+  for (BoardPoint p : {BoardPoint{13, 188}, BoardPoint{15, 192}, BoardPoint{16, 194}}) {
+    EXPECT_EQ(marked.Point(p.X, p.Y), platform::kBlack) << p.X << "," << p.Y;
+  }
+  EXPECT_EQ(ProposedLabelSpot({15, 192}, o.Angle), (BoardPoint{15, 202}));
+}
+
+TEST_F(Rays, StraightUpAndARedraw) {
+  DrawRay(board, "poloprimka", NextEntry("A", "X"), 100, 200, 100, 150, "X", true);
+  ConstructionObject& o = ObjectTable(1);
+  EXPECT_EQ((BoardPoint{o.X2, o.Y2}), (BoardPoint{100, 10}));
+  EXPECT_EQ(o.Angle, kPi / 2);
+  for (int x = 95; x < 105; ++x) EXPECT_EQ(board.Point(x, 10), platform::kBlack) << x;
+  EXPECT_EQ(board.Point(100, 1), platform::kBlack) << "up to the edge (its last point left out)";
+
+  o.Angle = 5.0f;
+  DrawRay(board, "poloprimka", 1, o.X1, o.Y1, o.X2, o.Y2, o.Label2, false);
+  EXPECT_EQ((BoardPoint{o.X2, o.Y2}), (BoardPoint{100, 10})) << "no second push-out";
+  EXPECT_EQ(o.Angle, kPi / 2) << "the angle is computed again";
+  EXPECT_EQ(PointCount, 1);
+}
+
+TEST(KeepPointsOnRay, KeepsWhatLiesAheadOfTheOrigin) {
+  struct Case {
+    BoardPoint a, b;
+    BoardPoint expected_a, expected_b;
+  };
+  const Case cases[] = {
+      {{150, 100}, {50, 100}, {150, 100}, NoPoint},
+      {{50, 100}, {150, 100}, {150, 100}, NoPoint},
+      {{150, 101}, NoPoint, NoPoint, NoPoint},   // off the axis line: its dy sign differs
+      {NoPoint, {50, 100}, NoPoint, {50, 100}},  // nothing to keep: b is not looked at
+      {{50, 100}, {60, 100}, NoPoint, NoPoint},
+      {{120, 100}, {250, 100}, {120, 100}, {250, 100}},
+      {{100, 100}, NoPoint, NoPoint, NoPoint},  // the origin itself
+  };
+  const BoardPoint origin{100, 100};
+  const BoardPoint through{300, 100};
+  for (const Case& c : cases) {
+    BoardPoint a = c.a;
+    BoardPoint b = c.b;
+    KeepPointsOnRay(origin, through, a, b);
+    EXPECT_EQ(a, c.expected_a) << c.a.X << "," << c.a.Y << " / " << c.b.X << "," << c.b.Y;
+    EXPECT_EQ(b, c.expected_b) << c.a.X << "," << c.a.Y << " / " << c.b.X << "," << c.b.Y;
+  }
+}
+
+}  // namespace
