@@ -1,17 +1,15 @@
 // Rýsenka: ruler-and-compass constructions for pupils.
 #include "platform/application.h"
-
-namespace {
-class BackgroundForm : public platform::Form {
- protected:
-  void FormLoad() override { Caption = "Vortana Rysenka 1"; }
-};
-}  // namespace
+#include "shell/display_mode.h"
+#include "shell/select_form.h"
 
 int main() {
-  platform::App().Start(platform::RunMode::Window);
-  platform::App().FormOf<BackgroundForm>().Show();
-  platform::App().Run();
-  platform::App().Shutdown();
+  auto& app = platform::App();
+  app.Start(platform::RunMode::Window);
+  // The menu's load runs the whole start; a failed start has already ended the run.
+  app.FormOf<shell::SelectForm>();
+  app.Run();
+  shell::RestoreScreenMode();
+  app.Shutdown();
   return 0;
 }

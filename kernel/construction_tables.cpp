@@ -17,11 +17,6 @@ BoardPoint ViewOffset;
 
 namespace {
 
-std::function<void()>& ErrorLogClearer() {
-  static std::function<void()> clearer;
-  return clearer;
-}
-
 constexpr int kClearedEntries = 50;
 
 }  // namespace
@@ -33,11 +28,6 @@ void ClearConstructionTables() {
     PointTable(i) = PointRecord{};
   }
   for (int i = 1; i <= StepLog.kLastIndex; ++i) StepLog(i) = StepLogEntry{};
-  if (ErrorLogClearer()) ErrorLogClearer()();
-}
-
-void SetErrorLogClearer(std::function<void()> clearer) {
-  ErrorLogClearer() = std::move(clearer);
 }
 
 bool AppendPointRecord(const PointRecord& record) {

@@ -1,6 +1,5 @@
 #pragma once
 // The construction's module-level tables and counters, shared by every exercise screen.
-#include <functional>
 
 #include "kernel/board_point.h"
 #include "kernel/bounded_table.h"
@@ -24,12 +23,9 @@ extern bool ConstructionStarted;
 extern BoardPoint ViewOffset;  // the board's accumulated pan
 
 // Clears entries 1 to 50 of the task, object and point tables and entries 1 to 20 of the step
-// log, then runs the error-log clearer if one is set. Entries 51 to 100 and the counters stay.
+// log. Entries 51 to 100 and the counters stay. The error log is the shell's: screens clear it
+// with shell::ClearErrorLog beside this call.
 void ClearConstructionTables();
-
-// The error log belongs to the shell; it hands the kernel the clearing of its entries 1 to 50
-// here, so that ClearConstructionTables resets every construction table in one call.
-void SetErrorLogClearer(std::function<void()> clearer);
 
 // Appends a named-point record at PointCount + 1. Refused (false, nothing written) when the
 // table is full.

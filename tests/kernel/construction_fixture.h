@@ -22,7 +22,6 @@ class ConstructionTest : public ::testing::Test {
     kernel::ObjectCount = 0;
     kernel::PointCount = 0;
     kernel::CurrentObject = 0;
-    kernel::SetErrorLogClearer(nullptr);
     board.TextFont = {"MS Sans Serif", 8.0, false, false};
   }
 

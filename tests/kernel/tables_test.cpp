@@ -62,13 +62,6 @@ TEST_F(Tables, ClearingResetsEntriesOneToFiftyAndKeepsTheRest) {
   }
 }
 
-TEST_F(Tables, ClearingRunsTheErrorLogClearer) {
-  int calls = 0;
-  SetErrorLogClearer([&] { ++calls; });
-  ClearConstructionTables();
-  EXPECT_EQ(calls, 1);
-}
-
 TEST_F(Tables, AnIndexBeyondATableReachesNoEntry) {
   ObjectTable(101).Name1 = "X";
   StepLog(21).Name1 = "AB";

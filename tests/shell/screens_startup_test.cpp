@@ -1,0 +1,106 @@
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/application.h"
+#include "platform/sound.h"
+#include "shell/configuration.h"
+#include "shell/intro_form.h"
+#include "shell/pozadi_form.h"
+#include "shell/select_form.h"
+#include "shell/state.h"
+#include "tests/shell/screens_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using platform::App;
+
+enum class Spoil { NoConfigurationFile, EmptyMediaValue, NoResultsTableOfType7 };
+
+class StartupFailureTest : public ScreensTest, public ::testing::WithParamInterface<Spoil> {};
+
+TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
+  shell::StartupResult expected = shell::StartupResult::DataFilesMissing;
+  switch (GetParam()) {
+    case Spoil::NoConfigurationFile:
+      std::filesystem::remove(windows_ + "/Vortana.ini");
+      expected = shell::StartupResult::ConfigurationMissing;
+      break;
+    case Spoil::EmptyMediaValue:
+      WriteIni("CD=\r\nHD=" + data_ + "\r\n");
+      expected = shell::StartupResult::ConfigurationMissing;
+      break;
+    case Spoil::NoResultsTableOfType7:
+      std::filesystem::remove(DataFile("07.res"));
+      break;
+  }
+  StartProgram();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, shell::StartupMessage(expected));
+  EXPECT_EQ(messages_[0].title, "Chyba");
+  EXPECT_EQ(messages_[0].icon, platform::MsgIcon::Critical);
+  EXPECT_FALSE(App().Running());
+  EXPECT_EQ(App().FindForm<shell::IntroForm>(), nullptr);
+  EXPECT_EQ(App().FindForm<shell::PozadiForm>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartupFailureTest,
+                         ::testing::Values(Spoil::NoConfigurationFile, Spoil::EmptyMediaValue,
+                                           Spoil::NoResultsTableOfType7));
+
+TEST_F(ScreensTest, TitleGivesWayToTheMenuAfterTenSeconds) {
+  shell::SelectForm& menu = StartProgram();
+  ASSERT_TRUE(messages_.empty());
+  shell::IntroForm* intro = App().FindForm<shell::IntroForm>();
+  ASSERT_NE(intro, nullptr);
+  ASSERT_NE(App().FindForm<shell::PozadiForm>(), nullptr);
+  EXPECT_TRUE(App().FindForm<shell::PozadiForm>()->Visible());
+  EXPECT_TRUE(intro->Visible());
+  EXPECT_FALSE(menu.Visible());
+  EXPECT_EQ(shell::CurrentForm, intro);
+
+  std::int64_t menuShownAt = -1;
+  menu.OnActivate = [&menuShownAt] { menuShownAt = platform::TickCount(); };
+  driver_.Advance(500);
+  EXPECT_TRUE(intro->Visible());
+  driver_.Advance(shell::kTitleDurationMs);
+  // The title was loaded 100 ms after the start; the menu follows 20 ms after its end.
+  EXPECT_EQ(menuShownAt, 100 + shell::kTitleDurationMs + 20);
+  EXPECT_TRUE(menu.Visible());
+  EXPECT_EQ(shell::CurrentForm, &menu);
+  EXPECT_EQ(App().FindForm<shell::IntroForm>(), nullptr);
+}
+
+TEST_F(ScreensTest, PressOnTheTitleEndsItAtTheFirstTimerTickWithAClick) {
+  shell::SelectForm& menu = StartProgram();
+  const int sounds = platform::SoundsRequested();
+  driver_.Click(320, 240);
+  driver_.Click(100, 100);
+  EXPECT_EQ(platform::SoundsRequested(), sounds + 2);
+  EXPECT_EQ(platform::LastSoundRequested(), media_ + "/Sound/click.wav");
+  std::int64_t menuShownAt = -1;
+  menu.OnActivate = [&menuShownAt] { menuShownAt = platform::TickCount(); };
+  driver_.Advance(1100);
+  // The timer was enabled 200 ms after the start; its first tick ends the title.
+  EXPECT_EQ(menuShownAt, 200 + 1000 + 20);
+  EXPECT_TRUE(menu.Visible());
+  EXPECT_EQ(shell::CurrentForm, &menu);
+
+  // The background screen, when activated, brings the current screen back to the front.
+  App().FormOf<shell::PozadiForm>().Show();
+  EXPECT_EQ(App().ActiveForm(), &menu);
+}
+
+TEST_F(ScreensTest, RefusedDisplaySwitchOnlyWarns) {
+  App().SetHeadlessFullScreenWorks(false);
+  shell::SelectForm& menu = StartProgram();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].title, "Upozornění");
+  EXPECT_TRUE(App().Running());
+  driver_.Advance(shell::kTitleDurationMs + 100);
+  EXPECT_TRUE(menu.Visible());
+  App().SetHeadlessFullScreenWorks(true);
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,65 @@
+// The numeric inputs: digits and a leading minus only (typed or pasted), Enter walks through
+// the three inputs, and the confirm button is available while all three hold text.
+#include "platform/input_event.h"
+#include "workspace/exercise_screen.h"
+
+namespace workspace {
+
+namespace {
+
+constexpr int kConfirmPicture = 14;
+
+bool NumericKey(int keyAscii) {
+  return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == platform::kKeyBack;
+}
+
+// Digits with at most one minus sign, in front.
+bool NumericText(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!(c >= '0' && c <= '9') && !(c == '-' && i == 0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ExerciseScreen::ConnectInputs() {
+  validInput_.assign(3, "");
+  const int rows = static_cast<int>(layout_.Rows.size());
+  for (int row = 0; row < 3; ++row) {
+    platform::TextBox* box = Input(row);
+    if (!box) continue;
+    box->OnKeyPress = [this](int& keyAscii) { InputKeyPress(keyAscii); };
+    box->OnChange = [this, row] { InputChanged(row); };
+    if (rows == 3) box->OnKeyDown = [this, row](int& keyCode, int) { InputKeyDown(row, keyCode); };
+  }
+}
+
+void ExerciseScreen::InputKeyPress(int& keyAscii) {
+  if (!NumericKey(keyAscii)) keyAscii = 0;
+}
+
+void ExerciseScreen::InputChanged(int row) {
+  platform::TextBox& box = *Input(row);
+  std::string& valid = validInput_[static_cast<std::size_t>(row)];
+  if (!NumericText(box.Text())) {
+    box.SetText(valid);
+    return;
+  }
+  valid = box.Text();
+  if (layout_.ConfirmButton == 0) return;
+  bool allFilled = true;
+  for (int r = 0; r < 3; ++r) {
+    if (!Input(r) || Input(r)->Text().empty()) allFilled = false;
+  }
+  SetToolButton(layout_.ConfirmButton, kConfirmPicture, allFilled);
+}
+
+void ExerciseScreen::InputKeyDown(int row, int keyCode) {
+  if (keyCode != platform::kKeyReturn) return;
+  platform::TextBox* next = Input((row + 1) % 3);
+  if (next && next->Visible()) next->SetFocus();
+}
+
+}  // namespace workspace
