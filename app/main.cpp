@@ -2,10 +2,12 @@
 #include "platform/application.h"
 #include "shell/display_mode.h"
 #include "shell/select_form.h"
+#include "triangles/troj_forms.h"
 
 int main() {
   auto& app = platform::App();
   app.Start(platform::RunMode::Window);
+  triangles::RegisterScreens();
   // The menu's load runs the whole start; a failed start has already ended the run.
   app.FormOf<shell::SelectForm>();
   app.Run();

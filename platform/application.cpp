@@ -37,6 +37,8 @@ void Application::Start(RunMode mode, const std::string& title) {
   started_ = true;
   running_ = true;
   if (mode_ == RunMode::Window) {
+    // Ctrl+C and kill end the program at once instead of asking the quit question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto display = std::make_unique<Display>();
     std::string error;
     if (display->Open(title, error)) {

@@ -10,10 +10,18 @@ namespace platform {
 
 void TextBox::SetText(std::string text) {
   std::vector<int> chars = DecodeUtf8(text);
-  if (MaxLength > 0 && static_cast<int>(chars.size()) > MaxLength)
+  const std::size_t end = chars.size();
+  Replace(std::move(chars), end);
+}
+
+void TextBox::Replace(std::vector<int> chars, std::size_t caret) {
+  if (MaxLength > 0 && static_cast<int>(chars.size()) > MaxLength) {
     chars.resize(static_cast<std::size_t>(MaxLength));
+  }
+  // The caret is placed before the change event: a handler that waits lets further keys in,
+  // and they must find the caret where the last one left it.
+  caret_ = std::min(caret, chars.size());
   std::string cut = EncodeUtf8(chars);
-  caret_ = chars.size();
   if (cut == text_) return;
   text_ = std::move(cut);
   if (OnChange) {
@@ -50,9 +58,7 @@ void TextBox::HandleKeyDown(int key_code, int shift) {
     case kKeyDelete:
       if (!Locked && caret_ < chars.size()) {
         chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_));
-        const std::size_t keep = caret_;
-        SetText(EncodeUtf8(chars));
-        caret_ = keep;
+        Replace(std::move(chars), caret_);
       }
       break;
     case kKeyBack:
@@ -76,9 +82,7 @@ void TextBox::HandleCharacter(int code_point) {
     caret_ = std::min(caret_, chars.size());
     if (caret_ == 0) return;
     chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_ - 1));
-    const std::size_t keep = caret_ - 1;
-    SetText(EncodeUtf8(chars));
-    caret_ = keep;
+    Replace(std::move(chars), caret_ - 1);
     return;
   }
   if (key == kKeyReturn && MultiLine) {
@@ -94,9 +98,7 @@ void TextBox::Insert(int code_point) {
   if (MaxLength > 0 && static_cast<int>(chars.size()) >= MaxLength) return;
   caret_ = std::min(caret_, chars.size());
   chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(caret_), code_point);
-  const std::size_t keep = caret_ + 1;
-  SetText(EncodeUtf8(chars));
-  caret_ = keep;
+  Replace(std::move(chars), caret_ + 1);
 }
 
 void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {

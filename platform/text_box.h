@@ -2,6 +2,7 @@
 // A text box: one or more lines of typed text with key events, change event and a length limit.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/font.h"
@@ -44,6 +45,7 @@ class TextBox : public Control {
 
  private:
   void Insert(int code_point);
+  void Replace(std::vector<int> chars, std::size_t caret);
   std::string text_;
   std::size_t caret_ = 0;  // in characters
 };

@@ -231,6 +231,28 @@ TEST(Events, KeyPressFiltersAndChangeFollowsEveryChange) {
   EXPECT_EQ(f.changes, 5);
 }
 
+TEST(Events, KeysTypedWhileTheChangeHandlerWaitsKeepTheirOrder) {
+  TestDriver driver;
+  auto& f = App().FormOf<KeyForm>();
+  f.Show();
+  f.box->MaxLength = 0;
+  f.box->OnKeyPress = nullptr;
+  driver.Click(20, 20);
+  InputEvent key;
+  key.kind = InputEvent::Kind::Text;
+  key.text = "b";
+  bool first = true;
+  f.box->OnChange = [&] {
+    if (!first) return;
+    first = false;
+    driver.Schedule(5, key);  // arrives while this handler waits
+    Wait(20);
+  };
+  driver.Type("a");
+  driver.Type("c");
+  EXPECT_EQ(f.box->Text(), "abc");
+}
+
 class ArrayForm : public Form {
  public:
   ControlArray<Label> rows{*this, "Row"};

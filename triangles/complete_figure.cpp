@@ -1,0 +1,150 @@
+// Completing the triangle: the third vertex where the two loci meet, and the triangle drawn
+// over the construction.
+#include <cmath>
+#include <numbers>
+
+#include "kernel/kernel.h"
+#include "triangles/readouts.h"
+#include "triangles/triangle_form.h"
+
+namespace triangles {
+namespace {
+
+using kernel::BoardPoint;
+using kernel::ConstructionObject;
+using kernel::NoPoint;
+namespace Kind = kernel::ObjectKind;
+
+constexpr double kPi = std::numbers::pi;
+
+bool IsLineLike(const ConstructionObject& o) {
+  return o.Kind == Kind::Line || o.Kind == Kind::Ray || o.Kind == Kind::Perpendicular ||
+         o.Kind == Kind::Parallel;
+}
+
+BoardPoint First(const ConstructionObject& o) {
+  return {o.X1, o.Y1};
+}
+
+BoardPoint Second(const ConstructionObject& o) {
+  return {o.X2, o.Y2};
+}
+
+// The candidates that lie on a ray; the first of them ends up in a.
+void KeepOnRay(const ConstructionObject& ray, BoardPoint& a, BoardPoint& b) {
+  kernel::KeepPointsOnRay(First(ray), Second(ray), a, b);
+}
+
+// Keeps the solution for which A, B, C run counter-clockwise on the screen: with the side AB
+// drawn from left to right, C above it.
+void KeepCounterClockwise(const ConstructionObject& side, BoardPoint& a, BoardPoint& b) {
+  const bool fromAToC = side.Name1 == "A" && side.Name2 == "C";
+  const BoardPoint r = fromAToC ? Second(side) : First(side);
+  double theta = side.Angle;
+  if (fromAToC) theta += kPi;
+  if (theta > 2 * kPi) theta -= 2 * kPi;
+  // A candidate on the reference point itself has no direction; it counts as direction 0.
+  double t = (Direction(a.X - r.X, a.Y - r.Y) - theta) * 180 / kPi;
+  if (t < 0) t += 360;
+  if (t > 180 && t < 360) {
+    a = b;
+    b = NoPoint;
+  }
+}
+
+}  // namespace
+
+bool TriangleForm::FindThirdVertex(BoardPoint& a, BoardPoint& b) const {
+  const int n = kernel::ObjectCount;
+  const ConstructionObject& side = kernel::ObjectTable(n - 2);
+  const ConstructionObject& p = kernel::ObjectTable(n - 1);
+  const ConstructionObject& l = kernel::ObjectTable(n);
+  const bool second = screen_ == TriangleScreen::Second;
+  a = NoPoint;
+  b = NoPoint;
+  const platform::Surface& board = Pic.Image();
+  auto lineAndCircle =
+      [&](const char* kind) -> std::pair<const ConstructionObject*, const ConstructionObject*> {
+    if (p.Kind == kind && l.Kind == Kind::Circle) return {&p, &l};
+    if (l.Kind == kind && p.Kind == Kind::Circle) return {&l, &p};
+    return {nullptr, nullptr};
+  };
+  if (IsLineLike(p) && IsLineLike(l)) {
+    kernel::IntersectLines(First(p), Second(p), First(l), Second(l), a, b);
+    if (p.Kind == Kind::Ray) KeepOnRay(p, a, b);
+    if (l.Kind == Kind::Ray) KeepOnRay(l, a, b);
+  } else if (const auto [ray, circle] = lineAndCircle(Kind::Ray); ray) {
+    if (second && First(*circle) == First(*ray)) {
+      kernel::PolarPoint(First(*circle), circle->Radius, ray->Angle, a, b);
+    } else {
+      kernel::IntersectLineCircle(First(*circle), circle->Radius, First(*ray), Second(*ray),
+                                  First(side), Second(side), a, b);
+      KeepOnRay(*ray, a, b);
+    }
+  } else if (const auto [parallel, pc] = lineAndCircle(Kind::Parallel);
+             parallel && First(*pc) != First(*parallel)) {
+    kernel::IntersectLineCircleOnBoard(board, First(*pc), pc->Radius, First(*parallel),
+                                       Second(*parallel), First(side), Second(side), a, b);
+  } else if (const auto [perpendicular, kc] = lineAndCircle(Kind::Perpendicular);
+             perpendicular && First(*kc) != First(*perpendicular)) {
+    kernel::IntersectLineCircleOnBoard(board, First(*kc), kc->Radius, First(*perpendicular),
+                                       Second(*perpendicular), First(side), Second(side), a, b);
+    KeepCounterClockwise(kernel::ObjectTable(1), a, b);
+  } else if (p.Kind == Kind::Circle && l.Kind == Kind::Circle &&
+             !(second && First(p) == First(l))) {
+    kernel::IntersectCircles(board, First(p), p.Radius, First(l), l.Radius, a, b);
+    if (a != NoPoint) KeepCounterClockwise(kernel::ObjectTable(1), a, b);
+  }
+  if (a == NoPoint) return false;
+  if (!second || b == a) b = NoPoint;
+  return true;
+}
+
+void TriangleForm::CompleteFigure(bool registerVertex) {
+  const bool wasFinished = ConstructionFinished;
+  if (!wasFinished) {
+    const ConstructionObject& side = kernel::ObjectTable(kernel::ObjectCount - 2);
+    const std::string ends = side.Name1 + side.Name2;
+    if (ends == "AB") Pic.Tag = "C";
+    if (ends == "AC") Pic.Tag = "B";
+    if (ends == "BC") Pic.Tag = "A";
+    BoardPoint a, b;
+    if (!FindThirdVertex(a, b)) return;
+    for (const auto& [vertex, name] : {std::pair{a, Pic.Tag}, std::pair{b, Pic.Tag + "'"}}) {
+      if (vertex == NoPoint) continue;
+      ++kernel::ObjectCount;
+      kernel::DrawPoint(Pic.Image(), Kind::Point, name, kernel::ObjectCount, vertex.X, vertex.Y,
+                        name, "", true);
+    }
+    if (registerVertex) {
+      kernel::PointRecord record;
+      record.X1 = a.X;
+      record.Y1 = a.Y;
+      record.Name1 = Pic.Tag;
+      kernel::AppendPointRecord(record);
+    }
+    ConstructionFinished = true;
+  }
+  DrawTriangle();
+  Pic.Enabled = false;
+}
+
+void TriangleForm::DrawTriangle() const {
+  platform::Surface& board = const_cast<platform::PictureBox&>(Pic).Image();
+  board.DrawWidth = 2;
+  const int n = kernel::ObjectCount;
+  const bool twoSolutions = screen_ == TriangleScreen::Second &&
+                            kernel::ObjectTable(n).Name1.size() > 1 &&
+                            kernel::ObjectTable(n).Name1[1] == '\'';
+  const ConstructionObject& side =
+      kernel::ObjectTable(screen_ == TriangleScreen::First ? n - 3 : 1);
+  std::vector<BoardPoint> vertices = {First(kernel::ObjectTable(n))};
+  if (twoSolutions) vertices.insert(vertices.begin(), First(kernel::ObjectTable(n - 1)));
+  board.Line(side.X1, side.Y1, side.X2, side.Y2, platform::kBlack);
+  for (const BoardPoint& v : vertices) {
+    board.Line(side.X2, side.Y2, v.X, v.Y, platform::kBlack);
+    board.Line(v.X, v.Y, side.X1, side.Y1, platform::kBlack);
+  }
+}
+
+}  // namespace triangles
