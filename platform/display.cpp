@@ -161,7 +161,22 @@ void Display::WaitForEvent(int timeout_ms) {
 }
 
 bool Display::SetFullScreen(bool on) {
-  return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  // A borderless window over the whole desktop rather than the window manager's full-screen
+  // state: it works with and without a window manager, and the picture keeps its aspect.
+  if (!on) {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, 640, 480);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+  }
+  SDL_Rect bounds;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0) return false;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  SDL_RaiseWindow(window_);
+  return true;
 }
 
 void Display::SetCursor(Cursor c) {
