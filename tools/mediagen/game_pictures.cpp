@@ -113,8 +113,8 @@ Surface ContinueCell(double t, double shine) {
     }
   }
   Color ink = Mix(kGreyInk, kWhite, t);
-  Text(s, "Pokračuj", 9, 3, TextFont(10.5, true), ink);
-  FillPolygon(s, {{77, 7}, {85, 11.5}, {77, 16}}, ink);
+  Text(s, "Pokračuj", 8, 4, TextFont(9, true), ink);
+  FillPolygon(s, {{78, 7}, {86, 11.5}, {78, 16}}, ink);
   return s;
 }
 

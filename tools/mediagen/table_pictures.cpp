@@ -15,15 +15,17 @@ struct Column {
 };
 constexpr Column kColumns[] = {{32, 50, "Pořadí"},
                                {91, 260, "Jméno"},
-                               {376, 70, "Klad. body"},
-                               {464, 70, "Záp. body"},
+                               {376, 70, "Dobře"},
+                               {464, 70, "Chybně"},
                                {544, 70, "Známka"}};
 
 Surface TableBackground() {
   Surface s(640, 480);
   Desk(s);
-  Text(s, "Tabulka nejlepších výsledků", 252, 26, TextFont(15, true), kWhite);
-  Text(s, "Prvních deset řešitelů tohoto typu úlohy", 254, 52, TextFont(10.5), kHighlight);
+  // The heading stays clear of the back button at x 546.
+  Text(s, "Nejlepší výsledky", 256, 22, TextFont(15, true), kWhite);
+  Text(s, "Prvních deset řešitelů", 258, 48, TextFont(10.5), kHighlight);
+  Text(s, "tohoto typu úlohy", 258, 64, TextFont(10.5), kHighlight);
   Card(s, 20, 100, 604, 368, false, 16);
   s.FillRect(22, 128, 600, 1, kCardEdge);
   for (const Column& column : kColumns) {
