@@ -149,7 +149,7 @@ void Application::Post(const InputEvent& e) {
 void Application::PumpWindowEvents() {
   if (!display_) return;
   std::vector<InputEvent> events;
-  display_->Poll(events, TickCount());
+  if (display_->Poll(events, TickCount())) frame_dirty_ = true;
   for (const InputEvent& e : events) input_.push_back(e);
 }
 
@@ -196,7 +196,9 @@ void Application::DoEvents() {
   changed |= FireDueTimers();
   ReapUnloaded();
   if (changed) frame_dirty_ = true;
-  Present(false);
+  // Handlers change the screens between events while they wait (animations): keep showing them.
+  // Otherwise a frame is drawn only when something happened.
+  if (frame_dirty_ || waiting_ > 0) Present(false);
 }
 
 void Application::Present(bool force) {
@@ -223,6 +225,11 @@ void Application::IdleUntil(std::int64_t deadline) {
 void Application::Wait(std::int64_t ms) {
   if (ms <= 0) return;
   const std::int64_t deadline = TickCount() + ms;
+  ++waiting_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{waiting_};
   for (;;) {
     DoEvents();
     if (TickCount() >= deadline) return;

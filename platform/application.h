@@ -130,6 +130,7 @@ class Application {
   std::int64_t virtual_now_ = 0;
   std::int64_t last_present_ = -1000;
   bool frame_dirty_ = true;
+  int waiting_ = 0;  // nesting of Wait calls
   std::unique_ptr<Display> display_;
   Surface frame_{640, 480, kBlack};
 

@@ -111,7 +111,8 @@ int KeyCodeOf(SDL_Keycode k) {
 }
 }  // namespace
 
-void Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
+bool Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
+  bool redraw = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     InputEvent out;
@@ -146,6 +147,9 @@ void Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
         out.text = e.text.text;
         events.push_back(out);
         break;
+      case SDL_WINDOWEVENT:
+        redraw = true;
+        break;
       case SDL_QUIT:
         out.kind = InputEvent::Kind::Close;
         events.push_back(out);
@@ -154,6 +158,7 @@ void Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
         break;
     }
   }
+  return redraw;
 }
 
 void Display::WaitForEvent(int timeout_ms) {

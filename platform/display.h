@@ -18,8 +18,9 @@ class Display {
   ~Display();
 
   void Present(const Surface& frame);
-  // Moves pending window events into events, translated to frame pixels.
-  void Poll(std::vector<InputEvent>& events, std::int64_t now);
+  // Moves pending window events into events, translated to frame pixels. True when the window
+  // needs drawing again (shown, uncovered, resized).
+  bool Poll(std::vector<InputEvent>& events, std::int64_t now);
   // Sleeps until an event arrives or timeout_ms has passed.
   void WaitForEvent(int timeout_ms);
   bool SetFullScreen(bool on);

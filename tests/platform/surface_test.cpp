@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text_render.h"
+
 namespace platform {
 namespace {
 
@@ -111,6 +113,24 @@ TEST(Surface, SymbolFontShowsGreekLetters) {
   latin.TextFont.Name = "DejaVu Sans";
   EXPECT_EQ(s.TextWidth("a"), latin.TextWidth("α"));
   EXPECT_GT(s.TextWidth("a"), 0);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Fonts, AMissingFontDrawsNothingAndIsReported) {
+  const Font missing{"No Such Family", 10, false, false};
+  EXPECT_EQ(MeasureText(missing, "abc"), 0);
+  EXPECT_EQ(RenderText(missing, "abc", false).width, 0);
+  Surface s(20, 20);
+  s.TextFont = missing;
+  s.Print("abc");
+  EXPECT_EQ(s.Point(5, 5), kWhite);
+  std::string error;
+  EXPECT_TRUE(CheckFonts(&error)) << error;
 }
 
 }  // namespace
