@@ -24,7 +24,7 @@ extern BoardPoint ViewOffset;  // the board's accumulated pan
 
 // Clears entries 1 to 50 of the task, object and point tables and entries 1 to 20 of the step
 // log. Entries 51 to 100 and the counters stay. The error log is the shell's: screens clear it
-// with shell::ClearErrorLog beside this call.
+// with shell::ResetSeriesScore beside this call.
 void ClearConstructionTables();
 
 // Appends a named-point record at PointCount + 1. Refused (false, nothing written) when the

@@ -2,8 +2,8 @@
 
 #include "platform/application.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/screen_scaling.h"
-#include "shell/state.h"
 
 namespace shell {
 
@@ -15,20 +15,14 @@ void HelpForm::FormLoad() {
 
 void HelpForm::Form_Click() {
   PlayClick();
-  if (!ReturnForm) return;
-  ReturnForm->Show();
-  CurrentForm = ReturnForm;
-  Hide();
-  Unload();
+  if (ReturnForm) LeaveFor(*this, *ReturnForm);
 }
 
 void OpenHelp(platform::Form& opener, const std::string& picture) {
   HelpForm& help = platform::App().FormOf<HelpForm>();
   help.SetPicture(MediaPicture(picture));
-  help.Show();
   help.ReturnForm = &opener;
-  CurrentForm = &help;
-  opener.Hide();
+  ShowInstead(opener, help);
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/screen_scaling.h"
 #include "shell/select_form.h"
 #include "shell/state.h"
@@ -42,11 +43,7 @@ void IntroForm::Timer1_Timer() {
   }
   platform::Wait(20);
   if (!IsLoaded() || !app.Running()) return;
-  SelectForm& menu = app.FormOf<SelectForm>();
-  menu.Show();
-  CurrentForm = &menu;
-  Hide();
-  Unload();
+  LeaveFor(*this, app.FormOf<SelectForm>());
 }
 
 }  // namespace shell

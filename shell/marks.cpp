@@ -1,11 +1,11 @@
 #include "shell/marks.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
 
 #include "platform/numeric.h"
 #include "platform/text_file.h"
+#include "shell/fields.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -19,15 +19,7 @@ std::optional<std::uint8_t> ReadBandField(std::string_view text) {
 
 // A band from its line; characters after a third "|" are ignored.
 std::optional<MarkBand> ReadBand(std::string_view line) {
-  std::array<std::string, 3> fields;
-  std::size_t field = 0;
-  for (const char c : line) {
-    if (c == '|') {
-      ++field;
-    } else if (field < fields.size()) {
-      fields[field] += c;
-    }
-  }
+  const auto fields = SplitFields<3>(line, '|');
   const auto lo = ReadBandField(fields[0]);
   const auto hi = ReadBandField(fields[1]);
   const auto mark = ReadBandField(fields[2]);

@@ -50,4 +50,16 @@ void ClearErrorLog() {
   ErrorLog.fill(ErrorLogEntry{});
 }
 
+void ResetExamplePenalty() {
+  PenaltyPoints = 0;
+  ErrorCount = 0;
+}
+
+void ResetSeriesScore() {
+  PositivePoints = 0;
+  NegativePoints = 0;
+  ResetExamplePenalty();
+  ClearErrorLog();
+}
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
-// The penalty recorder: wrong steps of the current example, their messages from Errors.dat.
+// The penalty recorder: wrong steps of the current example, their messages from Errors.dat, and
+// the resets of an example's and a series' scores.
 #include <cstdint>
 #include <string>
 
@@ -12,5 +13,12 @@ void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t po
 
 // Empties every stored entry of ErrorLog. ErrorCount is left to the caller.
 void ClearErrorLog();
+
+// A new example: no penalty points and no wrong steps counted. Entries stored before stay in
+// ErrorLog until ClearErrorLog.
+void ResetExamplePenalty();
+
+// A new series: no good or bad points, and the example's penalty reset with ErrorLog emptied.
+void ResetSeriesScore();
 
 }  // namespace shell

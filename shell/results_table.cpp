@@ -1,13 +1,13 @@
 #include "shell/results_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <tuple>
 
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 #include "shell/data_files.h"
+#include "shell/fields.h"
 #include "shell/player_name.h"
 #include "shell/state.h"
 
@@ -15,15 +15,7 @@ namespace shell {
 namespace {
 
 ResultRow ReadRow(std::string_view line) {
-  std::array<std::string, 4> fields;
-  std::size_t field = 0;
-  for (const char c : line) {
-    if (c == '|') {
-      ++field;
-    } else if (field < fields.size()) {
-      fields[field] += c;
-    }
-  }
+  const auto fields = SplitFields<4>(line, '|');
   return ResultRow{fields[0], fields[1], fields[2], fields[3]};
 }
 

@@ -10,6 +10,7 @@
 #include "shell/help_form.h"
 #include "shell/intro_form.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/screen_scaling.h"
 #include "shell/setup_form.h"
 #include "shell/state.h"
@@ -173,10 +174,7 @@ void SelectForm::RI_MouseDown(int j) {
     RI[i].SetPicture(types_[static_cast<std::size_t>(i)][0]);
   }
   RI[j].SetPicture(types_[static_cast<std::size_t>(j)][1]);
-  SetupForm& setup = platform::App().FormOf<SetupForm>();
-  setup.Show();
-  CurrentForm = &setup;
-  Hide();
+  ShowInstead(*this, platform::App().FormOf<SetupForm>());
 }
 
 void SelectForm::Form_MouseMove() {

@@ -7,6 +7,7 @@
 #include "shell/exercise_screens.h"
 #include "shell/help_form.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/player_name.h"
 #include "shell/screen_scaling.h"
 #include "shell/select_form.h"
@@ -174,11 +175,7 @@ void SetupForm::picPokracuj_Click() {
 
 void SetupForm::picKonec_MouseDown() {
   PlayClick();
-  SelectForm& menu = platform::App().FormOf<SelectForm>();
-  menu.Show();
-  CurrentForm = &menu;
-  Hide();
-  Unload();
+  LeaveFor(*this, platform::App().FormOf<SelectForm>());
 }
 
 void SetupForm::Image1_Click() {

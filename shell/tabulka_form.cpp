@@ -4,6 +4,7 @@
 #include "platform/numeric.h"
 #include "shell/help_form.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/save_failure.h"
 #include "shell/screen_scaling.h"
 #include "shell/state.h"
@@ -108,11 +109,7 @@ bool TabulkaForm::VlozNovyZaznam(const std::string& name, const std::string& goo
 
 void TabulkaForm::picKonec_Click() {
   PlayClick();
-  if (!ReturnForm) return;
-  ReturnForm->Show();
-  CurrentForm = ReturnForm;
-  Hide();
-  Unload();
+  if (ReturnForm) LeaveFor(*this, *ReturnForm);
 }
 
 void TabulkaForm::INadpis_Click() {

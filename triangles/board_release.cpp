@@ -135,10 +135,7 @@ void TriangleForm::MarkDrawnStepDone(const std::string& tool) {
 
 void TriangleForm::FinishStep(int finishedStep) {
   const bool lastLocus = finishedStep == 3;
-  SetToolButton(1, kRayPicture, !lastLocus);
-  SetToolButton(2, kPerpendicularPicture, !lastLocus);
-  SetToolButton(3, kParallelPicture, !lastLocus);
-  SetToolButton(4, kCirclePicture, !lastLocus);
+  SetLocusTools(!lastLocus);
   if (!lastLocus) {
     for (int i = 2; i <= 4; ++i) cmd[i].Show();
   }
@@ -150,9 +147,7 @@ void TriangleForm::FinishStep(int finishedStep) {
   } else {
     CompleteFigure(true);
   }
-  lblText3.Hide();
-  lblText4.Hide();
-  txtVstup->Hide();
+  HideStepRows();
   if (finishedStep == 1) txtVstup->SetText("");
   SetToolButton(5, kStepBackPicture, true);
 }

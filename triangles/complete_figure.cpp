@@ -1,8 +1,5 @@
 // Completing the triangle: the third vertex where the two loci meet, and the triangle drawn
 // over the construction.
-#include <cmath>
-#include <numbers>
-
 #include "kernel/kernel.h"
 #include "triangles/readouts.h"
 #include "triangles/triangle_form.h"
@@ -14,8 +11,6 @@ using kernel::BoardPoint;
 using kernel::ConstructionObject;
 using kernel::NoPoint;
 namespace Kind = kernel::ObjectKind;
-
-constexpr double kPi = std::numbers::pi;
 
 bool IsLineLike(const ConstructionObject& o) {
   return o.Kind == Kind::Line || o.Kind == Kind::Ray || o.Kind == Kind::Perpendicular ||
@@ -38,14 +33,8 @@ void KeepOnRay(const ConstructionObject& ray, BoardPoint& a, BoardPoint& b) {
 // Keeps the solution for which A, B, C run counter-clockwise on the screen: with the side AB
 // drawn from left to right, C above it.
 void KeepCounterClockwise(const ConstructionObject& side, BoardPoint& a, BoardPoint& b) {
-  const bool fromAToC = side.Name1 == "A" && side.Name2 == "C";
-  const BoardPoint r = fromAToC ? Second(side) : First(side);
-  double theta = side.Angle;
-  if (fromAToC) theta += kPi;
-  if (theta > 2 * kPi) theta -= 2 * kPi;
   // A candidate on the reference point itself has no direction; it counts as direction 0.
-  double t = (Direction(a.X - r.X, a.Y - r.Y) - theta) * 180 / kPi;
-  if (t < 0) t += 360;
+  const double t = TurnFromReference(side, a);
   if (t > 180 && t < 360) {
     a = b;
     b = NoPoint;

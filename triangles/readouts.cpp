@@ -71,11 +71,17 @@ kernel::BoardPoint ParallelAnchor(const kernel::ConstructionObject& reference) {
                                  : kernel::BoardPoint{reference.X1, reference.Y1};
 }
 
+double TurnFromReference(const kernel::ConstructionObject& reference,
+                         const kernel::BoardPoint& point) {
+  const kernel::BoardPoint anchor = ParallelAnchor(reference);
+  const double d =
+      (Direction(point.X - anchor.X, point.Y - anchor.Y) - ReferenceDirection(reference)) *
+      kDegreesPerRadian;
+  return d < 0 ? d + 360 : d;
+}
+
 std::string ParallelReadout(const kernel::ConstructionObject& r, const kernel::BoardPoint& point) {
-  const kernel::BoardPoint anchor = ParallelAnchor(r);
-  double d = (Direction(point.X - anchor.X, point.Y - anchor.Y) - ReferenceDirection(r)) *
-             kDegreesPerRadian;
-  if (d < 0) d += 360;
+  const double d = TurnFromReference(r, point);
   const double a = r.Y2 - r.Y1;
   const double b = r.X1 - r.X2;
   const double c = double(r.X2 - r.X1) * r.Y1 - double(r.Y2 - r.Y1) * r.X1;

@@ -28,6 +28,11 @@ std::optional<double> RayAngle(const kernel::ConstructionObject& side,
 // from A to C, else its first), and the line's reference direction.
 kernel::BoardPoint ParallelAnchor(const kernel::ConstructionObject& reference);
 
+// Degrees, 0 to 360, counter-clockwise from the reference direction to the direction from the
+// reference's ParallelAnchor to point (0 for a point on the anchor itself).
+double TurnFromReference(const kernel::ConstructionObject& reference,
+                         const kernel::BoardPoint& point);
+
 // "N cm" for the distance of point from the reference line, preceded by "-" when the point lies
 // more than 180 degrees counter-clockwise from the reference direction.
 std::string ParallelReadout(const kernel::ConstructionObject& reference,

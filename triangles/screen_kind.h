@@ -8,11 +8,6 @@ namespace triangles {
 // heights, medians and side midpoints).
 enum class TriangleScreen { First, Second };
 
-// Rows of the drop-down list.
-constexpr int ListRows(TriangleScreen screen) {
-  return screen == TriangleScreen::First ? 3 : 6;
-}
-
 // Points of a named-point record that the board snaps to (the second screen adds midpoints).
 constexpr int SnapPoints(TriangleScreen screen) {
   return screen == TriangleScreen::First ? 2 : 3;

@@ -67,11 +67,15 @@ void TriangleForm::WriteStepLog(const std::string& kind, const std::string& name
   entry.Name1 = name;
 }
 
+void TriangleForm::SetLocusTools(bool available) {
+  SetToolButton(1, kRayPicture, available);
+  SetToolButton(2, kPerpendicularPicture, available);
+  SetToolButton(3, kParallelPicture, available);
+  SetToolButton(4, kCirclePicture, available);
+}
+
 void TriangleForm::DisableToolsForLocus() {
-  SetToolButton(1, kRayPicture, false);
-  SetToolButton(2, kPerpendicularPicture, false);
-  SetToolButton(3, kParallelPicture, false);
-  SetToolButton(4, kCirclePicture, false);
+  SetLocusTools(false);
   SetToolButton(5, kStepBackPicture, false);
 }
 
@@ -188,7 +192,7 @@ void TriangleForm::ChooseParallel(int row) {
 }
 
 void TriangleForm::ChooseCircle(int row) {
-  if (row < 1 || row > ListRows(screen_) || (Step() != 2 && Step() != 3)) return;
+  if (row < 1 || row > Layout().ListRows || (Step() != 2 && Step() != 3)) return;
   MarkLocusStepTaken(CurrentTool);
   DisableToolsForLocus();
   static const char* const kCentres[] = {"A", "B", "C", "Sa", "Sb", "Sc"};

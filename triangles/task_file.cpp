@@ -1,15 +1,17 @@
 #include "triangles/task_file.h"
 
-#include <array>
-
 #include "kernel/construction_tables.h"
 #include "platform/text_file.h"
 #include "shell/carried_text.h"
+#include "shell/fields.h"
 
 namespace triangles {
 namespace {
 
 using kernel::TaskRecord;
+
+// Fields of a line that have a slot on either screen.
+constexpr int kFieldCount = 14;
 
 // The slot of each field (1-based) on one screen, null where the field is ignored.
 using SlotOf = std::string* (*)(TaskRecord&, int field);
@@ -51,7 +53,7 @@ std::string* SecondScreenSlot(TaskRecord& t, int field) {
 }
 
 void ClearSlots(TaskRecord& t, SlotOf slot) {
-  for (int field = 1; field <= 14; ++field) {
+  for (int field = 1; field <= kFieldCount; ++field) {
     if (std::string* s = slot(t, field)) s->clear();
   }
   for (int j = 0; j < 3; ++j) t.Steps[static_cast<std::size_t>(j)].Done = false;
@@ -68,13 +70,9 @@ int LoadTriangleTasks(const std::string& path, TriangleScreen screen) {
   for (const std::string& line : *lines) {
     if (count == kernel::TaskTable.kLastIndex) break;
     TaskRecord& task = kernel::TaskTable(++count);
-    int field = 1;
-    for (char ch : shell::CarriedText(line)) {
-      if (ch == '#') {
-        ++field;
-      } else if (std::string* s = slot(task, field)) {
-        s->push_back(ch);
-      }
+    const auto fields = shell::SplitFields<kFieldCount>(shell::CarriedText(line), '#');
+    for (int field = 1; field <= kFieldCount; ++field) {
+      if (std::string* s = slot(task, field)) *s = fields[static_cast<std::size_t>(field - 1)];
     }
   }
   return count;

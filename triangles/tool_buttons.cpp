@@ -148,9 +148,7 @@ void TriangleForm::StepBack() {
   --kernel::ObjectCount;
   if (kernel::PointCount > 0) --kernel::PointCount;
   txtVstup->SetText("");
-  lblText3.Hide();
-  lblText4.Hide();
-  txtVstup->Hide();
+  HideStepRows();
   StepNumber -= 1;
   kernel::TaskRecord& task = Task();
   switch (Step()) {
@@ -176,10 +174,7 @@ void TriangleForm::StepBack() {
       MarkLocusStepTaken(kernel::StepLog(2).Kind1);
       lblText1.SetCaption(kLociPrompt);
       lblText2.SetCaption(kSecondLocusPrompt);
-      SetToolButton(1, kRayPicture, true);
-      SetToolButton(2, kPerpendicularPicture, true);
-      SetToolButton(3, kParallelPicture, true);
-      SetToolButton(4, kCirclePicture, true);
+      SetLocusTools(true);
       ConstructionFinished = false;
       break;
     default:

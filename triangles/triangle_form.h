@@ -77,6 +77,8 @@ class TriangleForm : public workspace::ExerciseScreen {
   void ChooseParallel(int row);
   void ChooseCircle(int row);
   void ChoosePerpendicular(int row);
+  // The ray, perpendicular, parallel and circle buttons.
+  void SetLocusTools(bool available);
   void DisableToolsForLocus();
   void ShowValueInput(const std::string& description, const std::string& unit, int unitOffset);
   void WriteStepLog(const std::string& kind, const std::string& name);

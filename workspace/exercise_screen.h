@@ -129,6 +129,8 @@ class ExerciseScreen : public platform::Form {
   void OpenList(int button, const platform::MouseArgs& press, const std::vector<ListRow>& rows,
                 int rowWidth);
   void HideList();
+  // Hides every step row (description, input and unit) and the rows' heading.
+  void HideStepRows();
   // The marking panel's open and close actions (slides of 34 frames) and its static paint.
   void OpenMarkingPanel();
   void CloseMarkingPanel();

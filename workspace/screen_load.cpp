@@ -65,14 +65,10 @@ void ExerciseScreen::FormLoad() {
 
   ExamplesLeft = shell::ExampleCount;
   kernel::ClearConstructionTables();
-  shell::ClearErrorLog();
+  shell::ResetSeriesScore();
   kernel::ObjectCount = 0;
   kernel::PointCount = 0;
   kernel::CurrentObject = 0;
-  shell::PenaltyPoints = 0;
-  shell::ErrorCount = 0;
-  shell::PositivePoints = 0;
-  shell::NegativePoints = 0;
   kernel::ViewOffset = {0, 0};
   WrongChoice = false;
   kernel::ConstructionStarted = false;

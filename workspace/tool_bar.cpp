@@ -2,6 +2,7 @@
 #include "kernel/construction_tables.h"
 #include "platform/application.h"
 #include "shell/media.h"
+#include "shell/navigation.h"
 #include "shell/penalty.h"
 #include "shell/setup_form.h"
 #include "shell/state.h"
@@ -77,6 +78,13 @@ void ExerciseScreen::Check() {
   MakeContinueReady();
 }
 
+void ExerciseScreen::HideStepRows() {
+  for (platform::Label* label : StepRowLabels()) label->Hide();
+  for (int row = 0; row < 3; ++row) {
+    if (platform::TextBox* box = Input(row)) box->Hide();
+  }
+}
+
 void ExerciseScreen::ResetExampleControls() {
   for (const ToolButtonSpec& spec : layout_.ToolButtons) cmd[spec.Index].SetVisible(spec.Visible);
   for (const StartButton& start : layout_.StartButtons) {
@@ -87,10 +95,9 @@ void ExerciseScreen::ResetExampleControls() {
     row->Show();
     row->Enabled = true;
   }
-  for (platform::Label* label : StepRowLabels()) label->Hide();
+  HideStepRows();
   for (int row = 0; row < 3; ++row) {
     if (platform::TextBox* box = Input(row)) {
-      box->Hide();
       box->SetText("");
       box->Enabled = true;
     }
@@ -106,8 +113,7 @@ void ExerciseScreen::StartNewExample() {
   HidenPic.Cls();
   kernel::ObjectCount = 0;
   kernel::PointCount = 0;
-  shell::PenaltyPoints = 0;
-  shell::ErrorCount = 0;
+  shell::ResetExamplePenalty();
   kernel::CurrentObject = 0;
   ConstructionFinished = false;
   ImgHodnoceni.Hide();
@@ -131,10 +137,7 @@ void ExerciseScreen::ShowResultsTable() {
 
 void ExerciseScreen::BackToSetup() {
   if (shell::TabulkaForm* table = platform::App().FindForm<shell::TabulkaForm>()) table->Unload();
-  shell::SetupForm& setup = platform::App().FormOf<shell::SetupForm>();
-  setup.Show();
-  shell::CurrentForm = &setup;
-  Unload();
+  shell::LeaveFor(*this, platform::App().FormOf<shell::SetupForm>());
   platform::Wait(100);
 }
 

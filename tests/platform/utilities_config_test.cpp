@@ -5,14 +5,15 @@
 #include <string>
 
 #include "platform/config.h"
-#include "utilities_temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 using namespace std::string_literals;
-using testing::TempDir;
-using testing::WriteBytes;
+using test_support::TempDir;
+using test_support::WriteBytes;
 
 // Sets or clears an environment variable for one test and puts the old value back after it.
 class ScopedEnv {

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/media_path.h"
-#include "utilities_temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
-using testing::TempDir;
-using testing::WriteBytes;
+using test_support::TempDir;
+using test_support::WriteBytes;
 
 TEST(ResolvePath, MatchesEachComponentWithoutRegardToCase) {
   TempDir media;

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "utilities_temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempDir;
+using test_support::WriteBytes;
 using Lines = std::vector<std::string>;
 
 TEST(Windows1250, CzechLettersHaveTheirCodesAndComeBack) {

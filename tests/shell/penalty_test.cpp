@@ -52,8 +52,7 @@ TEST_F(PenaltyTest, CodesMatchAsNumbersWithZerosOrBlanksInFront) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    shell::ErrorCount = 0;
-    shell::PenaltyPoints = 0;
+    shell::ResetExamplePenalty();
     shell::LogError(c.code, "  -3 body", 3);
     if (*c.message == '\0') {
       EXPECT_EQ(shell::ErrorCount, 0);
@@ -101,8 +100,7 @@ TEST_F(PenaltyTest, FullLogRefusesEntriesButKeepsCounting) {
 
 TEST_F(PenaltyTest, NewExampleStartsAnEmptyLogAndClearingEmptiesStoredEntries) {
   shell::LogError(21, "  -3 body", 3);
-  shell::ErrorCount = 0;
-  shell::PenaltyPoints = 0;
+  shell::ResetExamplePenalty();
   shell::LogError(16, "  -1 bod", 1);
   EXPECT_EQ(shell::ErrorCount, 1);
   EXPECT_EQ(shell::ErrorLog[1].Message, "Špatně zvolený bod.  -1 bod");

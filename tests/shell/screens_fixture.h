@@ -1,6 +1,6 @@
 #pragma once
-// A headless program with an installed data directory, an empty media directory and a
-// configuration pointing at both; message boxes are recorded and answered by the test.
+// A headless program over a test installation; message boxes are recorded and answered by the
+// test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "platform/test_driver.h"
+#include "tests/support/installation.h"
 
 namespace shell {
 class SelectForm;
@@ -30,11 +31,8 @@ class ScreensTest : public ::testing::Test {
   // MediaDir + relative, as the screens load it.
   static const platform::Surface* Shown(const std::string& relative);
 
-  std::string DataFile(const std::string& name) const { return data_ + "/" + name; }
-  void WriteIni(const std::string& body) const;
-
   platform::TestDriver driver_;
-  std::string root_, windows_, media_, data_;
+  test_support::Installation install_;
   std::vector<platform::MsgBoxRequest> messages_;
   platform::MsgResult answer_ = platform::MsgResult::Yes;  // for Yes/No questions
 };

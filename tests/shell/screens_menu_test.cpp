@@ -30,7 +30,7 @@ TEST_F(ScreensTest, TopicShowsItsTypesStackedWithOnePixelOverlap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.topic);
     driver_.Click(menu.LI[c.topic]);
-    EXPECT_EQ(platform::LastSoundRequested(), media_ + "/Sound/click.wav");
+    EXPECT_EQ(platform::LastSoundRequested(), install_.MediaFolder() + "/Sound/click.wav");
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(menu.LI[k].Tag, k == c.topic ? "1" : "0");
     EXPECT_EQ(menu.LI[c.topic].Picture(),
               Shown("Bitmap\\Select\\l_0" + std::to_string(c.topic) + "_1.bmp"));
@@ -96,7 +96,7 @@ TEST_F(ScreensTest, HoverSoundPlaysOncePerEntry) {
 
   driver_.MoveTo(menu.LI[2]);
   EXPECT_EQ(sounds(), 1);
-  EXPECT_EQ(platform::LastSoundRequested(), media_ + "/Sound/enter.wav");
+  EXPECT_EQ(platform::LastSoundRequested(), install_.MediaFolder() + "/Sound/enter.wav");
   driver_.MoveTo(menu.LI[2].Left + 5, menu.LI[2].Top + 5);  // within the same image
   EXPECT_EQ(sounds(), 1);
   driver_.MoveTo(menu.LI[3]);

@@ -24,8 +24,8 @@ class ResultsScreenTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    shell::DataDir = data_ + "/";
-    shell::MediaDir = media_ + "/";
+    shell::DataDir = install_.DataFolder() + "/";
+    shell::MediaDir = install_.MediaFolder() + "/";
     shell::ExerciseType = 7;
     opener_ = &App().FormOf<OpenerScreen>();
     opener_->Show();
@@ -44,7 +44,7 @@ class ResultsScreenTest : public ScreensTest {
 TEST_F(ResultsScreenTest, ShowsTheFirstTenRowsOfTheTypesFile) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 12; ++i) lines.push_back("Žák " + std::to_string(i) + "|40|10|2");
-  WriteDataFile(DataFile("07.res"), lines);
+  WriteDataFile(install_.DataFile("07.res"), lines);
 
   shell::TabulkaForm& table = shell::TabulkaForm::Open(*opener_);
   EXPECT_TRUE(table.Visible());
@@ -62,20 +62,21 @@ TEST_F(ResultsScreenTest, ShowsTheFirstTenRowsOfTheTypesFile) {
 }
 
 TEST_F(ResultsScreenTest, InsertionIsSavedSortedAndShown) {
-  WriteDataFile(DataFile("07.res"), {"Petr|40|10|1", "Eva|20|30|3"});
+  WriteDataFile(install_.DataFile("07.res"), {"Petr|40|10|1", "Eva|20|30|3"});
   shell::TabulkaForm& table = platform::App().FormOf<shell::TabulkaForm>();
   ASSERT_TRUE(table.VlozNovyZaznam("Jan|a", "45", "5", "1"));
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(ReadBytes(DataFile("07.res")),
+  EXPECT_EQ(ReadBytes(install_.DataFile("07.res")),
             platform::ToWindows1250("Jana|45|5|1\r\nPetr|40|10|1\r\nEva|20|30|3\r\n"));
   EXPECT_EQ(Column(table.LJmeno),
             (std::vector<std::string>{"Jana", "Petr", "Eva", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(ResultsScreenTest, FailedSaveIsToldAndTheRowStaysOnScreen) {
-  WriteDataFile(DataFile("07.res"), {"Petr|40|10|1"});
+  WriteDataFile(install_.DataFile("07.res"), {"Petr|40|10|1"});
   shell::TabulkaForm& table = platform::App().FormOf<shell::TabulkaForm>();
-  std::filesystem::remove_all(data_);  // the folder is gone: no file can be written there
+  // The folder is gone: no file can be written there.
+  std::filesystem::remove_all(install_.DataFolder());
   EXPECT_FALSE(table.VlozNovyZaznam("Jan", "50", "0", "1"));
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].title, "Chyba");

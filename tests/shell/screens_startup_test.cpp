@@ -23,15 +23,15 @@ TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
   shell::StartupResult expected = shell::StartupResult::DataFilesMissing;
   switch (GetParam()) {
     case Spoil::NoConfigurationFile:
-      std::filesystem::remove(windows_ + "/Vortana.ini");
+      std::filesystem::remove(install_.WindowsFolder() + "/Vortana.ini");
       expected = shell::StartupResult::ConfigurationMissing;
       break;
     case Spoil::EmptyMediaValue:
-      WriteIni("CD=\r\nHD=" + data_ + "\r\n");
+      install_.WriteIni("CD=\r\nHD=" + install_.DataFolder() + "\r\n");
       expected = shell::StartupResult::ConfigurationMissing;
       break;
     case Spoil::NoResultsTableOfType7:
-      std::filesystem::remove(DataFile("07.res"));
+      std::filesystem::remove(install_.DataFile("07.res"));
       break;
   }
   StartProgram();
@@ -77,7 +77,7 @@ TEST_F(ScreensTest, PressOnTheTitleEndsItAtTheFirstTimerTickWithAClick) {
   driver_.Click(320, 240);
   driver_.Click(100, 100);
   EXPECT_EQ(platform::SoundsRequested(), sounds + 2);
-  EXPECT_EQ(platform::LastSoundRequested(), media_ + "/Sound/click.wav");
+  EXPECT_EQ(platform::LastSoundRequested(), install_.MediaFolder() + "/Sound/click.wav");
   std::int64_t menuShownAt = -1;
   menu.OnActivate = [&menuShownAt] { menuShownAt = platform::TickCount(); };
   driver_.Advance(1100);

@@ -4,33 +4,29 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/installation.h"
+#include "tests/support/temp_dir.h"
 
 namespace shell_test {
 
-// The bands of the shipped Znamky.dat; touching bands give the shared bound the better mark.
-inline const std::vector<std::string> kShippedMarks = {"0|30|5", "30|50|4", "50|75|3", "75|90|2",
-                                                       "90|100|1"};
-
-// One carried text stored with two filler characters before each of its characters. The filler
-// is a Czech letter, so a reader that counts bytes instead of characters goes wrong.
-std::string StrideLine(std::string_view carried);
-
-// Writes lines as the data files are stored: Windows-1250, each line ended by CR LF.
-void WriteDataFile(const std::string& path, const std::vector<std::string>& lines);
-void WriteBytes(const std::string& path, std::string_view bytes);
-std::string ReadBytes(const std::string& path);
+using test_support::kShippedMarks;
+using test_support::ReadBytes;
+using test_support::StrideLine;
+using test_support::WriteBytes;
+using test_support::WriteDataFile;
 
 class ShellTest : public ::testing::Test {
  protected:
-  // Creates an empty folder, makes it DataDir and resets the shell's module variables.
+  // Makes the empty folder DataDir and resets the shell's module variables.
   void SetUp() override;
-  void TearDown() override;
 
   // DataDir + name.
   std::string DataPath(std::string_view name) const;
 
-  std::string root_;  // the test's own folder, ending with '/'
+  test_support::TempDir folder_;
+  const std::string root_ = folder_.Folder();  // the test's own folder, ending with '/'
 };
 
 }  // namespace shell_test

@@ -15,14 +15,7 @@ struct Band {
 
 // As the program reads a band: three "|"-separated whole numbers.
 Band ParseBand(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == '|') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
+  std::vector<std::string> fields = tools_test::SplitFields(line, '|');
   fields.resize(3);
   return {std::stod(fields[0]), std::stod(fields[1]), std::to_string(std::stoi(fields[2]))};
 }

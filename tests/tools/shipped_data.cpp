@@ -16,10 +16,10 @@ std::vector<std::string> ReadShipped(const std::string& name) {
   return datafile::DecodeFile(datafile::ReadBytes(ShippedPath(name)), datafile::LayoutOfFile(name));
 }
 
-std::vector<std::string> SplitFields(const std::string& carried) {
+std::vector<std::string> SplitFields(const std::string& line, char separator) {
   std::vector<std::string> fields(1);
-  for (char c : carried) {
-    if (c == '#') {
+  for (char c : line) {
+    if (c == separator) {
       fields.emplace_back();
     } else {
       fields.back() += c;

@@ -9,8 +9,9 @@ std::string ShippedPath(const std::string& name);
 std::string SourcePath(const std::string& name);  // the readable source in data/
 // The carried texts of a shipped file, as UTF-8.
 std::vector<std::string> ReadShipped(const std::string& name);
-// A task line's fields: split at every "#", numbered from 1 (index 0 is field 1).
-std::vector<std::string> SplitFields(const std::string& carried);
+// A line's fields: split at every separator ("#" in task lines), numbered from 1 (index 0 is
+// field 1).
+std::vector<std::string> SplitFields(const std::string& line, char separator = '#');
 // "01" ... "20".
 std::string TwoDigits(int n);
 

@@ -1,23 +1,16 @@
 #pragma once
-// A headless program with a private copy of the shipped data files and the generated media, and
-// a triangle screen loaded for an exercise type as the setup screen loads it.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+// The exercise test's program with a triangle screen loaded for an exercise type as the setup
+// screen loads it.
 #include <vector>
 
 #include "kernel/construction_records.h"
-#include "platform/test_driver.h"
+#include "tests/support/exercise_fixture.h"
 #include "triangles/troj_forms.h"
 
 namespace triangles_test {
 
-class TriangleTest : public ::testing::Test {
+class TriangleTest : public test_support::ExerciseTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Troj1Form for types 1 to 3, Troj2Form for 4 to 8, loaded and shown.
   triangles::TriangleForm& OpenScreen(int exerciseType, int examples = 1);
 
@@ -25,9 +18,6 @@ class TriangleTest : public ::testing::Test {
   static void KeepOnlyTask(triangles::TriangleForm& form, const kernel::TaskRecord& task);
   // The tasks of the loaded task file.
   static std::vector<kernel::TaskRecord> LoadedTasks(const triangles::TriangleForm& form);
-
-  std::unique_ptr<platform::TestDriver> driver_;
-  std::string dataDir_;
 };
 
 }  // namespace triangles_test
