@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/message_box.h"
 #include "platform/numeric.h"
 #include "shell/exercise_screens.h"
 #include "shell/help_form.h"
@@ -165,7 +166,11 @@ void SetupForm::picPokracuj_Click() {
   PlayClick();
   PlayerName = SanitizePlayerName(TJmeno.Text());
   platform::Form* exercise = OpenExerciseScreen(ExerciseType);
-  if (!exercise) return;
+  if (!exercise) {
+    platform::MsgBox("Tento typ úlohy zatím v programu není.", "Vortana Rysenka 1",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    return;
+  }
   exercise->Show();
   platform::Wait(100);
   if (!IsLoaded()) return;

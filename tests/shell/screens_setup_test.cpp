@@ -137,6 +137,9 @@ TEST_F(SetupTest, ContinueWithoutARegisteredScreenStaysOnSetup) {
   EXPECT_EQ(App().FindForm<DummyExercise>(), nullptr);
   EXPECT_TRUE(setup.Visible());
   EXPECT_EQ(shell::CurrentForm, &setup);
+  // The pupil is told why nothing opens.
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, "Tento typ úlohy zatím v programu není.");
 }
 
 TEST_F(SetupTest, BackToTheMenuStartsTheNextVisitAfresh) {
