@@ -20,10 +20,10 @@ void Surface::Resize(int width, int height) {
   height = std::max(0, height);
   std::vector<Color> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                              BackColor);
+  const int kept_width = std::min(width, width_);
   for (int y = 0; y < std::min(height, height_); ++y) {
-    for (int x = 0; x < std::min(width, width_); ++x) {
-      resized[static_cast<std::size_t>(y * width + x)] = Point(x, y);
-    }
+    const auto from = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::copy(from, from + kept_width, resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
   width_ = width;
   height_ = height;

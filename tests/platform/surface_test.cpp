@@ -22,6 +22,20 @@ TEST(Surface, ReadsOutsideAsNeverWhite) {
   EXPECT_EQ(s.Point(3, 2), kWhite);
 }
 
+TEST(Surface, ResizeKeepsWhatFitsAndFillsTheRestWithTheBackColour) {
+  Surface s(3, 2, kBlack);
+  s.PSet(2, 1, kRed);
+  s.BackColor = kWhite;
+  s.Resize(4, 3);
+  EXPECT_EQ(s.Point(2, 1), kRed);
+  EXPECT_EQ(s.Point(0, 0), kBlack);
+  EXPECT_EQ(s.Point(3, 0), kWhite);
+  EXPECT_EQ(s.Point(0, 2), kWhite);
+  s.Resize(2, 2);
+  EXPECT_EQ(s.Point(1, 1), kBlack);
+  EXPECT_EQ(s.Point(2, 1), kOutside);
+}
+
 TEST(Surface, ThinLineLeavesOutItsLastPoint) {
   Surface s(10, 10);
   s.Line(1, 1, 5, 1, kBlack);

@@ -47,5 +47,22 @@ TEST_P(IntendedConstruction, FinishesWithoutPenalty) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, IntendedConstruction, ::testing::Range(1, 9));
 
+// The same work done with the mouse and the keyboard on the screen: every gesture reaches its
+// handler through the window's input, with the list, the inputs and the board's capture.
+TEST_P(IntendedConstruction, WorksWithTheMouseAndKeyboard) {
+  triangles::TriangleForm& form = OpenScreen(GetParam());
+  for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+    SCOPED_TRACE("task " + task.TaskCode);
+    platform::SeedRandom(5);
+    KeepOnlyTask(form, task);
+    form.PicTop_Click(2);
+    Pupil pupil(form, *driver_);
+    pupil.WorkExample();
+    EXPECT_TRUE(form.ConstructionFinished);
+    driver_->Click(form.PicTop[1]);  // the check
+    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+  }
+}
+
 }  // namespace
 }  // namespace triangles_test

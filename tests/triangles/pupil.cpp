@@ -63,8 +63,17 @@ void Pupil::MarkGivens() {
     const auto element = ElementNamed(Given(form_, k));
     if (!element) continue;
     const triangles::SamplePoint p = triangles::PointOnElement(form_.Screen(), *element);
-    form_.SampleMouseDown({platform::kLeftButton, 0, p.X, p.Y});
+    if (driver_) {
+      int x = 0;
+      int y = 0;
+      ScreenPoint(form_.SamplePic, p.X, p.Y, x, y);
+      driver_->Click(x, y);
+    } else {
+      form_.SampleMouseDown({platform::kLeftButton, 0, p.X, p.Y});
+    }
   }
+  // The open marking panel covers the right part of the board: close it to draw there.
+  if (driver_) driver_->Click(form_.Image1);
 }
 
 std::string Pupil::SideLetter() const {
@@ -95,20 +104,53 @@ BoardPoint Pupil::PointOf(const std::string& name) const {
   return vertices_.at(name);
 }
 
+void Pupil::ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) {
+  c.ScreenOrigin(sx, sy);
+  sx += c.Owner().Left + x;
+  sy += c.Owner().Top + y;
+}
+
 void Pupil::Choose(int button, int row) {
-  form_.ToolButtonDown(button, {platform::kLeftButton, 0, 5, 5});
-  form_.ListRowChosen(row);
+  if (!driver_) {
+    form_.ToolButtonDown(button, {platform::kLeftButton, 0, 5, 5});
+    form_.ListRowChosen(row);
+    return;
+  }
+  driver_->Click(form_.cmd[button]);
+  ASSERT_TRUE(form_.Combo.Visible()) << "the list of tool button " << button << " did not open";
+  driver_->Click(form_.ComboLabel[row]);
 }
 
 void Pupil::Type(const std::string& text) {
-  form_.txtVstup->SetText(text);
+  if (!driver_) {
+    form_.txtVstup->SetText(text);
+    return;
+  }
+  driver_->Click(*form_.txtVstup);
+  for (std::size_t i = 0; i < form_.txtVstup->Text().size(); ++i) {
+    driver_->KeyDown(platform::kKeyBack);
+  }
+  driver_->Type(text);
 }
 
 void Pupil::Drag(BoardPoint from, BoardPoint to) {
-  form_.BoardMouseDown({platform::kLeftButton, 0, from.X, from.Y});
-  form_.BoardMouseMove({platform::kLeftButton, 0, (from.X + to.X) / 2, (from.Y + to.Y) / 2});
-  form_.BoardMouseMove({platform::kLeftButton, 0, to.X, to.Y});
-  form_.BoardMouseUp({platform::kLeftButton, 0, to.X, to.Y});
+  if (!driver_) {
+    form_.BoardMouseDown({platform::kLeftButton, 0, from.X, from.Y});
+    form_.BoardMouseMove({platform::kLeftButton, 0, (from.X + to.X) / 2, (from.Y + to.Y) / 2});
+    form_.BoardMouseMove({platform::kLeftButton, 0, to.X, to.Y});
+    form_.BoardMouseUp({platform::kLeftButton, 0, to.X, to.Y});
+    return;
+  }
+  int x = 0;
+  int y = 0;
+  ScreenPoint(form_.Pic, from.X, from.Y, x, y);
+  driver_->Press(x, y);
+  ScreenPoint(form_.Pic, (from.X + to.X) / 2, (from.Y + to.Y) / 2, x, y);
+  driver_->MoveTo(x, y);
+  ScreenPoint(form_.Pic, to.X, to.Y, x, y);
+  driver_->MoveTo(x, y);
+  driver_->Release(x, y);
+  driver_->Advance(200);  // the release pauses before it finishes the step
 }
 
 // The side lies level near the bottom of the board, drawn so that the third vertex comes above

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/board_point.h"
+#include "platform/test_driver.h"
 #include "triangles/triangle_form.h"
 
 namespace triangles_test {
@@ -13,8 +14,13 @@ namespace triangles_test {
 class Pupil {
  public:
   explicit Pupil(triangles::TriangleForm& form) : form_(form) {}
+  // A pupil whose gestures go through the mouse and the keyboard at screen coordinates, as a
+  // real pupil's do, instead of straight to the screen's handlers.
+  Pupil(triangles::TriangleForm& form, platform::TestDriver& driver)
+      : form_(form), driver_(&driver) {}
 
   void WorkExample();
+  // Marks the givens on the sample figure; with the mouse, then closes the marking panel.
   void MarkGivens();
   void DrawSide();
   void DrawLocus(int taskStep);  // 1 or 2
@@ -39,7 +45,11 @@ class Pupil {
   // The given elements of one kind (sides or angles) in the task's order.
   std::string NextGiven(bool angle);
 
+  // The screen point of a point of a control.
+  static void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy);
+
   triangles::TriangleForm& form_;
+  platform::TestDriver* driver_ = nullptr;
   std::map<std::string, kernel::BoardPoint> vertices_;
   int usedAngles_ = 0;
   int usedSides_ = 0;
