@@ -1,0 +1,73 @@
+#include "circles/sketch/sample_marking.h"
+
+#include "circles/sketch/sketch_tables.h"
+#include "platform/color.h"
+
+namespace circles {
+
+namespace {
+
+constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
+constexpr int kPenWidth = 2;
+
+void DrawStroke(platform::Surface& s, const Stroke& stroke) {
+  if (stroke.IsCircle) {
+    s.Circle(stroke.X1, stroke.Y1, stroke.R);
+  } else {
+    s.Line(stroke.X1, stroke.Y1, stroke.X2, stroke.Y2);
+  }
+}
+
+void PrintLabel(platform::Surface& s, const SketchLabel& label) {
+  s.TextFont.Name = "MS Sans Serif";
+  s.TextFont.Italic = true;
+  s.CurrentX = label.X;
+  s.CurrentY = label.Y;
+  s.Print(label.Text);
+}
+
+void Toggle(platform::Surface& s, const SketchElement& element, ElementMarks& marks) {
+  bool& marked = marks[static_cast<std::size_t>(element.Flag)];
+  marked = !marked;
+  s.ForeColor = marked ? kRed : platform::kBlack;
+  for (const Stroke& stroke : element.Strokes) DrawStroke(s, stroke);
+  if (!marked && element.LabelOnlyWhileMarked) s.ForeColor = platform::kWhite;
+  for (const SketchLabel& label : element.Labels) PrintLabel(s, label);
+}
+
+}  // namespace
+
+void DrawSampleFigure(platform::Surface& sample, int code, ElementMarks& marks) {
+  const Sketch& sketch = SketchOf(code);
+  sample.Cls();
+  sample.DrawWidth = kPenWidth;
+  sample.Style = platform::DrawStyle::Solid;
+  sample.ForeColor = platform::kBlack;
+  for (const Stroke& stroke : sketch.Decoration) DrawStroke(sample, stroke);
+  for (const SketchElement& element : sketch.Elements) {
+    for (const Stroke& stroke : element.Strokes) DrawStroke(sample, stroke);
+  }
+  for (const SketchElement& element : sketch.Elements) {
+    if (element.LabelOnlyWhileMarked) continue;
+    for (const SketchLabel& label : element.Labels) PrintLabel(sample, label);
+  }
+  for (const SketchElement& element : sketch.Elements) {
+    marks[static_cast<std::size_t>(element.Flag)] = false;
+  }
+  sample.Touch();
+}
+
+int ToggleMarks(platform::Surface& sample, int code, ElementMarks& marks, double x, double y) {
+  const Sketch& sketch = SketchOf(code);
+  int toggled = 0;
+  for (const SketchElement& element : sketch.Elements) {
+    if (!element.Hit.Holds(x, y)) continue;
+    Toggle(sample, element, marks);
+    ++toggled;
+    if (!sketch.TogglesEveryHit) break;
+  }
+  if (toggled > 0) sample.Touch();
+  return toggled;
+}
+
+}  // namespace circles

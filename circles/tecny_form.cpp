@@ -1,0 +1,44 @@
+#include "circles/tecny_form.h"
+
+#include "circles/tasks/task_code.h"
+#include "circles/tasks/task_file.h"
+#include "kernel/construction_tables.h"
+#include "workspace/layout.h"
+
+#include <utility>
+
+namespace circles {
+
+TecnyForm::TecnyForm() : ExerciseScreen(workspace::TecnyFormLayout()) {}
+
+const kernel::TaskRecord& TecnyForm::Task() const {
+  return std::as_const(kernel::TaskTable)(CurrentTask);
+}
+
+int TecnyForm::Code() const {
+  return TaskCodeNumber(Task().TaskCode);
+}
+
+void TecnyForm::LoadTaskFile(const std::string& path) {
+  TaskCount = static_cast<std::int16_t>(circles::LoadTaskFile(path));
+}
+
+void TecnyForm::SetStartTools(bool available) {
+  const std::array<int, 4>& pictures = StartToolPictures(Code());
+  for (int i = 1; i <= 4; ++i) {
+    SetToolButton(i, pictures[static_cast<std::size_t>(i - 1)], available);
+  }
+}
+
+void TecnyForm::ShowFirstPrompt() {
+  if (Code() == 0) return;
+  lblText1.SetCaption(kFirstPrompt);
+  lblText2.SetCaption("");
+}
+
+void TecnyForm::ShiftOwnPoints(int dx, int dy) {
+  for (kernel::BoardPoint& p : IntersectionPoints) workspace::ShiftBoardPoint(p, dx, dy);
+  for (kernel::BoardPoint& p : PickedPoints) workspace::ShiftBoardPoint(p, dx, dy);
+}
+
+}  // namespace circles

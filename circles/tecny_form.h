@@ -1,0 +1,104 @@
+#pragma once
+// The circle and tangent exercise screen (types 12 to 20). What an example asks is chosen by its
+// task code, "01" to "09": the statement, the sketch on which the givens are marked, the random
+// given figure and the construction script of the tool buttons and the board.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "circles/sketch/sample_marking.h"
+#include "kernel/board_point.h"
+#include "kernel/construction_records.h"
+#include "workspace/exercise_screen.h"
+
+namespace circles {
+
+class TecnyForm final : public workspace::ExerciseScreen {
+ public:
+  TecnyForm();
+
+  // The task code of the current example as a number, 1 to 9, or 0 for any other code.
+  int Code() const;
+
+  // Places the random given figure of the example on the board and registers it.
+  void PlaceGivens();
+  // Draws the result of a finished construction again with a 2-pixel pen, without labels, marks
+  // the construction finished and disables the board.
+  void HighlightResult();
+
+  // The screen's own handlers, public so that scripts and tests can drive them directly.
+  void LoadTaskFile(const std::string& path) override;
+  void NewExample() override;
+  void EvaluateExample() override;
+  std::string UnfinishedPenaltyText() const override;
+  void ShowFirstPrompt() override;
+  void SampleMouseDown(const platform::MouseArgs& press) override;
+  void MarkingPanelClosed() override;
+  void RedrawFinishedFigure() override { HighlightResult(); }
+  void ShiftOwnPoints(int dx, int dy) override;
+  void ToolButtonDown(int index, const platform::MouseArgs& press) override;
+  void ListRowChosen(int row) override;
+
+  // ---- State of the example. ----
+  ElementMarks ElementMarked{};
+  // 0: tools not yet released in this example, 1: released and the givens still to be placed,
+  // 2: the givens placed.
+  std::uint8_t GivensPending = 0;
+  bool BoardArmed = false;
+  std::string ChosenCaption;
+  kernel::BoardPoint AnchorPoint = kernel::NoPoint;
+  kernel::ConstructionObject DraftObject;
+  std::array<kernel::BoardPoint, 2> IntersectionPoints{kernel::NoPoint, kernel::NoPoint};
+  std::array<kernel::BoardPoint, 2> PickedPoints{kernel::NoPoint, kernel::NoPoint};
+
+ private:
+  int Step() const { return static_cast<int>(StepNumber); }
+  const kernel::TaskRecord& Task() const;
+  // Gives cmd(1) to cmd(4) the tool pictures of the marking, available or not.
+  void SetStartTools(bool available);
+
+  // ---- The construction-step dialogue. ----
+  void RayLineAxisButton(const platform::MouseArgs& press);
+  void PerpendicularButton(const platform::MouseArgs& press);
+  void ParallelButton(const platform::MouseArgs& press);
+  void CircleButton(const platform::MouseArgs& press);
+  void ArmRay(const std::string& from);
+  void ArmIntersection(const std::string& name);
+  // The board awaits the pick of a midpoint; the expected one lies between the ends when given.
+  void ArmMidpoint(int firstFace, const kernel::BoardPoint* p, const kernel::BoardPoint* q,
+                   bool describeAB);
+  void ArmWrongCircle();
+  void ChooseAxis(int row);
+  void ChooseLine(int row);
+  void ChooseCircle(int row);
+  void ChoosePerpendicular(int row);
+  void ChooseParallel(int row);
+  void ShowPerpendicularSign(int offset);
+  // CurrentObject := the last object whose two names make the row's tag.
+  void LookUpTag(int row);
+  // CurrentObject := the last object whose label is the text.
+  void LookUpLabel(const std::string& label);
+  // Describes the new line and names it in the first free entry.
+  void DescribeNewLine(const std::string& name, const std::string& description);
+  // Opens the list under cmd(button) with rows of (caption, tag).
+  void OfferList(int button, const platform::MouseArgs& press,
+                 const std::vector<std::pair<std::string, std::string>>& rows, int rowWidth);
+  // Logs a wrong press or row with its 3 points; the step goes on as chosen.
+  void ChargeWrongChoice(std::int16_t code);
+  // Names the object about to be drawn, in the first free entry of the object table.
+  static void NameNext(const std::string& name1, const std::string& name2 = "");
+  // cmd(1) to cmd(4) disabled with these pictures; cmd(5) left alone.
+  void LockTools(int first, int second, int third, int fourth);
+  // ... and cmd(5) too, with the step-back picture.
+  void LockAllTools(int first, int second, int third, int fourth);
+
+  std::array<std::string, 4> rowTags_;  // the object each list row refers to, rows 1..3
+  int penaltyBeforeCheck_ = 0;          // the example's penalty when the check began
+};
+
+// Tells the setup screen to open TecnyForm for types 12 to 20.
+void RegisterScreens();
+
+}  // namespace circles

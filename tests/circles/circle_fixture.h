@@ -1,0 +1,32 @@
+#pragma once
+// The exercise test's program with the circle and tangent screen loaded as the setup screen loads
+// it, and the pupil's gestures on it.
+#include <string>
+
+#include "circles/tecny_form.h"
+#include "kernel/board_point.h"
+#include "tests/support/exercise_fixture.h"
+
+namespace circles_test {
+
+class CircleTest : public test_support::ExerciseTest {
+ protected:
+  circles::TecnyForm& OpenScreen(int exerciseType = 12, int examples = 1);
+
+  // Makes a task with this code (1 to 9) the only task, with the step fields of the type's shipped
+  // task of that code, and starts a new example with it.
+  void StartExample(circles::TecnyForm& form, int code);
+
+  // Marks the code's given elements, releases the tools and closes the panel: the givens are
+  // placed on the board.
+  static void MarkGivensAndClose(circles::TecnyForm& form);
+
+  // The logged codes, in order, as "300 16".
+  static std::string LoggedCodes();
+};
+
+// A press (with release) at a point of a control's area.
+platform::MouseArgs At(int x, int y);
+platform::MouseArgs At(const kernel::BoardPoint& p);
+
+}  // namespace circles_test

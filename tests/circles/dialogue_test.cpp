@@ -1,0 +1,129 @@
+// The construction-step dialogue: what each tool button and list row arms, names and charges.
+#include <gtest/gtest.h>
+
+#include "circles/dialogue/captions.h"
+#include "kernel/construction_tables.h"
+#include "shell/penalty.h"
+#include "shell/state.h"
+#include "tests/circles/circle_fixture.h"
+
+namespace circles_test {
+namespace {
+
+const platform::MouseArgs kPress{platform::kLeftButton, 0, 5, 5};
+
+class Dialogue : public CircleTest {
+ protected:
+  circles::TecnyForm& Ready(int code, int step) {
+    circles::TecnyForm& form = OpenScreen(12);
+    StartExample(form, code);
+    MarkGivensAndClose(form);
+    form.StepNumber = static_cast<float>(step);
+    shell::ResetExamplePenalty();
+    return form;
+  }
+};
+
+struct Press {
+  int Code, Step, Button;
+  int Row;  // 0: no row chosen
+  std::string Tool;
+  std::string Logged;  // the codes logged, "" none
+  bool Armed;
+  std::string NextName;  // Name1 of the first free entry, "-" not looked at
+};
+
+void PrintTo(const Press& p, std::ostream* os) {
+  *os << "code " << p.Code << " step " << p.Step << " cmd(" << p.Button << ") row " << p.Row;
+}
+
+class DialoguePress : public Dialogue, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(DialoguePress, ArmsNamesAndCharges) {
+  const Press& p = GetParam();
+  circles::TecnyForm& form = Ready(p.Code, p.Step);
+  form.ToolButtonDown(p.Button, kPress);
+  EXPECT_FALSE(form.cmd[5].Enabled);
+  if (p.Row != 0) {
+    ASSERT_TRUE(form.Combo.Visible());
+    form.ListRowChosen(p.Row);
+  }
+  EXPECT_EQ(form.CurrentTool, p.Tool);
+  EXPECT_EQ(LoggedCodes(), p.Logged);
+  EXPECT_EQ(form.WrongChoice, !p.Logged.empty());
+  EXPECT_EQ(form.BoardArmed, p.Armed);
+  if (p.NextName != "-") {
+    EXPECT_EQ(kernel::ObjectTable(kernel::ObjectCount + 1).Name1, p.NextName);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DialoguePress,
+    ::testing::Values(
+        // The intended first steps of every code.
+        Press{1, 1, 2, 1, "kolmice", "", true, "b"},
+        Press{2, 1, 3, 1, "rovnobezka", "", true, "b1"}, Press{3, 1, 2, 0, "stred", "", true, "-"},
+        Press{4, 1, 2, 1, "kolmice", "", true, "b"}, Press{5, 1, 1, 1, "kolmice", "", true, "b"},
+        Press{6, 1, 1, 1, "kolmice", "", true, "b"}, Press{7, 1, 2, 1, "kolmice", "", true, "c"},
+        Press{8, 1, 2, 1, "kolmice", "", true, "c"}, Press{9, 1, 1, 1, "primka", "", true, "AS"},
+        // Intersections and rays arm at once.
+        Press{1, 2, 1, 0, "prusecik", "", true, "-"},
+        Press{4, 3, 1, 0, "poloprimka", "", true, "A"},
+        // Wrong buttons: charged, and armed all the same.
+        Press{1, 1, 4, 0, "kruznice", "21", true, "k1"},
+        Press{9, 3, 4, 0, "kruznice", "21", true, "m"}, Press{6, 5, 2, 0, "stred", "19", true, "-"},
+        Press{8, 3, 2, 0, "stred", "218", true, "-"}, Press{9, 1, 2, 0, "kolmice", "19", true, "-"},
+        // Wrong rows.
+        Press{8, 1, 2, 2, "kolmice", "135", true, "c"}, Press{7, 1, 2, 2, "kolmice", "", true, "c"},
+        Press{3, 2, 4, 1, "kruznice", "124", true, "l"},
+        Press{3, 2, 4, 3, "kruznice", "", true, "l"},
+        Press{1, 4, 3, 2, "rovnobezka", "134", true, "t1"},
+        // A step where the button means nothing.
+        Press{3, 3, 2, 0, "", "", false, "-"}));
+
+TEST_F(Dialogue, CircleCentreIsJudgedAgainstTheTask) {
+  circles::TecnyForm& form = Ready(4, 4);
+  form.ToolButtonDown(4, kPress);
+  form.ListRowChosen(3);  // centre C, free
+  EXPECT_EQ(form.CurrentChoice, "C");
+  EXPECT_EQ(LoggedCodes(), "");
+  form.ToolButtonDown(4, kPress);
+  EXPECT_TRUE(form.ComboLabel[3].Enabled);  // the next press brings the row back
+  form.ListRowChosen(1);                    // centre A against "C" of the task line
+  EXPECT_EQ(LoggedCodes(), "124");
+}
+
+TEST_F(Dialogue, AxisChoiceFindsTheSegmentAndDrawsTheSign) {
+  circles::TecnyForm& form = Ready(5, 1);
+  form.ToolButtonDown(1, kPress);
+  EXPECT_EQ(form.ComboLabel[1].Caption(), "úsečky AB");
+  form.ListRowChosen(1);
+  EXPECT_EQ(form.ChosenCaption, "AB");
+  EXPECT_EQ(kernel::CurrentObject, 1);
+  EXPECT_EQ(form.lblText3.Caption(), "přímka b, b      AB");
+  EXPECT_TRUE(form.lblText4.Visible());
+  EXPECT_EQ(form.lblText4.Left, form.lblText3.Left + 66);
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(form.cmd[i].Enabled);
+}
+
+TEST_F(Dialogue, ParallelListOffersThePerpendicularOnceDrawn) {
+  circles::TecnyForm& form = Ready(1, 4);
+  form.ToolButtonDown(3, kPress);
+  EXPECT_EQ(form.Combo.Height, 24);
+  kernel::ConstructionObject& b = kernel::ObjectTable(++kernel::ObjectCount);
+  b.Kind = kernel::ObjectKind::Perpendicular;
+  b.Name1 = "b";
+  form.ToolButtonDown(3, kPress);
+  EXPECT_EQ(form.Combo.Height, 44);
+  EXPECT_EQ(form.ComboLabel[2].Caption(), "s přímkou b");
+}
+
+TEST(Captions, KeepAfterThePrefix) {
+  EXPECT_EQ(circles::KeepAfter("k přímce a, průsečík v bodě B", "k přímce ", 1), "a");
+  EXPECT_EQ(circles::KeepAfter("k úsečce AB", "k úsečce ", 2), "AB");
+  EXPECT_EQ(circles::KeepAfter("k úsečce SA", "k přímce ", 1), "k úsečce SA");
+  EXPECT_EQ(circles::KeepAfter("s přímkou ", "s přímkou ", 2), "");
+}
+
+}  // namespace
+}  // namespace circles_test

@@ -1,0 +1,26 @@
+// Pictures of the screen with the marked sketch and the placed givens of every code, to look at.
+#include <gtest/gtest.h>
+
+#include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "tests/circles/circle_fixture.h"
+
+namespace circles_test {
+namespace {
+
+TEST_F(CircleTest, SavesTheScreenOfEveryCode) {
+  circles::TecnyForm& form = OpenScreen(12);
+  for (int code = 1; code <= 9; ++code) {
+    platform::SeedRandom(static_cast<std::uint32_t>(code));
+    StartExample(form, code);
+    MarkGivensAndClose(form);
+    form.OpenMarkingPanel();
+    const std::string path =
+        std::string(CIRCLES_TEST_OUTPUT_DIR) + "/tecny_" + std::to_string(code) + ".png";
+    driver_->SavePng(path);
+    EXPECT_GT(kernel::ObjectCount, 0);
+  }
+}
+
+}  // namespace
+}  // namespace circles_test
