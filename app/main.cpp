@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/text_render.h"
+#include "quadrilaterals/register_screens.h"
 #include "shell/display_mode.h"
 #include "shell/select_form.h"
 #include "triangles/troj_forms.h"
@@ -18,6 +19,7 @@ int main() {
   auto& app = platform::App();
   app.Start(platform::RunMode::Window);
   triangles::RegisterScreens();
+  quadrilaterals::RegisterScreens();
   // The menu's load runs the whole start; a failed start has already ended the run.
   app.FormOf<shell::SelectForm>();
   app.Run();

@@ -16,7 +16,8 @@
 //   board:       BoardMouseDown / BoardMouseMove (after the board's hover part) / BoardMouseUp
 //   sample:      SampleMouseDown
 //   check:       controls disabled, EvaluateExample() logs its findings with shell::LogError,
-//                code 300 when ConstructionFinished is false (UnfinishedPenaltyText), scoring,
+//                code 300 when ConstructionFinished is false (UnfinishedPenaltyText) after it,
+//                or before it when the layout's UnfinishedBeforeEvaluation is set, scoring,
 //                continue button made ready
 //   new example: counters, board and controls reset, ResetStepControls(), ShowFirstPrompt(),
 //                the marking panel opened when closed, NewExample()
@@ -204,6 +205,8 @@ class ExerciseScreen : public platform::Form {
   void BoardHover();
   // Tool bar.
   void Check();
+  // Code 300 when the construction is not finished.
+  void ChargeUnfinished();
   void StartNewExample();
   void ShowResultsTable();
   void BackToSetup();

@@ -100,6 +100,9 @@ struct ScreenLayout {
   int CloseHandleHoverId = 9;
   bool ResultsButtonHidesList = false;  // moving over PicTop(3) closes the drop-down list
   bool ArrowDoubleClickHover = false;   // a double-click on an arrow also enters hover id 11
+  // The check charges an unfinished construction (300) before the screen's own findings, which
+  // then see its points; otherwise after them.
+  bool UnfinishedBeforeEvaluation = false;
 
   int PanLimit = 120;
   std::string HintPicture = "Bitmap\\games\\new_hin2.bmp";

@@ -46,6 +46,12 @@ std::string ExerciseScreen::UnfinishedPenaltyText() const {
   return UnfinishedText(shell::PenaltyPoints);
 }
 
+void ExerciseScreen::ChargeUnfinished() {
+  if (!ConstructionFinished) {
+    shell::LogError(kUnfinishedCode, UnfinishedPenaltyText(), kExercisePoints);
+  }
+}
+
 void ExerciseScreen::Check() {
   PicTop[1].SetPicture(pictures_.CheckPressed);
   for (int i = 1; i <= 3; ++i) PicTop[i].Enabled = false;
@@ -62,10 +68,9 @@ void ExerciseScreen::Check() {
     if (platform::TextBox* box = Input(row)) box->Enabled = false;
   }
 
+  if (layout_.UnfinishedBeforeEvaluation) ChargeUnfinished();
   EvaluateExample();
-  if (!ConstructionFinished) {
-    shell::LogError(kUnfinishedCode, UnfinishedPenaltyText(), kExercisePoints);
-  }
+  if (!layout_.UnfinishedBeforeEvaluation) ChargeUnfinished();
 
   const ExampleScore score = ScoreExample(ConstructionFinished, shell::PenaltyPoints);
   const bool faultless = ConstructionFinished && shell::PenaltyPoints == 0;

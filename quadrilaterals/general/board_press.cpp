@@ -1,0 +1,216 @@
+// The drawing board's press and rubber-band preview: the anchor of a locus and its live readout.
+#include <cmath>
+#include <cstdlib>
+
+#include "kernel/angles.h"
+#include "kernel/construction_tables.h"
+#include "platform/numeric.h"
+#include "quadrilaterals/common/start_triangle.h"
+#include "quadrilaterals/general/quadrilateral_form.h"
+#include "shell/penalty.h"
+
+namespace quadrilaterals {
+
+namespace {
+
+using kernel::BoardPoint;
+using kernel::ObjectTable;
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kSnapWindow = 15;
+
+bool InReach(BoardPoint p, int x, int y) {
+  return std::abs(x - p.X) < kSnapWindow && std::abs(y - p.Y) < kSnapWindow;
+}
+
+bool IsDrawnLine(const std::string& kind) {
+  return kind == kernel::ObjectKind::Segment || kind == kernel::ObjectKind::Ray ||
+         kind == kernel::ObjectKind::Line || kind == kernel::ObjectKind::Parallel ||
+         kind == kernel::ObjectKind::Perpendicular;
+}
+
+// "#0": a whole number, halves away from zero.
+std::string WholeNumber(double value) {
+  return std::to_string(std::lround(value));
+}
+
+}  // namespace
+
+void QuadrilateralForm::BoardMouseDown(const platform::MouseArgs& press) {
+  if (press.Button == platform::kRightButton) return;
+  HideList();
+  if (press.Button != platform::kLeftButton || !BoardArmed) return;
+  BoardAnchor = {0, 0};
+  const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
+  if (CurrentTool == kernel::ObjectKind::Ray) {
+    BoardAnchor = {press.X, press.Y};
+    CheckTypedLocusValue(ChosenRay, 123);
+    SnapRayAnchor(press.X, press.Y);
+    BoardDragging = true;
+  } else if (CurrentTool == kernel::ObjectKind::Circle) {
+    CheckTypedLocusValue(CurrentChoice, 125);
+    SnapCircleAnchor(press.X, press.Y);
+    BoardDragging = true;
+  } else if (CurrentTool == kernel::ObjectKind::Perpendicular) {
+    BoardAnchor = {reference.X1, reference.Y1};
+    ComputePerpendicular();
+    BoardDragging = true;
+  } else if (CurrentTool == kernel::ObjectKind::Parallel) {
+    BoardAnchor = {reference.X1, reference.Y1};
+    if (BoardDragging) BoardMouseMove({platform::kLeftButton, 0, press.X, press.Y});
+    BoardDragging = true;
+  }
+}
+
+// The typed value of a locus against the given value of the task step that expects the choice.
+void QuadrilateralForm::CheckTypedLocusValue(const std::string& choice, int code) {
+  const double typed = platform::Val(txtVstup->Text());
+  bool wrong = false;
+  for (int j = 0; j < 2; ++j) {
+    if (Task().Steps[static_cast<std::size_t>(j)].Item4 == choice && GivenOfStep(j) != typed) {
+      wrong = true;
+    }
+  }
+  if (wrong && !StepRejected) shell::LogError(static_cast<std::int16_t>(code), "  -1 bod", 1);
+}
+
+// A ray starts at the last named point in reach (on the trapezoid: of each record, its first
+// point when that is in reach, else its second).
+void QuadrilateralForm::SnapRayAnchor(double x, double y) {
+  const int px = static_cast<int>(x);
+  const int py = static_cast<int>(y);
+  for (int i = 1; i <= kernel::PointCount; ++i) {
+    const kernel::PointRecord& r = kernel::PointTable(i);
+    const bool firstInReach = InReach({r.X1, r.Y1}, px, py);
+    if (firstInReach) BoardAnchor = {r.X1, r.Y1};
+    if (InReach({r.X2, r.Y2}, px, py) && !(rules_.TrapezoidBoard && firstInReach)) {
+      BoardAnchor = {r.X2, r.Y2};
+    }
+  }
+}
+
+// A circle's centre is the named point in reach that is nearest in both directions; else the
+// pressed point.
+void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
+  const int px = static_cast<int>(x);
+  const int py = static_cast<int>(y);
+  bool taken = false;
+  for (int i = 1; i <= kernel::PointCount; ++i) {
+    const kernel::PointRecord& r = kernel::PointTable(i);
+    for (const BoardPoint p : {BoardPoint{r.X1, r.Y1}, BoardPoint{r.X2, r.Y2}}) {
+      if (InReach(p, px, py) && std::abs(p.X - px) < std::abs(BoardAnchor.X - px) &&
+          std::abs(p.Y - py) < std::abs(BoardAnchor.Y - py)) {
+        BoardAnchor = p;
+        taken = true;
+      }
+    }
+  }
+  if (!taken) BoardAnchor = {px, py};
+}
+
+// The perpendicular to the reference object through the anchor, across the whole board.
+void QuadrilateralForm::ComputePerpendicular() {
+  double d = ObjectTable(kernel::CurrentObject).Angle + kPi / 2.0;
+  if (d > 2.0 * kPi) d -= 2.0 * kPi;
+  const int w = Pic.Width;
+  const int h = Pic.Height;
+  const BoardPoint a = BoardAnchor;
+  kernel::ConstructionObject& p = PreviewObject;
+  if (d < 0.0 || d > 2.0 * kPi) return;
+  if (d == 0.0 || d == kPi || d == 2.0 * kPi) {
+    p.X1 = 0, p.Y1 = a.Y, p.X2 = w, p.Y2 = a.Y;
+  } else if (std::abs(std::cos(d)) < 1e-9) {
+    // Vertical, also when only within rounding: the tangent would leave every range.
+    p.X1 = a.X, p.Y1 = 0, p.X2 = a.X, p.Y2 = h;
+  } else {
+    const double t = std::tan(d);
+    p.X1 = 0;
+    p.Y1 = platform::RoundHalfEven(a.Y - t * (0 - a.X));
+    p.X2 = w;
+    p.Y2 = platform::RoundHalfEven(a.Y - t * (w - a.X));
+  }
+}
+
+void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
+  if (!BoardDragging) return;
+  const int x = move.X;
+  const int y = move.Y;
+  const BoardPoint a = BoardAnchor;
+  const int dx = x - a.X;
+  const int dy = y - a.Y;
+  if (CurrentTool == kernel::ObjectKind::Ray) {
+    Line1.X1 = a.X, Line1.Y1 = a.Y, Line1.X2 = x, Line1.Y2 = y;
+    Text.Move(x - 20, y + 20);
+    Text.SetCaption(LiveAngle(x, y));
+    Line1.Show();
+    Text.Show();
+  } else if (CurrentTool == kernel::ObjectKind::Circle) {
+    const int r = std::abs(a.X - x);
+    Circle1.Move(a.X - r, a.Y - r, 2 * r, 2 * r);
+    Line1.X1 = a.X, Line1.Y1 = a.Y, Line1.X2 = x, Line1.Y2 = a.Y;
+    Text.Move(x + 12, y + 2);
+    Text.SetCaption(WholeNumber(platform::Int(r / 80.0 * 100.0) / 10.0) + " cm");
+    Circle1.Show();
+    Line1.Show();
+    Text.Show();
+  } else if (CurrentTool == kernel::ObjectKind::Perpendicular ||
+             CurrentTool == kernel::ObjectKind::Parallel) {
+    const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
+    if (IsDrawnLine(reference.Kind)) {
+      const kernel::ConstructionObject& line =
+          CurrentTool == kernel::ObjectKind::Perpendicular ? PreviewObject : reference;
+      Line1.X1 = line.X1 + dx, Line1.Y1 = line.Y1 + dy;
+      Line1.X2 = line.X2 + dx, Line1.Y2 = line.Y2 + dy;
+    }
+    Line1.Show();
+  }
+}
+
+// The angle between the chosen side and the ray from the anchor to (x, y), in whole degrees,
+// measured to the same side of the side's line at either of its ends.
+std::string QuadrilateralForm::LiveAngle(double x, double y) const {
+  const double dx = x - BoardAnchor.X;
+  const double dy = y - BoardAnchor.Y;
+  const double len = std::sqrt(dx * dx + dy * dy);
+  double theta = dx < 0 ? kPi : 0.0;
+  double mu = dx < 0 ? 0.0 : (dx > 0 ? kPi : 0.0);
+  if (dy < 0) {
+    theta = kernel::ArcCos(dx / len);
+    mu = kPi - kernel::ArcCos(dx / len);
+  } else if (dy > 0) {
+    theta = 2.0 * kPi - kernel::ArcCos(dx / len);
+    mu = kPi + kernel::ArcCos(dx / len);
+  }
+  const std::string s3 = VertexOf(CurrentChoice, 2);
+  const std::string s4 = VertexOf(CurrentChoice, 3);
+  std::string caption = Text.Caption();
+  const auto readout = [&](const kernel::ConstructionObject& o) {
+    const bool atFirst = BoardPoint{o.X1, o.Y1} == BoardAnchor;
+    const bool atSecond = BoardPoint{o.X2, o.Y2} == BoardAnchor;
+    if (!atFirst && !atSecond) return false;
+    double degrees = 0;
+    if (atFirst) {
+      const double angle = theta - o.Angle;
+      degrees = angle * 180.0 / kPi + (angle < 0 ? 360.0 : 0.0);
+    } else {
+      const double angle = o.Angle + mu;
+      degrees = angle * 180.0 / kPi - (angle >= 2.0 * kPi ? 360.0 : 0.0);
+    }
+    caption = WholeNumber(degrees) + "°";
+    return true;
+  };
+  bool sideFound = false;
+  for (int i = 1; i <= kernel::ObjectCount; ++i) {
+    const kernel::ConstructionObject& o = ObjectTable(i);
+    const bool chosenSide = (o.Name1 == s3 && o.Name2 == s4) || (o.Name1 == s4 && o.Name2 == s3);
+    if (!chosenSide) continue;
+    const bool touched = readout(o);
+    sideFound = sideFound || touched || rules_.TrapezoidBoard;
+  }
+  if (!sideFound) {
+    for (int i = 1; i <= kernel::ObjectCount; ++i) readout(ObjectTable(i));
+  }
+  return caption;
+}
+
+}  // namespace quadrilaterals

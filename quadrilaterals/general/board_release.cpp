@@ -1,0 +1,183 @@
+// The drawing board's release: the drawn locus is checked, registered and the step advanced;
+// the second locus completes the figure.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "kernel/circles.h"
+#include "kernel/construction_tables.h"
+#include "kernel/lines.h"
+#include "kernel/rays.h"
+#include "kernel/redraw.h"
+#include "platform/application.h"
+#include "platform/numeric.h"
+#include "quadrilaterals/common/start_triangle.h"
+#include "quadrilaterals/general/prompts.h"
+#include "quadrilaterals/general/quadrilateral_form.h"
+#include "shell/penalty.h"
+
+namespace quadrilaterals {
+
+namespace {
+
+using kernel::BoardPoint;
+using kernel::ObjectTable;
+
+constexpr int kReleasePause = 100;
+constexpr int kPullDistance = 10;
+
+// The readout as a number: its digits without the unit.
+double ReadoutValue(std::string caption) {
+  std::erase_if(caption, [](char c) { return c == ' ' || c == 'c' || c == 'm'; });
+  const std::string degree = "°";
+  for (auto at = caption.find(degree); at != std::string::npos; at = caption.find(degree)) {
+    caption.erase(at, degree.size());
+  }
+  return platform::Val(caption);
+}
+
+// The next entry of the construction; none when the table is full.
+int NextEntry() {
+  if (kernel::ObjectCount >= kernel::ObjectTable.kLastIndex) return 0;
+  return ++kernel::ObjectCount;
+}
+
+}  // namespace
+
+void QuadrilateralForm::BoardMouseUp(const platform::MouseArgs& release) {
+  if (!BoardDragging || release.Button != platform::kLeftButton) return;
+  const double readout = ReadoutValue(Text.Caption());
+  BoardDragging = false;
+  BoardArmed = false;
+  Line1.Hide();
+  Circle1.Hide();
+  Text.Hide();
+  platform::Wait(kReleasePause);
+  if (!IsLoaded()) return;
+  if (CurrentTool == kernel::ObjectKind::Ray) {
+    ReleaseRay(readout, release.X, release.Y);
+  } else if (CurrentTool == kernel::ObjectKind::Circle) {
+    ReleaseCircle(readout, release.X);
+  } else if (CurrentTool == kernel::ObjectKind::Perpendicular ||
+             CurrentTool == kernel::ObjectKind::Parallel) {
+    ReleaseLine();
+  }
+  if (rules_.TrapezoidBoard) {
+    AdvanceTrapezoidStep();
+  } else {
+    AdvanceStep();
+  }
+  Pic.Image().Touch();
+}
+
+// Whether an object has its first point at the anchor under the name letter, or its second.
+bool QuadrilateralForm::StartsAtNamedPoint(const std::string& letter) const {
+  for (int i = 1; i <= kernel::ObjectCount; ++i) {
+    const kernel::ConstructionObject& o = ObjectTable(i);
+    if (BoardPoint{o.X1, o.Y1} == BoardAnchor && o.Name1 == letter) return true;
+    if (BoardPoint{o.X2, o.Y2} == BoardAnchor && o.Name2 == letter) return true;
+  }
+  return false;
+}
+
+void QuadrilateralForm::ReleaseRay(double readout, int x, int y) {
+  const std::string alternative = rules_.KeepsRayAlternative ? ChosenRayAlternative : "";
+  bool angleWrong = false;
+  for (int j = 0; j < 2; ++j) {
+    const std::string& expected = Task().Steps[static_cast<std::size_t>(j)].Item4;
+    const bool matched = expected == ChosenRay || (!alternative.empty() && expected == alternative);
+    if (matched && GivenOfStep(j) != readout) angleWrong = true;
+  }
+  if (angleWrong && !StepRejected) shell::LogError(30, "  -1 bod", 1);
+  if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 0)) && !StepRejected) {
+    shell::LogError(23, "  -1 bod", 1);
+  }
+  if (const int n = NextEntry()) {
+    kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, n, BoardAnchor.X, BoardAnchor.Y, x, y,
+                    ObjectTable(n).Name2, true);
+  }
+}
+
+void QuadrilateralForm::ReleaseCircle(double readout, int x) {
+  bool radiusWrong = false;
+  // The trapezoid's first locus is its parallel: only the second step can be a circle there.
+  for (int j = rules_.TrapezoidBoard ? 1 : 0; j < 2; ++j) {
+    if (Task().Steps[static_cast<std::size_t>(j)].Item4 == CurrentChoice &&
+        GivenOfStep(j) != readout) {
+      radiusWrong = true;
+    }
+  }
+  if (radiusWrong && !StepRejected) shell::LogError(126, "  -1 bod", 1);
+  if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 1))) {
+    if (Step() == 2) shell::LogError(22, "  -1 bod", 1);
+    if (Step() == 3) shell::LogError(45, "  -1 bod", 1);
+  }
+  if (const int n = NextEntry()) {
+    kernel::DrawCircle(Pic.Image(), kernel::ObjectKind::Circle, n, BoardAnchor.X, BoardAnchor.Y, x,
+                       true);
+  }
+}
+
+void QuadrilateralForm::ReleaseLine() {
+  int x1 = Line1.X1, y1 = Line1.Y1, x2 = Line1.X2, y2 = Line1.Y2;
+  const bool parallel = CurrentTool == kernel::ObjectKind::Parallel;
+  if (rules_.TrapezoidBoard && parallel) {
+    if (Task().Steps[0].Item1 != CurrentChoice) shell::LogError(44, "  -3 body", 3);
+    PullParallelOntoThirdVertex(y1, y2, x1, x2);
+  }
+  if (const int n = NextEntry()) {
+    kernel::DrawLine(Pic.Image(), CurrentTool, n, x1, y1, x2, y2, 0.0f, true);
+  }
+  if (rules_.TrapezoidBoard && !parallel) SetToolButton(5, 12, true);
+}
+
+// A parallel drawn close to the starting triangle's third vertex runs exactly through it. A
+// vertical line has no height at the vertex and stays as drawn.
+void QuadrilateralForm::PullParallelOntoThirdVertex(int& y1, int& y2, int x1, int x2) const {
+  if (x1 == x2) return;
+  const kernel::ConstructionObject& side = ObjectTable(2);
+  const int px = side.X2;
+  const int py = side.Y2;
+  const int yl = platform::RoundHalfEven(static_cast<double>(y2 - y1) / (x2 - x1) * (px - x1) + y1);
+  if (std::abs(yl - py) >= kPullDistance) return;
+  y1 -= yl - py;
+  y2 -= yl - py;
+}
+
+void QuadrilateralForm::AdvanceStep() {
+  if (Step() != 2 && Step() != 3) return;
+  const bool second = Step() == 3;
+  StepNumber += 1;
+  CurrentTool.clear();
+  kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
+  if (second) {
+    CompleteFigure();
+    SetLocusTools(false);
+  } else {
+    lblText2.SetCaption(kSecondLocusHeading);
+  }
+  lblText3.Hide();
+  lblText4.Hide();
+  txtVstup->Hide();
+  SetToolButton(5, 12, true);
+}
+
+// The trapezoid's board advances after every release; the completion runs at step 3.
+void QuadrilateralForm::AdvanceTrapezoidStep() {
+  CurrentTool.clear();
+  kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
+  if (Step() == 3) {
+    CompleteFigure();
+    SetLocusTools(false);
+    SetToolButton(5, 12, true);
+  } else if (Step() == 2) {
+    lblText2.SetCaption(kSecondLocusHeading);
+    SetToolButton(5, 12, true);
+  }
+  StepNumber += 1;
+  lblText3.Hide();
+  lblText4.Hide();
+  txtVstup->Hide();
+}
+
+}  // namespace quadrilaterals

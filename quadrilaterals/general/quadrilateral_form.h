@@ -1,0 +1,122 @@
+#pragma once
+// The quadrilateral exercise screen: CtyrUForm (type 9, a general quadrilateral) and LichoForm
+// (type 11, a trapezoid) are this one screen with their ScreenRules. The pupil builds a starting
+// triangle from three typed values, then draws two loci of the fourth vertex; CompleteFigure
+// intersects them and closes the quadrilateral.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kernel/board_point.h"
+#include "kernel/construction_records.h"
+#include "quadrilaterals/common/sample_figure.h"
+#include "quadrilaterals/general/screen_rules.h"
+#include "workspace/exercise_screen.h"
+
+namespace quadrilaterals {
+
+class QuadrilateralForm : public workspace::ExerciseScreen {
+ public:
+  QuadrilateralForm(const workspace::ScreenLayout& layout, const ScreenRules& rules);
+
+  const ScreenRules& Rules() const { return rules_; }
+
+  // The screen's own handlers, public so that scripts and tests can drive them directly.
+  void LoadTaskFile(const std::string& path) override;
+  void NewExample() override;
+  void EvaluateExample() override;
+  void ToolButtonDown(int index, const platform::MouseArgs& press) override;
+  void ListRowChosen(int row) override;
+  void SampleMouseDown(const platform::MouseArgs& press) override;
+  void BoardMouseDown(const platform::MouseArgs& press) override;
+  void BoardMouseMove(const platform::MouseArgs& move) override;
+  void BoardMouseUp(const platform::MouseArgs& release) override;
+  void RedrawFinishedFigure() override { CompleteFigure(); }
+  void ShiftOwnPoints(int dx, int dy) override;
+
+  // Builds the fourth vertex from the two loci and closes the figure; after a pan it only draws
+  // the finished figure again.
+  void CompleteFigure();
+
+  // ---- State of the example (CurrentTask is the task line, ConstructionFinished says that the
+  // figure is complete). ----
+  GivenValues GivenValue{};
+  GivenMarks GivenFlags{};
+  std::string ChosenTriangle;
+  bool StepRejected = false;
+  bool BoardArmed = false;
+  bool BoardDragging = false;
+  kernel::BoardPoint BoardAnchor;
+  kernel::ConstructionObject PreviewObject;
+  std::string ReferenceLineName;
+  std::string ChosenRay;
+  std::string ChosenRayAlternative;
+  std::string FourthVertexName;
+  std::string AlternativeVertexName;
+  kernel::BoardPoint IntersectionA;
+  kernel::BoardPoint IntersectionB;
+
+ private:
+  int Step() const { return static_cast<int>(StepNumber); }
+  kernel::TaskRecord& Task();
+  float GivenOfStep(int j) const { return GivenValue[static_cast<std::size_t>(3 + j)]; }
+
+  // New example.
+  void WriteStatement();
+
+  // Tool buttons.
+  void OpenTriangleOrRayList(const platform::MouseArgs& press);
+  void OpenTheoremOrPerpendicularList(const platform::MouseArgs& press);
+  void OpenParallelList(const platform::MouseArgs& press);
+  void OpenCircleList(const platform::MouseArgs& press);
+  void OpenLineList(int button, const platform::MouseArgs& press, const std::string& segmentPrefix,
+                    bool perpendicular);
+  void StepBack();
+  void ConfirmTypedValues();
+  void ChargeTypedValues();
+  void SetLocusTools(bool available);
+
+  // Choice list.
+  void ChooseTriangle(int row);
+  void ChooseTheorem(int row);
+  void ChooseCircle(int row);
+  void ChooseRay(int row);
+  void ChoosePerpendicular(int row);
+  void ChooseParallel(int row);
+  void ChooseParallelLocus(int row);
+  bool TakeLocusTool(int code);
+  void StepBackOff();
+  void ShowUnit(const std::string& unit);
+  void ShowValuePrompt();
+  void WriteStepLog(const std::string& kind, const std::string& name);
+  void FindReferenceObject(const std::string& tag);
+
+  // Board.
+  void CheckTypedLocusValue(const std::string& choice, int code);
+  void SnapRayAnchor(double x, double y);
+  void SnapCircleAnchor(double x, double y);
+  void ComputePerpendicular();
+  std::string LiveAngle(double x, double y) const;
+  bool StartsAtNamedPoint(const std::string& letter) const;
+  void ReleaseRay(double readout, int x, int y);
+  void ReleaseCircle(double readout, int x);
+  void ReleaseLine();
+  void PullParallelOntoThirdVertex(int& y1, int& y2, int x1, int x2) const;
+  void AdvanceStep();
+  void AdvanceTrapezoidStep();
+
+  // Completion.
+  bool FindFourthVertex();
+  void KeepFarSide();
+  void DrawFinishedFigure();
+  void PrintVertexLabel(kernel::BoardPoint at, const std::string& name, int width);
+
+  const ScreenRules& rules_;
+  // Per list row: the object it names (Name1 & Name2, or a ray choice such as "AXAB") and, for a
+  // perpendicular or parallel row, the segment or line the pupil reads in it.
+  std::array<std::string, 7> rowTags_{};
+  std::array<std::string, 7> rowReferences_{};
+  std::array<kernel::BoardPoint, 8> vertices_{};  // A, B, C, D, A', B', C', D' of the lookup
+};
+
+}  // namespace quadrilaterals

@@ -1,0 +1,97 @@
+#pragma once
+// The parallelogram exercise screen (type 10). A parallelogram is built from a starting triangle
+// (three vertices, or two vertices and the centre S) typed by the SSS or SUS theorem, then the
+// centre of symmetry, then the missing vertices as images in the central symmetry about S.
+#include <array>
+#include <string>
+
+#include "kernel/board_point.h"
+#include "kernel/construction_records.h"
+#include "quadrilaterals/parallelogram/sample_figure.h"
+#include "quadrilaterals/parallelogram/task_catalogue.h"
+#include "workspace/exercise_screen.h"
+
+namespace parallelogram {
+
+class RovnoForm final : public workspace::ExerciseScreen {
+ public:
+  RovnoForm();
+
+  // Builds the chosen starting triangle from the typed values (thirdVertex names its third
+  // vertex); on failure prints the notice, advances StepNumber and sets StartTriangleFailed.
+  void BuildStartTriangle(const std::string& thirdVertex);
+  // Finds the centre of symmetry: the midpoint of the segment named by two letters, or the
+  // vertex named by one.
+  void SetSymmetryCentre(const std::string& name);
+  // Draws the missing sides and the wide outline, labels the last vertex, finishes the
+  // construction and disables the board.
+  void CompleteFigure();
+
+  // The screen's own handlers, public so that tests can drive them directly.
+  void LoadTaskFile(const std::string& path) override;
+  void NewExample() override;
+  void EvaluateExample() override;
+  void ToolButtonDown(int index, const platform::MouseArgs& press) override;
+  void ListRowChosen(int row) override;
+  void SampleMouseDown(const platform::MouseArgs& press) override;
+  void BoardMouseDown(const platform::MouseArgs& press) override;
+  void BoardMouseMove(const platform::MouseArgs& move) override;
+  void RedrawFinishedFigure() override { CompleteFigure(); }
+  void ShiftOwnPoints(int dx, int dy) override;
+
+  // The group of the current task line.
+  TaskGroup Group() const;
+  const kernel::TaskRecord& Task() const;
+
+  // ---- State of the example. ----
+  std::array<float, 3> GivenValue{};  // in the order of the statement
+  ElementMarks Marked{};
+  kernel::TaskRecord CurrentTaskRecord;  // the task line as drawn, for the marking check
+  std::string ChosenTriangle;
+  bool StartTriangleFailed = false;
+  kernel::BoardPoint SymmetryCentre;
+  std::int16_t ImagesChosen = 0;
+  std::string ImageVertex;
+  std::string SoughtPoint;
+  kernel::BoardPoint FirstImagePoint = kernel::NoPoint;
+  kernel::BoardPoint LastImagePoint = kernel::NoPoint;
+  std::string FirstImageName;
+  std::string LastImageName;
+  bool ImagePointPending = false;
+
+ private:
+  int Step() const { return static_cast<int>(StepNumber); }
+
+  void WriteStatement();
+
+  // Step buttons.
+  void OpenTriangleList(const platform::MouseArgs& press);
+  void OpenCentreList(const platform::MouseArgs& press);
+  void OpenImageList(const platform::MouseArgs& press);
+  void OpenTheoremList(const platform::MouseArgs& press);
+  void StepBack();
+  void ConfirmValues();
+  void SetListRowsEnabled(int last);
+
+  // Choices.
+  void ChooseTriangle(int row);
+  void ChooseTheorem(int row);
+  void ChooseCentre(int row);
+  void ChooseImageVertex(int row);
+  void ReselectTask();
+  void LabelValueRows();
+  void RegisterCentrePoint();
+
+  // Image points.
+  bool SoughtImage(kernel::BoardPoint& point, std::string& name, bool& first) const;
+
+  // Whether the missing sides of this completion are already registered: a pan draws the
+  // finished figure again without adding them once more.
+  bool sidesRegistered_ = false;
+};
+
+// A new entry at ObjectCount + 1 holding nothing of its earlier use, with the given names.
+kernel::ConstructionObject& NewObjectEntry(const std::string& name1 = "",
+                                           const std::string& name2 = "");
+
+}  // namespace parallelogram

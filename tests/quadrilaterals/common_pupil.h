@@ -1,0 +1,57 @@
+#pragma once
+// The general quadrilateral and trapezoid screens loaded as the setup screen loads them, and a
+// pupil who works an example as the task line intends: marks the givens, builds the task's
+// starting triangle with the given values, then draws the two expected loci with the given
+// values. Each action can also be taken alone, to make one of them wrong.
+#include <string>
+#include <vector>
+
+#include "kernel/board_point.h"
+#include "kernel/construction_records.h"
+#include "quadrilaterals/general/quadrilateral_form.h"
+#include "tests/support/exercise_fixture.h"
+
+namespace quadrilaterals_test {
+
+class QuadrilateralTest : public test_support::ExerciseTest {
+ protected:
+  // CtyrUForm for type 9, LichoForm for type 11, loaded and shown.
+  quadrilaterals::QuadrilateralForm& Open(int exerciseType, int examples = 1);
+  // Makes the task the only one of the loaded file and starts a new example with it.
+  static void StartTask(quadrilaterals::QuadrilateralForm& form, const kernel::TaskRecord& task);
+  static std::vector<kernel::TaskRecord> LoadedTasks(const quadrilaterals::QuadrilateralForm& form);
+  // The logged codes and messages of the example, for failure messages.
+  static std::string LoggedErrors();
+  static std::vector<int> LoggedCodes();
+};
+
+class Pupil {
+ public:
+  explicit Pupil(quadrilaterals::QuadrilateralForm& form) : form_(form) {}
+
+  void WorkExample();
+  void MarkGivens();
+  void ChooseTriangle(const std::string& triangle);
+  void ChooseTheorem(const std::string& theorem);
+  void TypeValues(const std::string& v1, const std::string& v2, const std::string& v3);
+  // The task's triangle and theorem with the given values, confirmed.
+  void BuildTriangle();
+  // Chooses and draws the locus of task step j (0 or 1) with its given value.
+  void DrawLocus(int j);
+  void ChooseLocus(int j);
+  void DrawChosenLocus(int j, int value);
+
+  void Choose(int button, int row);
+  void Drag(kernel::BoardPoint from, kernel::BoardPoint to);
+  // Where a named point of the construction stands.
+  kernel::BoardPoint PointOf(const std::string& name) const;
+  // A press point on an element of the sample figure (0 a .. 9 delta).
+  kernel::BoardPoint PointOnElement(int element) const;
+  // The given value of task step j's locus.
+  int LocusValue(int j) const;
+
+ private:
+  quadrilaterals::QuadrilateralForm& form_;
+};
+
+}  // namespace quadrilaterals_test

@@ -1,0 +1,173 @@
+// The dialogue of the step buttons: the statement, the lists each stage offers, the step back
+// from each stage and the hint over the image point.
+#include <gtest/gtest.h>
+
+#include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "shell/state.h"
+#include "tests/quadrilaterals/parallelogram_pupil.h"
+
+namespace parallelogram_test {
+namespace {
+
+using parallelogram::RovnoForm;
+
+TEST_F(ParallelogramTest, TheStatementShowsTheGivensWithTheirUnits) {
+  platform::SeedRandom(8);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "25"));  // a, b, alfa
+  EXPECT_EQ(form.lblZadani[0].Caption(), "a");
+  EXPECT_EQ(form.lblZadani[1].Caption(),
+            "=  " + std::to_string(static_cast<int>(form.GivenValue[0])) + " cm, ");
+  EXPECT_EQ(form.lblZadani[4].Caption(), "a");
+  EXPECT_EQ(form.lblZadani[4].TextFont().Name, "Symbol");
+  EXPECT_EQ(form.lblZadani[5].Caption(),
+            "=  " + std::to_string(static_cast<int>(form.GivenValue[2])) + " °");
+  EXPECT_EQ(form.lblZadani[5].Left, form.lblZadani[4].Left + 15 + 2);
+  ASSERT_TRUE(StartTask(form, "01"));
+  EXPECT_EQ(form.lblZadani[4].Caption(), "e");
+  EXPECT_EQ(form.lblZadani[4].TextFont().Name, "MS Sans Serif");
+  EXPECT_TRUE(form.lblZadani[4].TextFont().Italic);
+}
+
+TEST_F(ParallelogramTest, EachStageOffersItsRows) {
+  platform::SeedRandom(9);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "17"));
+  Pupil pupil(form, *driver_);
+  pupil.MarkGivens();
+  driver_->Click(form.cmd[1]);
+  EXPECT_EQ(form.ComboLabel[3].Caption(), "CDS");
+  EXPECT_EQ(form.Combo.Height, 84);
+  driver_->Click(form.ComboLabel[1]);
+  EXPECT_TRUE(form.cmd[2].Visible());
+  EXPECT_FALSE(form.cmd[1].Enabled);
+  driver_->Click(form.cmd[2]);
+  EXPECT_EQ(form.Combo.Height, 44);
+  driver_->Click(form.ComboLabel[2]);  // SUS for an SSS line: 101, and rows labelled for SUS
+  EXPECT_EQ(form.lblText3.Caption(), "délka strany AS = ");
+  EXPECT_EQ(form.lblText7->Caption(), "vel. úhlu ASB = ");
+  EXPECT_EQ(form.lblText8->Caption(), "°");
+  EXPECT_TRUE(form.cmd[4].Visible());
+  EXPECT_FALSE(form.cmd[4].Enabled);
+  pupil.Type("1", "2", "3");
+  EXPECT_TRUE(form.cmd[4].Enabled);
+
+  // The centre list of ABS offers only its vertices.
+  form.ChosenTriangle = "ABS";
+  form.StepNumber = 2;
+  form.SetToolButton(1, 11, true);
+  driver_->Click(form.cmd[1]);
+  ASSERT_TRUE(form.Combo.Visible());
+  EXPECT_EQ(form.Combo.Height, 124);
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(form.ComboLabel[row].Enabled, row >= 4) << row;
+  EXPECT_EQ(form.ComboLabel[6].Caption(), "vrchol S");
+}
+
+TEST_F(ParallelogramTest, TheImageListOfCdsSeeksAThenB) {
+  platform::SeedRandom(10);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "18"));  // starts from CDS
+  Pupil pupil(form, *driver_);
+  pupil.MarkGivens();
+  pupil.BuildTriangle();
+  pupil.ChooseCentre();
+  driver_->Click(form.cmd[1]);
+  EXPECT_EQ(form.SoughtPoint, "A");
+  EXPECT_EQ(form.ImageVertex, "C");
+  EXPECT_EQ(form.ComboLabel[3].Caption(), "hledaný bod A je obrazem vrcholu C");
+  EXPECT_EQ(form.Combo.Width, 224);
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(form.ComboLabel[row].Enabled, row >= 3) << row;
+  driver_->Click(form.ComboLabel[3]);
+  pupil.ClickImage();
+  driver_->Click(form.cmd[1]);
+  EXPECT_EQ(form.SoughtPoint, "B");
+  EXPECT_EQ(form.ImageVertex, "D");
+  EXPECT_EQ(shell::PenaltyPoints, 0);
+}
+
+TEST_F(ParallelogramTest, StepBackFromEachStage) {
+  platform::SeedRandom(12);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "01"));
+  Pupil pupil(form, *driver_);
+  pupil.MarkGivens();
+  pupil.WorkExample();
+  ASSERT_TRUE(form.ConstructionFinished);
+  ASSERT_EQ(form.StepNumber, 4.0f);
+  // From the finished figure: the triangle's sides and S stay, the image tool is offered.
+  driver_->Click(form.cmd[3]);
+  EXPECT_EQ(kernel::ObjectCount, 4);
+  EXPECT_FALSE(form.ConstructionFinished);
+  EXPECT_TRUE(form.Pic.Enabled);
+  EXPECT_TRUE(form.cmd[1].Enabled);
+  // The image found again completes the figure again.
+  pupil.FindImage();
+  EXPECT_TRUE(form.ConstructionFinished);
+  EXPECT_EQ(kernel::ObjectCount, 8);
+  // Presses a second apart: a quick second press would be a double-click.
+  const auto stepBack = [&] {
+    driver_->Click(form.cmd[3]);
+    driver_->Advance(1000);
+  };
+  stepBack();  // 3
+  stepBack();  // 2: S goes
+  EXPECT_EQ(kernel::ObjectCount, 3);
+  EXPECT_EQ(form.lblText1.Caption(), "Nyní zvol střed souměrnosti.");
+  stepBack();  // 1: the board is empty again
+  EXPECT_EQ(kernel::ObjectCount, 0);
+  EXPECT_EQ(form.StepNumber, 1.0f);
+  EXPECT_TRUE(form.cmd[1].Enabled);
+  EXPECT_FALSE(form.cmd[3].Enabled);
+  EXPECT_FALSE(form.txtVstup->Visible());
+  EXPECT_EQ(shell::PenaltyPoints, 0);
+}
+
+TEST_F(ParallelogramTest, ValuesWithoutATriangleLeaveOnlyTheStepBack) {
+  platform::SeedRandom(13);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "01"));
+  Pupil pupil(form, *driver_);
+  pupil.MarkGivens();
+  pupil.Choose(1, pupil.TriangleRow());
+  pupil.Choose(2, pupil.TheoremRow());
+  pupil.Type("2", "2", "10");
+  driver_->Click(form.cmd[4]);
+  EXPECT_TRUE(form.StartTriangleFailed);
+  EXPECT_EQ(form.StepNumber, 2.0f);
+  EXPECT_FALSE(form.cmd[1].Enabled);
+  EXPECT_FALSE(form.cmd[2].Enabled);
+  EXPECT_TRUE(form.cmd[3].Enabled);
+  driver_->Click(form.cmd[3]);
+  EXPECT_EQ(form.StepNumber, 1.0f);
+  EXPECT_EQ(kernel::ObjectCount, 0);
+  EXPECT_EQ(form.txtVstup->Text(), "");
+  EXPECT_FALSE(form.txtVstup->Visible());
+  // The example goes on to its end without further penalty.
+  pupil.BuildTriangle();
+  pupil.ChooseCentre();
+  pupil.FindImage();
+  EXPECT_TRUE(form.ConstructionFinished);
+  EXPECT_EQ(shell::PenaltyPoints, 3);  // the three values typed wrong
+}
+
+TEST_F(ParallelogramTest, TheHintShowsOverTheSoughtImagePoint) {
+  platform::SeedRandom(14);
+  RovnoForm& form = OpenRovno();
+  ASSERT_TRUE(StartTask(form, "01"));
+  Pupil pupil(form, *driver_);
+  pupil.MarkGivens();
+  pupil.BuildTriangle();
+  pupil.ChooseCentre();
+  pupil.Choose(1, pupil.ImageRow());
+  const kernel::BoardPoint p = form.LastImagePoint;
+  form.BoardMouseMove({0, 0, p.X + 4, p.Y - 4});
+  EXPECT_TRUE(form.Text.Visible());
+  EXPECT_EQ(form.Text.Caption(), "Obraz\nve střed. souměrnosti");
+  EXPECT_EQ(form.Text.Left, p.X + 4 + 15);
+  form.BoardMouseMove({0, 0, p.X + 5, p.Y});
+  EXPECT_FALSE(form.Text.Visible());
+}
+
+}  // namespace
+}  // namespace parallelogram_test

@@ -1,0 +1,178 @@
+#include "tests/quadrilaterals/parallelogram_pupil.h"
+
+#include <gtest/gtest.h>
+
+#include "kernel/construction_tables.h"
+#include "quadrilaterals/parallelogram/typed_values.h"
+
+namespace parallelogram_test {
+namespace {
+
+using kernel::BoardPoint;
+
+const kernel::TaskRecord& TaskOf(const parallelogram::RovnoForm& form) {
+  return kernel::TaskTable(form.CurrentTask);
+}
+
+int IndexOf(const std::string& value, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == value) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+parallelogram::RovnoForm& ParallelogramTest::OpenRovno(int examples) {
+  return OpenScreen<parallelogram::RovnoForm>(10, examples);
+}
+
+bool ParallelogramTest::StartTask(parallelogram::RovnoForm& form, const std::string& code) {
+  for (int attempt = 0; attempt < 5000; ++attempt) {
+    if (TaskOf(form).TaskCode == code) return true;
+    form.NewExample();
+  }
+  return false;
+}
+
+std::vector<std::string> ParallelogramTest::LoadedCodes(const parallelogram::RovnoForm& form) {
+  std::vector<std::string> codes;
+  for (int i = 1; i <= form.TaskCount; ++i) codes.push_back(kernel::TaskTable(i).TaskCode);
+  return codes;
+}
+
+void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) {
+  c.ScreenOrigin(sx, sy);
+  sx += c.Owner().Left + x;
+  sy += c.Owner().Top + y;
+}
+
+std::array<BoardPoint, 4> ConstructedVertices() {
+  std::array<BoardPoint, 4> v{};
+  std::array<bool, 4> found{};
+  auto take = [&](const std::string& name, BoardPoint p) {
+    if (name.size() != 1 || name[0] < 'A' || name[0] > 'D') return;
+    const auto k = static_cast<std::size_t>(name[0] - 'A');
+    if (!found[k]) v[k] = p;
+    found[k] = true;
+  };
+  for (int i = 1; i <= kernel::ObjectCount; ++i) {
+    const kernel::ConstructionObject& o = kernel::ObjectTable(i);
+    take(o.Name1, {o.X1, o.Y1});
+    take(o.Name2, {o.X2, o.Y2});
+  }
+  return v;
+}
+
+void Pupil::WorkExample() {
+  MarkGivens();
+  BuildTriangle();
+  ChooseCentre();
+  FindImage();
+  if (parallelogram::GroupOf(TaskOf(form_).TaskCode) == parallelogram::TaskGroup::Centre) {
+    FindImage();
+  }
+}
+
+void Pupil::MarkGivens() {
+  const auto flags = parallelogram::GivenElementsOf(TaskOf(form_).TaskCode);
+  ASSERT_TRUE(flags.has_value());
+  for (int flag : *flags) {
+    const parallelogram::SamplePoint p = parallelogram::PointOnElement(flag);
+    int x = 0;
+    int y = 0;
+    ScreenPoint(form_.SamplePic, p.X, p.Y, x, y);
+    driver_.Click(x, y);
+  }
+  // The open marking panel covers the right part of the board.
+  driver_.Click(form_.Image1);
+}
+
+void Pupil::BuildTriangle() {
+  Choose(1, TriangleRow());
+  Choose(2, TheoremRow());
+  const auto v = ExpectedValues();
+  Type(v[0], v[1], v[2]);
+  ASSERT_TRUE(form_.cmd[4].Enabled);
+  driver_.Click(form_.cmd[4]);
+}
+
+void Pupil::ChooseCentre() {
+  Choose(1, CentreRow());
+}
+
+void Pupil::FindImage() {
+  Choose(1, ImageRow());
+  ClickImage();
+}
+
+void Pupil::Choose(int button, int row) {
+  driver_.Click(form_.cmd[button]);
+  ASSERT_TRUE(form_.Combo.Visible()) << "the list of tool button " << button << " did not open";
+  driver_.Click(form_.ComboLabel[row]);
+}
+
+void Pupil::Type(const std::string& v1, const std::string& v2, const std::string& v3) {
+  form_.txtVstup->SetText(v1);
+  form_.txtVstup2->SetText(v2);
+  form_.txtVstup3->SetText(v3);
+}
+
+std::array<std::string, 3> Pupil::ExpectedValues() const {
+  const auto checks = parallelogram::TypedValueChecks(form_.ChosenTheorem, form_.CurrentChoice);
+  std::array<std::string, 3> values;
+  if (!checks) return values;
+  for (std::size_t k = 0; k < 3; ++k) {
+    values[k] = std::to_string(
+        static_cast<int>(parallelogram::ExpectedValue((*checks)[k], form_.GivenValue)));
+  }
+  return values;
+}
+
+void Pupil::ClickImage(int dx, int dy) {
+  // Pan until the point lies well inside the board; the pan moves the expected points too.
+  const int margin = 12;
+  BoardPoint p;
+  for (int i = 0; i < 20; ++i) {
+    p = SoughtImagePoint();
+    int arrow = 0;
+    if (p.X < margin) arrow = 1;
+    if (p.X > form_.Pic.Width - margin) arrow = 2;
+    if (p.Y < margin) arrow = 3;
+    if (p.Y > form_.Pic.Height - margin) arrow = 4;
+    if (arrow == 0) break;
+    driver_.Click(form_.picSipka[arrow]);
+  }
+  int x = 0;
+  int y = 0;
+  ScreenPoint(form_.Pic, p.X + dx, p.Y + dy, x, y);
+  driver_.Click(x, y);
+}
+
+BoardPoint Pupil::SoughtImagePoint() const {
+  return form_.ImagesChosen == 1 ? form_.FirstImagePoint : form_.LastImagePoint;
+}
+
+int Pupil::TriangleRow() const {
+  const std::string& triangle = TaskOf(form_).Item2;
+  const int vertexRow = IndexOf(triangle, {"ABC", "BCD", "CDA", "DAB"});
+  return vertexRow != 0 ? vertexRow : IndexOf(triangle, {"ABS", "BCS", "CDS", "DAS"});
+}
+
+int Pupil::TheoremRow() const {
+  return TaskOf(form_).Item1 == "sss" ? 1 : 2;
+}
+
+int Pupil::CentreRow() const {
+  const std::string& t = form_.ChosenTriangle;
+  const std::string t1 = t.substr(0, 1), t2 = t.substr(1, 1), t3 = t.substr(2, 1);
+  return IndexOf(TaskOf(form_).Steps[0].Item1, {t1 + t2, t1 + t3, t2 + t3, t1, t2, t3});
+}
+
+int Pupil::ImageRow() const {
+  const kernel::TaskRecord& t = TaskOf(form_);
+  const std::string& ray = form_.ImagesChosen == 0 ? t.Steps[1].Item1 : t.Steps[4].Item1;
+  return IndexOf(ray.substr(0, 1), {"A", "B", "C", "D"});
+}
+
+}  // namespace parallelogram_test

@@ -1,0 +1,155 @@
+// The task file, the given elements of each code, the value rules and the typed-value checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "platform/surface.h"
+#include "quadrilaterals/parallelogram/task_catalogue.h"
+#include "quadrilaterals/parallelogram/task_file.h"
+#include "quadrilaterals/parallelogram/typed_values.h"
+#include "tests/support/temp_dir.h"
+
+namespace parallelogram_test {
+namespace {
+
+using parallelogram::TaskGroup;
+
+// A stored line carrying text in every third character.
+std::string Stored(const std::string& text) {
+  std::string line;
+  for (char c : text) line += std::string("xy") + c;
+  return line;
+}
+
+TEST(ParallelogramTaskFile, FillsTheSlotsOfEachField) {
+  test_support::TempDir dir;
+  const std::string path = dir / "10.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << Stored("01#ABC#a#b#e#mm#mm#mm#sss#bod#S") << "\r\n";
+    out << Stored("17##a#e#f#cm#cm#cm#sss#bod#S#poloprimka#AS#bod#C#bod#S#poloprimka#BS#bod#D")
+        << "\r\n";
+  }
+  kernel::TaskTable(3).TaskCode = "left over";
+  ASSERT_EQ(parallelogram::LoadParallelogramTasks(path), 2);
+  const kernel::TaskRecord& first = kernel::TaskTable(1);
+  EXPECT_EQ(first.TaskCode, "01");
+  EXPECT_EQ(first.Item2, "ABC");
+  EXPECT_EQ(first.Item3 + first.Item4 + first.Item5, "abe");
+  EXPECT_EQ(first.Item6 + first.Item7 + first.Item8, "mmmmmm");
+  EXPECT_EQ(first.Item1, "sss");
+  EXPECT_EQ(first.Steps[0].Item3, "bod");
+  EXPECT_EQ(first.Steps[0].Item1, "S");
+  EXPECT_EQ(first.Steps[1].Item3, "");
+  // An empty field keeps its place: the triangle is empty and the names follow.
+  const kernel::TaskRecord& second = kernel::TaskTable(2);
+  EXPECT_EQ(second.Item2, "");
+  EXPECT_EQ(second.Item3, "a");
+  EXPECT_EQ(second.Steps[5].Item3, "bod");
+  EXPECT_EQ(second.Steps[5].Item1, "D");
+  EXPECT_EQ(second.Steps[4].Item1, "BS");
+  EXPECT_EQ(kernel::TaskTable(3).TaskCode, "");
+}
+
+TEST(ParallelogramTaskFile, ReadsAtMostOneHundredLines) {
+  test_support::TempDir dir;
+  const std::string path = dir / "10.dat";
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 103; ++i) out << Stored("01#ABC") << "\r\n";
+  }
+  EXPECT_EQ(parallelogram::LoadParallelogramTasks(path), 100);
+}
+
+TEST(ParallelogramTaskCodes, GroupsAndGivenElements) {
+  EXPECT_EQ(parallelogram::GroupOf("01"), TaskGroup::Vertex);
+  EXPECT_EQ(parallelogram::GroupOf("16"), TaskGroup::Vertex);
+  EXPECT_EQ(parallelogram::GroupOf("17"), TaskGroup::Centre);
+  EXPECT_EQ(parallelogram::GroupOf("24"), TaskGroup::Centre);
+  EXPECT_EQ(parallelogram::GroupOf("56"), TaskGroup::Vertex);
+  EXPECT_EQ(parallelogram::GroupOf("60"), TaskGroup::Centre);
+  EXPECT_EQ(parallelogram::GroupOf("61"), TaskGroup::None);
+  EXPECT_EQ(parallelogram::GroupOf("1"), TaskGroup::None);
+  EXPECT_EQ(parallelogram::GivenElementsOf("05"), (std::array<int, 3>{1, 2, 5}));
+  EXPECT_EQ(parallelogram::GivenElementsOf("20"), (std::array<int, 3>{3, 5, 6}));
+  EXPECT_EQ(parallelogram::GivenElementsOf("56"), (std::array<int, 3>{1, 4, 10}));
+  EXPECT_EQ(parallelogram::GivenElementsOf("60"), (std::array<int, 3>{5, 6, 12}));
+  EXPECT_FALSE(parallelogram::GivenElementsOf("00").has_value());
+}
+
+TEST(ParallelogramValueRules, AcceptAndRefuseTheDocumentedTriples) {
+  platform::Surface board(384, 335);
+  EXPECT_FALSE(parallelogram::TriangleRule({10, 10, 21}));
+  EXPECT_TRUE(parallelogram::TriangleRule({10, 10, 19}));
+  EXPECT_FALSE(parallelogram::HalfDiagonalRule({20, 12, 14}));
+  EXPECT_TRUE(parallelogram::HalfDiagonalRule({12, 14, 20}));
+  EXPECT_FALSE(parallelogram::HalfDiagonalRule({10, 13, 20}));
+  EXPECT_FALSE(parallelogram::EvenDiagonalsRule({16, 16, 40}));
+  EXPECT_TRUE(parallelogram::EvenDiagonalsRule({18, 16, 40}));
+  EXPECT_FALSE(parallelogram::EvenDiagonalsRule({19, 16, 40}));
+  EXPECT_FALSE(parallelogram::FourthVertexRule({21, 21, 21}, board));
+  EXPECT_TRUE(parallelogram::FourthVertexRule({10, 10, 10}, board));
+  EXPECT_FALSE(parallelogram::FourthVertexRule({10, 10, 21}, board));  // circles do not meet
+}
+
+TEST(ParallelogramValueRules, DrawnValuesKeepTheirRangesAndRules) {
+  platform::SeedRandom(5);
+  platform::Surface board(384, 335);
+  for (int code = 1; code <= 60; ++code) {
+    const std::string name = (code < 10 ? "0" : "") + std::to_string(code);
+    for (int draw = 0; draw < 20; ++draw) {
+      const auto v = parallelogram::DrawGivenValues(name, board);
+      ASSERT_TRUE(v.has_value()) << name;
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_GE((*v)[k], 10) << name;
+        EXPECT_LE((*v)[k], 21) << name;
+      }
+      const bool acute = (code >= 25 && code <= 40) || code == 58 || code == 60;
+      const bool obtuse = (code >= 41 && code <= 57) || code == 59;
+      const int angle = (*v)[2];
+      EXPECT_TRUE(!acute || (angle >= 22 && angle <= 88)) << name;
+      EXPECT_TRUE(!obtuse || (angle >= 91 && angle <= 160)) << name;
+      EXPECT_TRUE(code > 8 || parallelogram::TriangleRule(*v)) << name;
+      EXPECT_TRUE(code < 9 || code > 16 || parallelogram::FourthVertexRule(*v, board)) << name;
+      EXPECT_TRUE(code < 17 || code > 24 || parallelogram::HalfDiagonalRule(*v)) << name;
+      EXPECT_TRUE(code < 57 || parallelogram::EvenDiagonalsRule(*v)) << name;
+    }
+  }
+  EXPECT_FALSE(parallelogram::DrawGivenValues("61", board).has_value());
+}
+
+TEST(ParallelogramTypedValues, RowsOfTheChecks) {
+  struct Case {
+    const char* theorem;
+    const char* triangle;
+    std::array<int, 3> codes;
+    std::array<float, 3> expected;  // with the givens 20, 14, 60
+  };
+  const std::array<float, 3> given{20, 14, 60};
+  const Case cases[] = {
+      {"sss", "ABC", {113, 114, 127}, {20, 14, 60}},
+      {"sss", "DAB", {116, 113, 128}, {14, 20, 60}},
+      {"sus", "CDA", {115, 116, 120}, {20, 14, 60}},
+      {"sss", "ABS", {113, 139, 138}, {20, 30, 7}},
+      // CS and DS pair with the diagonals as in the other centre triangles.
+      {"sss", "CDS", {115, 139, 138}, {20, 30, 7}},
+      {"sus", "CDS", {138, 139, 120}, {10, 7, 60}},
+      {"sus", "BCS", {139, 138, 119}, {7, 10, 60}},
+  };
+  for (const Case& c : cases) {
+    const auto checks = parallelogram::TypedValueChecks(c.theorem, c.triangle);
+    ASSERT_TRUE(checks.has_value()) << c.theorem << c.triangle;
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ((*checks)[k].Code, c.codes[k]) << c.theorem << c.triangle << k;
+      EXPECT_EQ(parallelogram::ExpectedValue((*checks)[k], given), c.expected[k])
+          << c.theorem << c.triangle << k;
+    }
+  }
+  EXPECT_FALSE(parallelogram::TypedValueChecks("sss", "ABD").has_value());
+}
+
+}  // namespace
+}  // namespace parallelogram_test
