@@ -16,15 +16,10 @@ bool IsUndetermined(const std::string& code) {
   return code == "07" || code == "15" || code == "23" || code == "31";
 }
 
-TEST_F(QuadrilateralTest, UndeterminedTrapezoidTasksStayUnfinishedWithoutAnError) {
+TEST_F(QuadrilateralTest, TheTrapezoidOffersNoUndeterminedTask) {
   quadrilaterals::QuadrilateralForm& form = Open(11);
   for (const kernel::TaskRecord& task : LoadedTasks(form)) {
-    if (!IsUndetermined(task.TaskCode)) continue;
-    platform::SeedRandom(5);
-    StartTask(form, task);
-    Pupil(form).WorkExample();
-    EXPECT_FALSE(form.ConstructionFinished) << task.TaskCode;
-    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+    EXPECT_FALSE(IsUndetermined(task.TaskCode)) << task.TaskCode;
   }
 }
 
@@ -33,9 +28,8 @@ class WorkedAsIntended : public QuadrilateralTest, public ::testing::WithParamIn
 TEST_P(WorkedAsIntended, EveryTaskFinishesWithoutPenalty) {
   quadrilaterals::QuadrilateralForm& form = Open(GetParam());
   const auto tasks = LoadedTasks(form);
-  ASSERT_EQ(tasks.size(), 32u);
+  ASSERT_EQ(tasks.size(), GetParam() == 11 ? 28u : 32u);
   for (const kernel::TaskRecord& task : tasks) {
-    if (GetParam() == 11 && IsUndetermined(task.TaskCode)) continue;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
       SCOPED_TRACE("task " + task.TaskCode + ", seed " + std::to_string(seed));
       platform::SeedRandom(seed);

@@ -23,5 +23,7 @@ Problems CheckCircleLine(int type, const Fields& fields);
 
 // The task codes each type must offer, one line each (the circle types: one line).
 std::vector<std::string> TaskCodesOfType(int type);
+// The trapezoid codes that cannot be constructed (the ray of the given angle lies on the parallel).
+bool IsUndeterminedTrapezoidCode(const std::string& code);
 
 }  // namespace tools_test

@@ -115,6 +115,10 @@ Problems CheckTriangle2Line(int type, const Fields& fields) {
   return problems;
 }
 
+bool IsUndeterminedTrapezoidCode(const std::string& code) {
+  return code == "07" || code == "15" || code == "23" || code == "31";
+}
+
 std::vector<std::string> TaskCodesOfType(int type) {
   static const std::map<int, std::pair<int, int>> kTriangle2Codes = {
       {4, {1, 6}}, {5, {7, 12}}, {6, {13, 18}}, {7, {19, 24}}, {8, {25, 27}}};
@@ -131,6 +135,10 @@ std::vector<std::string> TaskCodesOfType(int type) {
   if (kTriangle2Codes.contains(type))
     range(kTriangle2Codes.at(type).first, kTriangle2Codes.at(type).second);
   if (type == 9 || type == 11) range(1, 32);
+  // Trapezoid codes whose parallel runs through the vertex of the given angle leave the fourth
+  // vertex undetermined; the task file does not offer them.
+  if (type == 11)
+    std::erase_if(codes, [](const std::string& c) { return IsUndeterminedTrapezoidCode(c); });
   if (type == 10) range(1, 60);
   if (kCircleCodes.contains(type)) codes = {kCircleCodes.at(type)};
   return codes;
