@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "circles/tecny_form.h"
 #include "platform/application.h"
 #include "platform/text_render.h"
 #include "quadrilaterals/register_screens.h"
@@ -20,6 +21,7 @@ int main() {
   app.Start(platform::RunMode::Window);
   triangles::RegisterScreens();
   quadrilaterals::RegisterScreens();
+  circles::RegisterScreens();
   // The menu's load runs the whole start; a failed start has already ended the run.
   app.FormOf<shell::SelectForm>();
   app.Run();

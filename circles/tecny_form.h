@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "circles/board/free_line.h"
 #include "circles/sketch/sample_marking.h"
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
@@ -32,7 +33,6 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void LoadTaskFile(const std::string& path) override;
   void NewExample() override;
   void EvaluateExample() override;
-  std::string UnfinishedPenaltyText() const override;
   void ShowFirstPrompt() override;
   void SampleMouseDown(const platform::MouseArgs& press) override;
   void MarkingPanelClosed() override;
@@ -40,6 +40,9 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void ShiftOwnPoints(int dx, int dy) override;
   void ToolButtonDown(int index, const platform::MouseArgs& press) override;
   void ListRowChosen(int row) override;
+  void BoardMouseDown(const platform::MouseArgs& press) override;
+  void BoardMouseMove(const platform::MouseArgs& move) override;
+  void BoardMouseUp(const platform::MouseArgs& release) override;
 
   // ---- State of the example. ----
   ElementMarks ElementMarked{};
@@ -94,8 +97,59 @@ class TecnyForm final : public workspace::ExerciseScreen {
   // ... and cmd(5) too, with the step-back picture.
   void LockAllTools(int first, int second, int third, int fourth);
 
+  // ---- The step back, cmd(5). ----
+  void StepBack();
+
+  // ---- The drawing board. ----
+  // The rubber band's line with its fractions, as Line1 shows it rounded; the checks of the
+  // perpendicular and the parallel read the released line from it.
+  FreeLine RubberLine;
+  void SetRubberLine(const FreeLine& line);
+  // The preview of the armed tool for the pointer at (x, y); false when the tool shows none.
+  bool PlaceRubberBand(int x, int y);
+  void ShowTooltip(const std::string& caption, int x, int y);
+  void ShowMidpointTooltips(int x, int y);
+  // Press branches.
+  void PickMidpoint(int x, int y);
+  void PickCentre(int x, int y);
+  void AnchorCircle(int x, int y);
+  void AnchorLine(int x, int y);
+  void AnchorRay(int x, int y);
+  void AnchorPerpendicular(int x, int y);
+  void PlaceAxis(int x, int y);
+  void AnchorParallel(int x, int y);
+  void PickIntersection(int x, int y);
+  void PickPair(int x, int y);
+  void PickOne(int x, int y);
+  // Release branches.
+  void CheckPerpendicular();
+  void PerpendicularOfTangents(int step);
+  void CheckTangentPerpendicular(int step, bool snapped);
+  void PerpendicularToSA(int step);
+  void PerpendicularThroughPoint(int code, int step);
+  void PerpendicularTouchingAtB(int step);
+  void PerpendicularThroughA(int code, int step);
+  // IntersectionPoints := where the rubber line meets the line of entry; false for none.
+  bool IntersectRubberLineWith(int entry);
+  void ClearDescriptions();  // lblText3 and lblText4
+  void CheckParallel();
+  void CheckTangentParallel(int step, bool snapped);
+  void CheckLine(int x, int y);
+  void CheckRay(int x, int y);
+  void CheckCircle(int x);
+  // Registers the rubber line as the next object, of this kind and (when given) name.
+  void RegisterRubberLine(const char* kind, const std::string& name);
+  void RedrawBoard();
+  // The tool bar at the end of a board step.
+  void LockToolButtons();
+  void OpenToolButtons();
+  void OfferIntersectionTool();
+  // cmd(1) to cmd(4) with these available faces and the step back, all enabled and shown.
+  void GiveTools(int first, int second, int third, int fourth);
+  // A face without a change of the enabled state.
+  void SetToolFace(int index, int number, bool available);
+
   std::array<std::string, 4> rowTags_;  // the object each list row refers to, rows 1..3
-  int penaltyBeforeCheck_ = 0;          // the example's penalty when the check began
 };
 
 // Tells the setup screen to open TecnyForm for types 12 to 20.

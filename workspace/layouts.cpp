@@ -233,6 +233,7 @@ ScreenLayout MakeTecnyForm() {
   s.CloseHandleHoverId = 8;
   s.ResultsButtonHidesList = true;
   s.PanLimit = 180;
+  s.UnfinishedBeforeEvaluation = true;
   return s;
 }
 

@@ -15,6 +15,7 @@ void TecnyForm::ToolButtonDown(int index, const platform::MouseArgs& press) {
     row->Enabled = true;
   }
   if (index >= 1 && index <= 4) SetToolButton(5, face::kStepBack, false);
+  if (index == 5) return StepBack();
   if (Code() == 0) return;
   switch (index) {
     case 1:

@@ -8,9 +8,6 @@
 
 namespace circles_test {
 
-namespace {
-
-// A point of the sketch that hits each given element, by code.
 std::vector<std::pair<int, int>> GivenClicks(int code) {
   switch (code) {
     case 1:
@@ -34,8 +31,6 @@ std::vector<std::pair<int, int>> GivenClicks(int code) {
       return {};
   }
 }
-
-}  // namespace
 
 circles::TecnyForm& CircleTest::OpenScreen(int exerciseType, int examples) {
   return ExerciseTest::OpenScreen<circles::TecnyForm>(exerciseType, examples);

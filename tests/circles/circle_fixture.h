@@ -2,6 +2,8 @@
 // The exercise test's program with the circle and tangent screen loaded as the setup screen loads
 // it, and the pupil's gestures on it.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "circles/tecny_form.h"
 #include "kernel/board_point.h"
@@ -24,6 +26,9 @@ class CircleTest : public test_support::ExerciseTest {
   // The logged codes, in order, as "300 16".
   static std::string LoggedCodes();
 };
+
+// A point of the sample figure that hits each given element of a code.
+std::vector<std::pair<int, int>> GivenClicks(int code);
 
 // A press (with release) at a point of a control's area.
 platform::MouseArgs At(int x, int y);

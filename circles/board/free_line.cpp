@@ -1,0 +1,91 @@
+#include "circles/board/free_line.h"
+
+#include <cmath>
+#include <utility>
+
+#include "kernel/construction_tables.h"
+#include "platform/numeric.h"
+
+namespace circles {
+
+namespace {
+
+bool IsVertical(const FreeLine& line) {
+  return line.X2 == line.X1;
+}
+
+kernel::BoardPoint PointOf(const kernel::PointRecord& r, int which) {
+  if (which == 1) return {r.X1, r.Y1};
+  if (which == 2) return {r.X2, r.Y2};
+  return {r.X3, r.Y3};
+}
+
+}  // namespace
+
+bool Within(const kernel::BoardPoint& p, double x, double y, double t) {
+  return p.X - t < x && x < p.X + t && p.Y - t < y && y < p.Y + t;
+}
+
+double OffsetFrom(const FreeLine& line, const kernel::BoardPoint& p) {
+  if (IsVertical(line)) return line.X1 - p.X;
+  return (line.Y2 - line.Y1) / (line.X2 - line.X1) * (p.X - line.X1) + line.Y1 - p.Y;
+}
+
+void MoveBack(FreeLine& line, double d) {
+  if (IsVertical(line)) {
+    line.X1 -= d;
+    line.X2 -= d;
+  } else {
+    line.Y1 -= d;
+    line.Y2 -= d;
+  }
+}
+
+bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t) {
+  const double level = IsVertical(line) ? t.X : t.Y;
+  const int d = platform::RoundHalfEven(OffsetFrom(line, t) + level) - static_cast<int>(level);
+  if (std::abs(d) >= 15) return false;
+  MoveBack(line, d);
+  return true;
+}
+
+bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t) {
+  const double level = IsVertical(line) ? t.X : t.Y;
+  const double height = OffsetFrom(line, t) + level;
+  const double below = std::floor(height);
+  return level == below || level == below + 1;
+}
+
+bool SnapToNamedPoints(FreeLine& line, double above, double below) {
+  bool snapped = false;
+  const int count = kernel::PointCount;
+  for (int i = 1; i <= count; ++i) {
+    const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
+    for (int which = 1; which <= 2; ++which) {
+      const kernel::BoardPoint p = PointOf(r, which);
+      const double e = OffsetFrom(line, p);
+      if (-above < e && e < below) {
+        MoveBack(line, e);
+        snapped = true;
+        break;
+      }
+    }
+  }
+  return snapped;
+}
+
+kernel::BoardPoint NamedPointNear(kernel::BoardPoint start, double x, double y, double t,
+                                  int points) {
+  for (int i = 1; i <= kernel::PointCount; ++i) {
+    const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
+    for (int which = 1; which <= points; ++which) {
+      if (Within(PointOf(r, which), x, y, t)) {
+        start = PointOf(r, which);
+        break;
+      }
+    }
+  }
+  return start;
+}
+
+}  // namespace circles

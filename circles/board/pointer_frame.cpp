@@ -1,0 +1,161 @@
+// The board's press, move and release: the armed tool's branch, the rubber band and the midpoint
+// tooltips.
+#include <algorithm>
+#include <cmath>
+
+#include "circles/tecny_form.h"
+#include "kernel/construction_tables.h"
+#include "kernel/redraw.h"
+#include "platform/application.h"
+
+namespace circles {
+
+namespace {
+
+using kernel::ObjectKind::Circle;
+using kernel::ObjectKind::Line;
+using kernel::ObjectKind::Parallel;
+using kernel::ObjectKind::Perpendicular;
+using kernel::ObjectKind::Ray;
+
+bool IsStraight(const std::string& kind) {
+  return kind == kernel::ObjectKind::Segment || kind == Ray || kind == Line || kind == Parallel ||
+         kind == Perpendicular;
+}
+
+bool PerpendicularPreview(int code, int step) {
+  if (code == 5) return step == 2 || step == 4;
+  if (code == 6) return step >= 2 && step <= 5;
+  return code >= 1 && code <= 9;
+}
+
+}  // namespace
+
+void TecnyForm::BoardMouseDown(const platform::MouseArgs& press) {
+  if (press.Button == platform::kRightButton) return;
+  if (Combo.Visible()) HideList();
+  if (press.Button != platform::kLeftButton || !BoardArmed) return;
+  AnchorPoint = {0, 0};
+  const int x = press.X, y = press.Y;
+  if (CurrentTool == Perpendicular) {
+    AnchorPerpendicular(x, y);
+  } else if (CurrentTool == "prusecik") {
+    PickIntersection(x, y);
+  } else if (CurrentTool == Parallel) {
+    AnchorParallel(x, y);
+  } else if (CurrentTool == "stred") {
+    PickMidpoint(x, y);
+  } else if (CurrentTool == Circle) {
+    AnchorCircle(x, y);
+  } else if (CurrentTool == Line) {
+    AnchorLine(x, y);
+  } else if (CurrentTool == Ray) {
+    AnchorRay(x, y);
+  }
+}
+
+void TecnyForm::SetRubberLine(const FreeLine& line) {
+  RubberLine = line;
+  // Far ends are clamped: the shape only has to look right on the board.
+  auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))); };
+  Line1.X1 = pixel(line.X1);
+  Line1.Y1 = pixel(line.Y1);
+  Line1.X2 = pixel(line.X2);
+  Line1.Y2 = pixel(line.Y2);
+}
+
+bool TecnyForm::PlaceRubberBand(int x, int y) {
+  const int code = Code();
+  if (code == 0) return false;
+  const double dx = x - AnchorPoint.X, dy = y - AnchorPoint.Y;
+  if (CurrentTool == Perpendicular || CurrentTool == Parallel) {
+    if (CurrentTool == Perpendicular && !PerpendicularPreview(code, Step())) return false;
+    const kernel::ConstructionObject& reference = kernel::ObjectTable(kernel::CurrentObject);
+    if (IsStraight(reference.Kind)) {
+      const kernel::ConstructionObject& base =
+          CurrentTool == Perpendicular ? DraftObject : reference;
+      SetRubberLine({base.X1 + dx, base.Y1 + dy, base.X2 + dx, base.Y2 + dy});
+    }
+    return true;
+  }
+  if (CurrentTool == Circle) {
+    const int r = std::abs(AnchorPoint.X - x);
+    Circle1.Move(AnchorPoint.X - r, AnchorPoint.Y - r, 2 * r, 2 * r);
+    SetRubberLine({double(AnchorPoint.X), double(AnchorPoint.Y), double(x), double(AnchorPoint.Y)});
+    Circle1.Show();
+    return true;
+  }
+  if (CurrentTool == Ray || (CurrentTool == Line && (code == 3 || code == 9))) {
+    SetRubberLine({double(AnchorPoint.X), double(AnchorPoint.Y), double(x), double(y)});
+    return true;
+  }
+  return false;
+}
+
+void TecnyForm::ShowTooltip(const std::string& caption, int x, int y) {
+  Text.SetCaption(caption);
+  Text.Left = x + 15;
+  Text.Top = y + 10;
+  Text.Show();
+}
+
+void TecnyForm::ShowMidpointTooltips(int x, int y) {
+  const int code = Code();
+  if (code == 5 || code == 6) {
+    if (BoardArmed && Step() == 1) {
+      const kernel::ConstructionObject& ab = kernel::ObjectTable(1);
+      const double mx = ab.X1 + (ab.X2 - ab.X1) / 2.0, my = ab.Y1 + (ab.Y2 - ab.Y1) / 2.0;
+      if (mx - 5 < x && x < mx + 5 && my - 5 < y && y < my + 5) {
+        ShowTooltip("Střed úsečky", x, y);
+      } else {
+        Text.Hide();
+      }
+    }
+  }
+  if (!BoardArmed || CurrentTool != "stred" || code < 3 || code > 9) return;
+  if (Within(PickedPoints[0], x, y, 5)) {
+    ShowTooltip(code == 9 ? "Střed úsečky AB1" : "Střed úsečky", x, y);
+  } else if (code == 9 && Within(PickedPoints[1], x, y, 5)) {
+    ShowTooltip("Střed úsečky AB2", x, y);
+  } else {
+    Text.Hide();
+  }
+}
+
+void TecnyForm::BoardMouseMove(const platform::MouseArgs& move) {
+  // The pan arrows' plain pictures come with the workspace's board hover.
+  ShowMidpointTooltips(move.X, move.Y);
+  if (move.Button != platform::kLeftButton || !BoardArmed) return;
+  if (PlaceRubberBand(move.X, move.Y)) Line1.Show();
+}
+
+void TecnyForm::BoardMouseUp(const platform::MouseArgs& release) {
+  if (release.Button != platform::kLeftButton || !BoardArmed) return;
+  // The release itself places the line, also when no move came before it.
+  if (CurrentTool == Perpendicular || CurrentTool == Parallel) {
+    PlaceRubberBand(release.X, release.Y);
+  }
+  BoardArmed = false;
+  Line1.Hide();
+  Circle1.Hide();
+  Text.Hide();
+  platform::Wait(50);
+  if (!IsLoaded()) return;
+  if (CurrentTool == Perpendicular) {
+    CheckPerpendicular();
+  } else if (CurrentTool == Parallel) {
+    CheckParallel();
+  } else if (CurrentTool == Circle) {
+    CheckCircle(release.X);
+  } else if (CurrentTool == Line) {
+    CheckLine(release.X, release.Y);
+  } else if (CurrentTool == Ray) {
+    CheckRay(release.X, release.Y);
+  }
+}
+
+void TecnyForm::RedrawBoard() {
+  kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
+}
+
+}  // namespace circles

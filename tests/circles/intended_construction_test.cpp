@@ -1,0 +1,76 @@
+// Every task code worked as intended on several seeds finishes its figure without a penalty
+// point: through the screen's handlers, and through the mouse at screen coordinates.
+#include <gtest/gtest.h>
+
+#include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "shell/penalty.h"
+#include "shell/state.h"
+#include "tests/circles/circle_fixture.h"
+#include "tests/circles/pupil.h"
+
+namespace circles_test {
+namespace {
+
+std::string LoggedErrors() {
+  std::string text;
+  for (int i = 1; i <= shell::ErrorCount; ++i) {
+    const shell::ErrorLogEntry& e = shell::ErrorLog[std::size_t(i)];
+    text += e.Code + " " + e.Message + "\n";
+  }
+  return text;
+}
+
+struct Way {
+  int Code;
+  bool AxisAtOnce;
+};
+
+void PrintTo(const Way& w, std::ostream* os) {
+  *os << "code " << w.Code << (w.AxisAtOnce ? ", axis at once" : "");
+}
+
+class IntendedConstruction : public CircleTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(IntendedConstruction, FinishesWithoutPenalty) {
+  const Way way = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  for (std::uint32_t seed : {1u, 2u, 3u, 17u, 99u, 123u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    platform::SeedRandom(seed);
+    StartExample(form, way.Code);
+    Pupil(form).WorkExample(way.AxisAtOnce);
+    EXPECT_TRUE(form.ConstructionFinished) << "step " << form.StepNumber << "\n" << LoggedErrors();
+    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+    EXPECT_EQ(form.lblText1.Caption(), "Proveď kontrolu hotové konstrukce.");
+    EXPECT_FALSE(form.Pic.Enabled);
+    // Only the step back is left.
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(form.cmd[i].Enabled && form.cmd[i].Visible()) << i;
+    EXPECT_TRUE(form.cmd[5].Enabled);
+    form.PicTop_Click(1);
+    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+    EXPECT_EQ(shell::PositivePoints, 10);
+    shell::ResetSeriesScore();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCodes, IntendedConstruction,
+                         ::testing::Values(Way{1, false}, Way{2, false}, Way{3, false},
+                                           Way{4, false}, Way{5, false}, Way{5, true},
+                                           Way{6, false}, Way{6, true}, Way{7, false},
+                                           Way{8, false}, Way{9, false}));
+
+TEST_P(IntendedConstruction, WorksWithTheMouse) {
+  const Way way = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  platform::SeedRandom(5);
+  StartExample(form, way.Code);
+  Pupil(form, *driver_).WorkExample(way.AxisAtOnce);
+  EXPECT_TRUE(form.ConstructionFinished) << "step " << form.StepNumber << "\n" << LoggedErrors();
+  driver_->Click(form.PicTop[1]);  // the check
+  EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+  EXPECT_EQ(shell::PositivePoints, 10);
+}
+
+}  // namespace
+}  // namespace circles_test

@@ -1,0 +1,48 @@
+// A whole series of each type, worked through the screen's buttons, runs to its mark; and
+// pictures of the finished construction of every code.
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/random.h"
+#include "shell/state.h"
+#include "shell/tabulka_form.h"
+#include "tests/circles/circle_fixture.h"
+#include "tests/circles/pupil.h"
+
+namespace circles_test {
+namespace {
+
+class Series : public CircleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Series, RunsToItsMark) {
+  platform::SeedRandom(static_cast<std::uint32_t>(GetParam()) * 7);
+  circles::TecnyForm& form = OpenScreen(GetParam(), 2);
+  for (int example = 1; example <= 2; ++example) {
+    Pupil(form).WorkExample();
+    ASSERT_TRUE(form.ConstructionFinished) << "example " << example;
+    driver_->Click(form.PicTop[1]);
+    ASSERT_TRUE(form.picPokracuj.Enabled);
+    driver_->Click(form.picPokracuj);  // the last one closes the screen
+  }
+  EXPECT_EQ(shell::PositivePoints, 20);
+  EXPECT_EQ(shell::NegativePoints, 0);
+  EXPECT_NE(platform::App().FindForm<shell::TabulkaForm>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(12, 21));
+
+TEST_F(CircleTest, SavesTheFinishedConstructionOfEveryCode) {
+  circles::TecnyForm& form = OpenScreen(12);
+  for (int code = 1; code <= 9; ++code) {
+    platform::SeedRandom(static_cast<std::uint32_t>(code) + 30);
+    StartExample(form, code);
+    Pupil(form).WorkExample();
+    ASSERT_TRUE(form.ConstructionFinished) << code;
+    const std::string path =
+        std::string(CIRCLES_TEST_OUTPUT_DIR) + "/finished_" + std::to_string(code) + ".png";
+    EXPECT_TRUE(driver_->SavePng(path));
+  }
+}
+
+}  // namespace
+}  // namespace circles_test

@@ -1,0 +1,389 @@
+// Wrong actions on the board, step by step: each is registered where the pupil put it and charged
+// with its code and points; the right action next to it costs nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "shell/penalty.h"
+#include "shell/state.h"
+#include "tests/circles/circle_fixture.h"
+#include "tests/circles/pupil.h"
+
+namespace circles_test {
+namespace {
+
+using kernel::BoardPoint;
+using Act = std::function<void(Pupil&, circles::TecnyForm&)>;
+
+// p moved by `distance` pixels along the direction of object `entry` (its first to second point),
+// or across it when `across`.
+BoardPoint Moved(BoardPoint p, int entry, double distance, bool across = false) {
+  const kernel::ConstructionObject& o = kernel::ObjectTable(entry);
+  double ux = o.X2 - o.X1, uy = o.Y2 - o.Y1;
+  const double length = std::hypot(ux, uy);
+  ux /= length;
+  uy /= length;
+  if (across) {
+    std::swap(ux, uy);
+    ux = -ux;
+  }
+  return {p.X + static_cast<int>(std::lround(distance * ux)),
+          p.Y + static_cast<int>(std::lround(distance * uy))};
+}
+
+BoardPoint Named(const std::string& name) {
+  return Pupil::PointNamed(name);
+}
+
+int EntryNamed(const std::string& name) {
+  int found = 0;
+  for (int i = 1; i <= kernel::ObjectCount; ++i) {
+    if (kernel::ObjectTable(i).Name1 == name) found = i;
+  }
+  return found;
+}
+
+// The radius of the circle in entry `entry`.
+double Radius(int entry) {
+  const kernel::ConstructionObject& k = kernel::ObjectTable(entry);
+  return std::abs(k.X2 - k.X1);
+}
+
+struct WrongCase {
+  const char* What;
+  int Code;
+  Act Actions;
+  std::string Logged;  // the codes, in order
+  int Points;
+};
+
+void PrintTo(const WrongCase& c, std::ostream* os) {
+  *os << "code " << c.Code << ": " << c.What;
+}
+
+class WrongAction : public CircleTest, public ::testing::WithParamInterface<WrongCase> {};
+
+TEST_P(WrongAction, IsChargedWithItsCode) {
+  const WrongCase& c = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  for (std::uint32_t seed : {4u, 8u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    platform::SeedRandom(seed);
+    StartExample(form, c.Code);
+    Pupil pupil(form);
+    pupil.MarkGivens();
+    const int before = kernel::ObjectCount;
+    c.Actions(pupil, form);
+    EXPECT_EQ(LoggedCodes(), c.Logged);
+    EXPECT_EQ(shell::PenaltyPoints, c.Points);
+    EXPECT_GT(kernel::ObjectCount, before);  // registered all the same
+  }
+}
+
+// The first steps of the intended constructions, for the cases that go on from them.
+void TangentLineB(Pupil& p) {
+  p.Choose(2, 1);
+  p.DragTo(Named("S"));
+}
+void BothTouchingPoints(Pupil& p, circles::TecnyForm& f) {
+  TangentLineB(p);
+  p.Choose(1);
+  p.Click(f.IntersectionPoints[0]);
+  p.Choose(1);
+  p.Click(f.IntersectionPoints[1]);
+}
+void PerpendicularThroughA(Pupil& p) {
+  p.Choose(2, 1);
+  p.DragTo(Named("A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, WrongAction,
+    ::testing::Values(
+        WrongCase{"perpendicular b 14 px below S is moved through it", 1,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo({Named("S").X, Named("S").Y + 14});
+                  },
+                  "", 0},
+        WrongCase{"perpendicular b 15 px below S", 1,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo({Named("S").X, Named("S").Y + 15});
+                  },
+                  "202", 1},
+        WrongCase{"parallel where the task wants the perpendicular", 1,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(3, 1);
+                    p.DragTo(Named("S"));
+                  },
+                  "20", 3},
+        WrongCase{"perpendicular where the task wants the parallel", 2,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo(Named("S"));
+                  },
+                  "19", 3},
+        WrongCase{"touching point picked away from both candidates", 1,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    TangentLineB(p);
+                    p.Choose(1);
+                    p.Click(Moved(f.IntersectionPoints[0], 3, 30, true));
+                  },
+                  "219", 3},
+        WrongCase{"the same touching point twice", 1,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    TangentLineB(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                  },
+                  "217", 1},
+        WrongCase{"tangent t1 through no named point", 1,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    BothTouchingPoints(p, f);
+                    p.Choose(3, 1);
+                    // Half a radius beyond A1, away from S.
+                    const BoardPoint a1 = Named("A1"), s = Named("S");
+                    p.DragTo({a1.X + (a1.X - s.X) / 2, a1.Y + (a1.Y - s.Y) / 2});
+                  },
+                  "215", 1},
+        WrongCase{"tangent t1 drawn as a perpendicular", 1,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    BothTouchingPoints(p, f);
+                    p.Choose(2, 1);
+                    p.DragTo(Named("A1"));
+                  },
+                  "19", 3},
+        WrongCase{"midpoint of SA clicked 8 px away", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click({f.PickedPoints[0].X + 8, f.PickedPoints[0].Y});
+                  },
+                  "205", 1},
+        WrongCase{"perpendicular to SA", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(2, 1);
+                    p.DragTo(Named("B"));
+                  },
+                  "19", 3},
+        WrongCase{"circle over SA with a wrong radius", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("B"), Pupil::Distance(Named("S"), Named("A")) / 2 + 6);
+                  },
+                  "206", 1},
+        WrongCase{"tangent drawn from T1 to A", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("B"), Pupil::Distance(Named("S"), Named("A")) / 2);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[1]);
+                    p.Choose(4, 2);
+                    p.Drag(Named("T1"), Named("A"));
+                  },
+                  "208", 1},
+        WrongCase{"ray from A", 4,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(1);
+                    p.Drag(Named("A"), {Named("A").X + 40, Named("A").Y + 30});
+                  },
+                  "18", 3},
+        WrongCase{"perpendicular b 25 px from A", 4,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo(Moved(Named("A"), 2, 25));
+                  },
+                  "211", 1},
+        WrongCase{"parallel to a", 4,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(3, 1);
+                    p.DragTo(Named("A"));
+                  },
+                  "20", 3},
+        WrongCase{"foot B picked away from the candidate", 4,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(Moved(f.IntersectionPoints[0], 2, 12));
+                  },
+                  "214", 1},
+        WrongCase{"circle k with a wrong radius", 4,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("C"), Pupil::Distance(Named("C"), Named("A")) + 3);
+                  },
+                  "210", 1},
+        WrongCase{"circle k centred 20 px from C", 4,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    const BoardPoint off = Moved(Named("C"), EntryNamed("b"), 20, true);
+                    p.DrawCircle(off, Pupil::Distance(Named("C"), Named("A")));
+                  },
+                  "136", 1},
+        WrongCase{"axis of AB pressed 25 px from its midpoint", 5,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(1, 1);
+                    const BoardPoint a = Named("A"), b = Named("B");
+                    p.Click(Moved({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, 1, 25));
+                  },
+                  "211", 1},
+        WrongCase{"circle k with a wrong radius", 5,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.AxisOfAB(true);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(4, 2);
+                    p.DrawCircle(Named("D"), Pupil::Distance(Named("D"), Named("A")) - 5);
+                  },
+                  "216", 1},
+        WrongCase{"perpendicular c 25 px from B", 6,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.AxisOfAB(true);
+                    p.Choose(2, 2);
+                    p.DragTo(Moved(Named("B"), 2, 25));
+                  },
+                  "211", 1},
+        WrongCase{"intersection D picked away from the candidate", 6,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.AxisOfAB(true);
+                    p.Choose(2, 2);
+                    p.DragTo(Named("B"));
+                    p.Choose(1);
+                    p.Click(Moved(f.IntersectionPoints[0], 2, 12, true));
+                  },
+                  "219", 1},
+        WrongCase{"perpendicular c 25 px from A", 7,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo(Moved(Named("A"), 1, 25));
+                  },
+                  "211", 1},
+        WrongCase{"wrong line chosen, then drawn off A: charged once", 8,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 2);
+                    p.DragTo(Moved(Named("A"), 2, 25));
+                  },
+                  "135", 3},
+        WrongCase{"circle k with a wrong radius", 8,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(4, 2);
+                    p.DrawCircle(Named("B"), Pupil::Distance(Named("B"), Named("A")) + 5);
+                  },
+                  "212", 1},
+        WrongCase{"line from A past S", 9,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(1, 1);
+                    p.Drag(Named("A"), Moved(Named("S"), 1, 20, true));
+                  },
+                  "208", 1},
+        WrongCase{"B1 picked away from the candidates", 9,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(1, 1);
+                    p.Drag(Named("A"), Named("S"));
+                    p.Choose(1);
+                    p.Click({f.IntersectionPoints[0].X + 9, f.IntersectionPoints[0].Y + 9});
+                  },
+                  "214", 1},
+        WrongCase{"perpendicular b beside the circle k", 1,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo(Moved(Named("S"), 3, Radius(2) + 40));
+                  },
+                  "202 203", 2},
+        WrongCase{"circle over SA too small to meet k", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("B"), 3);
+                  },
+                  "206 207", 2},
+        WrongCase{"wrong centre chosen, then a wrong radius: charged once", 4,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 1);
+                    p.DrawCircle(Named("A"), 20);
+                  },
+                  "124", 3},
+        WrongCase{"wrong centre chosen, then a wrong radius: both charged", 8,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(4, 1);
+                    p.DrawCircle(Named("A"), 20);
+                  },
+                  "124 212", 4},
+        WrongCase{"circle k with a wrong radius", 7,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("C"), Pupil::Distance(Named("C"), Named("A")) - 4);
+                  },
+                  "210", 1},
+        WrongCase{"foot B picked away from the candidate", 8,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    PerpendicularThroughA(p);
+                    p.Choose(1);
+                    p.Click(Moved(f.IntersectionPoints[0], 2, 12));
+                  },
+                  "219", 1},
+        WrongCase{"circle l1 with a wrong radius", 9,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(1, 1);
+                    p.Drag(Named("A"), Named("S"));
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[0]);
+                    p.Choose(1);
+                    p.Click(f.IntersectionPoints[1]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[1]);
+                    p.Choose(4, 1);
+                    p.DrawCircle(Named("S1"), Pupil::Distance(Named("S1"), Named("A")) + 6);
+                  },
+                  "212", 1},
+        WrongCase{"a circle before any circle belongs", 1,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(4);
+                    p.DrawCircle(Named("S"), 30);
+                  },
+                  "21", 3}));
+
+}  // namespace
+}  // namespace circles_test
