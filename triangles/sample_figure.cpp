@@ -1,20 +1,15 @@
 #include "triangles/sample_figure.h"
 
-#include <algorithm>
-#include <string>
+#include <span>
 #include <vector>
+
+#include "workspace/sample_figure.h"
 
 namespace triangles {
 namespace {
 
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
-struct Text {
-  const char* text;
-  int x, y;
-};
+using workspace::SampleStroke;
+using workspace::SampleText;
 
 // One element that can be marked. A line element (side, height, median) has its stroke, a
 // letter and possibly a subscript letter; an angle only its Greek letter. Its region is a
@@ -22,18 +17,18 @@ struct Text {
 struct Element {
   GivenElement Flag;
   bool Slanted;
-  Segment Region;  // rectangle bounds (x1 <= x <= x2, y1 <= y <= y2) or the slanted stroke
+  SampleStroke Region;  // rectangle bounds (X1 <= x <= X2, Y1 <= y <= Y2) or the slanted stroke
   double Tolerance;
   bool IsAngle;
-  Segment Stroke;
-  Text Letter;
-  Text Subscript;  // text null when there is none
+  SampleStroke Stroke;
+  SampleText Letter;
+  SampleText Subscript;  // text null when there is none
 };
 
 struct Figure {
-  std::vector<Segment> Lines;
-  std::vector<Text> Vertices;
-  std::vector<Text> Angles;
+  std::vector<SampleStroke> Lines;
+  std::vector<SampleText> Vertices;
+  std::vector<SampleText> Angles;
   std::vector<Element> Elements;  // in the order of the hit test
 };
 
@@ -129,52 +124,24 @@ const Figure& FigureOf(TriangleScreen screen) {
   return screen == TriangleScreen::First ? FirstFigure() : SecondFigure();
 }
 
-void UseFont(platform::Surface& s, const char* name, bool italic) {
-  s.TextFont.Name = name;
-  s.TextFont.Italic = italic;
-}
-
-void PrintAt(platform::Surface& s, const Text& t) {
-  s.CurrentX = t.x;
-  s.CurrentY = t.y;
-  s.Print(t.text);
-}
-
 bool InRegion(const Element& e, double x, double y) {
-  const Segment& r = e.Region;
-  if (!e.Slanted) return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
-  if (x < std::min(r.x1, r.x2) || x > std::max(r.x1, r.x2)) return false;
-  const auto f = static_cast<float>(r.y1 + (x - r.x1) * (r.y2 - r.y1) / double(r.x2 - r.x1));
-  return y - e.Tolerance < f && f < y + e.Tolerance;
+  const SampleStroke& r = e.Region;
+  return e.Slanted ? workspace::InBand(r, e.Tolerance, x, y) : workspace::InBox(r, x, y);
 }
 
 void Toggle(platform::Surface& s, const Element& e, bool& flag) {
   flag = !flag;
-  s.ForeColor = flag ? platform::kRed : platform::kBlack;
-  if (e.IsAngle) {
-    UseFont(s, "Symbol", false);
-    PrintAt(s, e.Letter);
-    return;
-  }
-  s.Line(e.Stroke.x1, e.Stroke.y1, e.Stroke.x2, e.Stroke.y2);
-  UseFont(s, "MS Sans Serif", true);
-  if (!flag) s.ForeColor = platform::kWhite;  // printing the letter again in white wipes it
-  PrintAt(s, e.Letter);
-  if (e.Subscript.text) PrintAt(s, e.Subscript);
+  const SampleText letters[] = {e.Letter, e.Subscript};
+  workspace::DrawElementMark(s, flag, e.IsAngle ? nullptr : &e.Stroke,
+                             std::span(letters, e.Subscript.Text ? 2 : 1));
 }
 
 }  // namespace
 
 void DrawSampleFigure(platform::Surface& sample, TriangleScreen screen) {
   const Figure& f = FigureOf(screen);
-  sample.Cls();
-  sample.DrawWidth = 2;
-  sample.ForeColor = platform::kBlack;
-  for (const Segment& l : f.Lines) sample.Line(l.x1, l.y1, l.x2, l.y2);
-  UseFont(sample, "MS Sans Serif", true);
-  for (const Text& t : f.Vertices) PrintAt(sample, t);
-  UseFont(sample, "Symbol", false);
-  for (const Text& t : f.Angles) PrintAt(sample, t);
+  workspace::DrawPlainSample(sample, f.Lines, f.Vertices);
+  for (const SampleText& t : f.Angles) workspace::PrintSampleText(sample, t);
 }
 
 int ToggleGivenMark(platform::Surface& sample, TriangleScreen screen, GivenMarks& marks, double x,
@@ -190,8 +157,8 @@ int ToggleGivenMark(platform::Surface& sample, TriangleScreen screen, GivenMarks
 SamplePoint PointOnElement(TriangleScreen screen, GivenElement element) {
   for (const Element& e : FigureOf(screen).Elements) {
     if (e.Flag != element) continue;
-    const Segment& r = e.Region;
-    return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+    const SampleStroke& r = e.Region;
+    return {(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2};
   }
   return {};
 }

@@ -1,42 +1,17 @@
 #include "triangles/task_file.h"
 
-#include "kernel/construction_tables.h"
-#include "platform/text_file.h"
-#include "shell/carried_text.h"
-#include "shell/fields.h"
+#include "workspace/task_file_reader.h"
 
 namespace triangles {
 namespace {
 
 using kernel::TaskRecord;
 
-// Fields of a line that have a slot on either screen.
-constexpr int kFieldCount = 14;
-
-// The slot of each field (1-based) on one screen, null where the field is ignored.
-using SlotOf = std::string* (*)(TaskRecord&, int field);
-
+// Fields 1 to 8: code, Item1, Item3 to Item8.
 std::string* CommonSlot(TaskRecord& t, int field) {
-  switch (field) {
-    case 1:
-      return &t.TaskCode;
-    case 2:
-      return &t.Item1;
-    case 3:
-      return &t.Item3;
-    case 4:
-      return &t.Item4;
-    case 5:
-      return &t.Item5;
-    case 6:
-      return &t.Item6;
-    case 7:
-      return &t.Item7;
-    case 8:
-      return &t.Item8;
-    default:
-      return nullptr;
-  }
+  if (field == 1) return &t.TaskCode;
+  if (field == 2) return &t.Item1;
+  return field <= 8 ? workspace::TaskItem(t, field) : nullptr;
 }
 
 std::string* FirstScreenSlot(TaskRecord& t, int field) {
@@ -52,30 +27,15 @@ std::string* SecondScreenSlot(TaskRecord& t, int field) {
   return CommonSlot(t, field);
 }
 
-void ClearSlots(TaskRecord& t, SlotOf slot) {
-  for (int field = 1; field <= kFieldCount; ++field) {
-    if (std::string* s = slot(t, field)) s->clear();
-  }
-  for (int j = 0; j < 3; ++j) t.Steps[static_cast<std::size_t>(j)].Done = false;
-}
+// Fields of a line that have a slot on either screen, and the three steps of a task.
+constexpr workspace::TaskFileFields kFirstScreen{14, FirstScreenSlot, 3};
+constexpr workspace::TaskFileFields kSecondScreen{14, SecondScreenSlot, 3};
 
 }  // namespace
 
 int LoadTriangleTasks(const std::string& path, TriangleScreen screen) {
-  const SlotOf slot = screen == TriangleScreen::First ? FirstScreenSlot : SecondScreenSlot;
-  for (int i = 1; i <= kernel::TaskTable.kLastIndex; ++i) ClearSlots(kernel::TaskTable(i), slot);
-  const auto lines = platform::ReadTextLines(path);
-  if (!lines) return 0;
-  int count = 0;
-  for (const std::string& line : *lines) {
-    if (count == kernel::TaskTable.kLastIndex) break;
-    TaskRecord& task = kernel::TaskTable(++count);
-    const auto fields = shell::SplitFields<kFieldCount>(shell::CarriedText(line), '#');
-    for (int field = 1; field <= kFieldCount; ++field) {
-      if (std::string* s = slot(task, field)) *s = fields[static_cast<std::size_t>(field - 1)];
-    }
-  }
-  return count;
+  return workspace::LoadTaskFile(path,
+                                 screen == TriangleScreen::First ? kFirstScreen : kSecondScreen);
 }
 
 }  // namespace triangles

@@ -1,39 +1,25 @@
 #include "quadrilaterals/common/sample_figure.h"
 
 #include <algorithm>
-#include <string>
+#include <span>
 
-#include "platform/color.h"
-#include "platform/font.h"
+#include "workspace/sample_figure.h"
 
 namespace quadrilaterals {
 
 namespace {
 
-constexpr int kSketchWidth = 2;
 constexpr std::array<const char*, kElementCount> kLetters = {"a", "b", "c", "d", "e",
                                                              "f", "a", "b", "g", "d"};
 constexpr std::array<const char*, 4> kVertexNames = {"A", "B", "C", "D"};
 
-void UseFont(platform::Surface& picture, const char* name, bool italic) {
-  platform::Font font = picture.TextFont;
-  font.Name = name;
-  font.Italic = italic;
-  picture.TextFont = font;
+workspace::SampleStroke StrokeOf(const SampleElement& e) {
+  return {e.From.X, e.From.Y, e.To.X, e.To.Y};
 }
 
-void UseLatin(platform::Surface& picture) {
-  UseFont(picture, "MS Sans Serif", true);
-}
-
-void UseGreek(platform::Surface& picture) {
-  UseFont(picture, "Symbol", false);
-}
-
-void PrintAt(platform::Surface& picture, kernel::BoardPoint at, const char* text) {
-  picture.CurrentX = at.X;
-  picture.CurrentY = at.Y;
-  picture.Print(text);
+workspace::SampleText LetterOf(const SampleFigure& figure, std::size_t element) {
+  const kernel::BoardPoint at = figure.Elements[element].LabelAt;
+  return {kLetters[element], at.X, at.Y};
 }
 
 SampleElement Side(kernel::BoardPoint from, kernel::BoardPoint to, double halfWidth,
@@ -61,10 +47,7 @@ SampleElement Box(double left, double top, double right, double bottom, kernel::
 bool Hits(const SampleElement& e, double x, double y) {
   const HitArea& h = e.Hit;
   if (h.HalfWidth == 0) return x >= h.Left && x <= h.Right && y >= h.Top && y <= h.Bottom;
-  if (x < h.Left || x > h.Right) return false;
-  const double line =
-      (x - e.From.X) * (e.To.Y - e.From.Y) / static_cast<double>(e.To.X - e.From.X) + e.From.Y;
-  return line - h.HalfWidth < y && y < line + h.HalfWidth;
+  return workspace::InBand(StrokeOf(e), h.HalfWidth, x, y);
 }
 
 SampleFigure MakeGeneral() {
@@ -120,19 +103,15 @@ const SampleFigure& TrapezoidSampleFigure() {
 }
 
 void DrawSampleFigure(platform::Surface& picture, const SampleFigure& figure, GivenMarks& marks) {
-  picture.Cls();
-  picture.DrawWidth = kSketchWidth;
-  picture.ForeColor = platform::kBlack;
-  for (int i = 0; i < kFirstAngle; ++i) {
-    const SampleElement& e = figure.Elements[static_cast<std::size_t>(i)];
-    picture.Line(e.From.X, e.From.Y, e.To.X, e.To.Y);
+  std::array<workspace::SampleStroke, kFirstAngle> strokes;
+  for (std::size_t k = 0; k < strokes.size(); ++k) strokes[k] = StrokeOf(figure.Elements[k]);
+  std::array<workspace::SampleText, 4> vertexLetters;
+  for (std::size_t v = 0; v < vertexLetters.size(); ++v) {
+    vertexLetters[v] = {kVertexNames[v], figure.VertexLabels[v].X, figure.VertexLabels[v].Y};
   }
-  UseLatin(picture);
-  for (std::size_t v = 0; v < 4; ++v) PrintAt(picture, figure.VertexLabels[v], kVertexNames[v]);
-  UseGreek(picture);
-  for (int i = kFirstAngle; i < kElementCount; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    PrintAt(picture, figure.Elements[k].LabelAt, kLetters[k]);
+  workspace::DrawPlainSample(picture, strokes, vertexLetters);
+  for (std::size_t k = kFirstAngle; k < kElementCount; ++k) {
+    workspace::PrintSampleText(picture, LetterOf(figure, k));
   }
   marks = {};
 }
@@ -149,18 +128,11 @@ bool ToggleElementAt(platform::Surface& picture, const SampleFigure& figure, Giv
   const int i = ElementAt(figure, x, y);
   if (i < 0) return false;
   const auto k = static_cast<std::size_t>(i);
-  const SampleElement& e = figure.Elements[k];
-  const bool marking = !marks[k];
-  marks[k] = marking;
-  picture.ForeColor = marking ? platform::kRed : platform::kBlack;
-  if (i < kFirstAngle) {
-    picture.Line(e.From.X, e.From.Y, e.To.X, e.To.Y);
-    UseLatin(picture);
-    if (!marking) picture.ForeColor = platform::kWhite;
-  } else {
-    UseGreek(picture);
-  }
-  PrintAt(picture, e.LabelAt, kLetters[k]);
+  marks[k] = !marks[k];
+  const workspace::SampleStroke stroke = StrokeOf(figure.Elements[k]);
+  const workspace::SampleText letter = LetterOf(figure, k);
+  workspace::DrawElementMark(picture, marks[k], i < kFirstAngle ? &stroke : nullptr,
+                             std::span(&letter, 1));
   return true;
 }
 

@@ -1,32 +1,28 @@
 #include "quadrilaterals/parallelogram/sample_figure.h"
 
-#include <algorithm>
+#include <span>
+
+#include "workspace/sample_figure.h"
 
 namespace parallelogram {
 namespace {
 
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
-struct Text {
-  const char* text;
-  int x, y;
-};
+using workspace::SampleStroke;
+using workspace::SampleText;
 
 // A side or diagonal is hit within its X bounds and a band of half-width Band around its
 // stroke (side a: a box); an angle within the box Region around its letter.
 struct Element {
   int Flag;
   bool IsAngle;
-  Segment Region;  // X bounds and Y bounds of a box, or the stroke whose band is hit
-  double Band;     // half-width of the band; 0 for a box
-  Text Letter;
+  SampleStroke Region;  // X bounds and Y bounds of a box, or the stroke whose band is hit
+  double Band;          // half-width of the band; 0 for a box
+  SampleText Letter;
 };
 
-constexpr Segment kLines[] = {{30, 160, 200, 160}, {200, 160, 260, 12}, {260, 12, 90, 12},
-                              {90, 12, 30, 160},   {30, 160, 260, 12},  {200, 160, 90, 12}};
-constexpr Text kVertexLetters[] = {
+constexpr SampleStroke kLines[] = {{30, 160, 200, 160}, {200, 160, 260, 12}, {260, 12, 90, 12},
+                                   {90, 12, 30, 160},   {30, 160, 260, 12},  {200, 160, 90, 12}};
+constexpr SampleText kVertexLetters[] = {
     {"A", 10, 158}, {"B", 205, 158}, {"C", 265, 5}, {"D", 70, 5}, {"S", 142, 65}};
 
 constexpr Element kElements[] = {
@@ -44,59 +40,23 @@ constexpr Element kElements[] = {
     {12, true, {163, 87, 169, 92}, 0, {"w", 162, 82}},
 };
 
-bool InBox(const Segment& r, double x, double y) {
-  return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
-}
-
 bool Hit(const Element& e, double x, double y) {
-  const Segment& r = e.Region;
-  if (e.Band == 0) return InBox(r, x, y);
-  if (x < std::min(r.x1, r.x2) || x > std::max(r.x1, r.x2)) return false;
-  const auto line =
-      static_cast<float>((x - r.x1) * static_cast<float>(r.y2 - r.y1) / (r.x2 - r.x1) + r.y1);
-  const auto fy = static_cast<float>(y);
-  const auto band = static_cast<float>(e.Band);
-  return line - band < fy && fy < line + band;
-}
-
-void UseFont(platform::Surface& s, const char* name, bool italic) {
-  s.TextFont.Name = name;
-  s.TextFont.Italic = italic;
-}
-
-void PrintAt(platform::Surface& s, const Text& t) {
-  s.CurrentX = t.x;
-  s.CurrentY = t.y;
-  s.Print(t.text);
+  const SampleStroke& r = e.Region;
+  return e.Band == 0 ? workspace::InBox(r, x, y) : workspace::InBand(r, e.Band, x, y);
 }
 
 void Toggle(platform::Surface& s, const Element& e, bool& flag) {
   flag = !flag;
-  s.ForeColor = flag ? platform::kRed : platform::kBlack;
-  if (e.IsAngle) {
-    UseFont(s, "Symbol", false);
-    PrintAt(s, e.Letter);
-    return;
-  }
-  const Segment& stroke = kLines[e.Flag - 1];
-  s.Line(stroke.x1, stroke.y1, stroke.x2, stroke.y2);
-  UseFont(s, "MS Sans Serif", true);
-  if (!flag) s.ForeColor = platform::kWhite;  // printing the letter again in white wipes it
-  PrintAt(s, e.Letter);
+  workspace::DrawElementMark(s, flag, e.IsAngle ? nullptr : &kLines[e.Flag - 1],
+                             std::span(&e.Letter, 1));
 }
 
 }  // namespace
 
 void DrawSampleFigure(platform::Surface& sample) {
-  sample.Cls();
-  sample.DrawWidth = 2;
-  sample.ForeColor = platform::kBlack;
-  for (const Segment& l : kLines) sample.Line(l.x1, l.y1, l.x2, l.y2);
-  UseFont(sample, "MS Sans Serif", true);
-  for (const Text& t : kVertexLetters) PrintAt(sample, t);
-  UseFont(sample, "Symbol", false);
+  workspace::DrawPlainSample(sample, kLines, kVertexLetters);
   for (const Element& e : kElements) {
-    if (e.IsAngle) PrintAt(sample, e.Letter);
+    if (e.IsAngle) workspace::PrintSampleText(sample, e.Letter);
   }
 }
 
@@ -112,10 +72,10 @@ int ToggleElement(platform::Surface& sample, ElementMarks& marks, double x, doub
 SamplePoint PointOnElement(int element) {
   for (const Element& e : kElements) {
     if (e.Flag != element) continue;
-    const Segment& r = e.Region;
-    if (e.Band == 0) return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+    const SampleStroke& r = e.Region;
+    if (e.Band == 0) return {(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2};
     // A quarter along the stroke: clear of the other strokes and of where the diagonals cross.
-    return {r.x1 + (r.x2 - r.x1) / 4, r.y1 + (r.y2 - r.y1) / 4};
+    return {r.X1 + (r.X2 - r.X1) / 4, r.Y1 + (r.Y2 - r.Y1) / 4};
   }
   return {};
 }

@@ -1,9 +1,6 @@
 #include "quadrilaterals/parallelogram/task_file.h"
 
-#include "kernel/construction_tables.h"
-#include "platform/text_file.h"
-#include "shell/carried_text.h"
-#include "shell/fields.h"
+#include "workspace/task_file_reader.h"
 
 namespace parallelogram {
 namespace {
@@ -13,54 +10,23 @@ using kernel::TaskRecord;
 constexpr int kFieldCount = 21;
 constexpr int kExpectedSteps = 6;
 
+// Fields 1 code, 2 Item2, 3 to 8 Item3 to Item8, 9 Item1, then the kind (Item3) and the name
+// (Item1) of each expected step.
 std::string* Slot(TaskRecord& t, int field) {
-  switch (field) {
-    case 1:
-      return &t.TaskCode;
-    case 2:
-      return &t.Item2;
-    case 3:
-      return &t.Item3;
-    case 4:
-      return &t.Item4;
-    case 5:
-      return &t.Item5;
-    case 6:
-      return &t.Item6;
-    case 7:
-      return &t.Item7;
-    case 8:
-      return &t.Item8;
-    case 9:
-      return &t.Item1;
-    default:
-      break;
-  }
+  if (field == 1) return &t.TaskCode;
+  if (field == 2) return &t.Item2;
+  if (field <= 8) return workspace::TaskItem(t, field);
+  if (field == 9) return &t.Item1;
   auto& step = t.Steps[static_cast<std::size_t>((field - 10) / 2)];
   return (field - 10) % 2 == 0 ? &step.Item3 : &step.Item1;
 }
 
-void ClearSlots(TaskRecord& t) {
-  for (int field = 1; field <= kFieldCount; ++field) Slot(t, field)->clear();
-  for (int j = 0; j < kExpectedSteps; ++j) t.Steps[static_cast<std::size_t>(j)].Done = false;
-}
+constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, kExpectedSteps};
 
 }  // namespace
 
 int LoadParallelogramTasks(const std::string& path) {
-  for (int i = 1; i <= kernel::TaskTable.kLastIndex; ++i) ClearSlots(kernel::TaskTable(i));
-  const auto lines = platform::ReadTextLines(path);
-  if (!lines) return 0;
-  int count = 0;
-  for (const std::string& line : *lines) {
-    if (count == kernel::TaskTable.kLastIndex) break;
-    TaskRecord& task = kernel::TaskTable(++count);
-    const auto fields = shell::SplitFields<kFieldCount>(shell::CarriedText(line), '#');
-    for (int field = 1; field <= kFieldCount; ++field) {
-      *Slot(task, field) = fields[static_cast<std::size_t>(field - 1)];
-    }
-  }
-  return count;
+  return workspace::LoadTaskFile(path, kFields);
 }
 
 }  // namespace parallelogram

@@ -6,9 +6,12 @@
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace quadrilaterals_test {
 namespace {
+
+using test_support::LoggedErrors;
 
 // Trapezoid codes whose parallel runs through the vertex of the given angle: the ray of that
 // angle meets the parallel only at the vertex, so the fourth vertex is not determined.

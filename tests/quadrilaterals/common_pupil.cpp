@@ -9,7 +9,6 @@
 #include "quadrilaterals/common/task_codes.h"
 #include "quadrilaterals/general/ctyru_form.h"
 #include "quadrilaterals/trapezoid/licho_form.h"
-#include "shell/state.h"
 
 namespace quadrilaterals_test {
 
@@ -44,23 +43,6 @@ std::vector<kernel::TaskRecord> QuadrilateralTest::LoadedTasks(
   std::vector<kernel::TaskRecord> tasks;
   for (int i = 1; i <= form.TaskCount; ++i) tasks.push_back(kernel::TaskTable(i));
   return tasks;
-}
-
-std::string QuadrilateralTest::LoggedErrors() {
-  std::string text;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    const auto& e = shell::ErrorLog[static_cast<std::size_t>(i)];
-    text += e.Code + " " + e.Message + "\n";
-  }
-  return text;
-}
-
-std::vector<int> QuadrilateralTest::LoggedCodes() {
-  std::vector<int> codes;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    codes.push_back(std::stoi(shell::ErrorLog[static_cast<std::size_t>(i)].Code));
-  }
-  return codes;
 }
 
 void Pupil::WorkExample() {

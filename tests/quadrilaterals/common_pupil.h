@@ -20,9 +20,6 @@ class QuadrilateralTest : public test_support::ExerciseTest {
   // Makes the task the only one of the loaded file and starts a new example with it.
   static void StartTask(quadrilaterals::QuadrilateralForm& form, const kernel::TaskRecord& task);
   static std::vector<kernel::TaskRecord> LoadedTasks(const quadrilaterals::QuadrilateralForm& form);
-  // The logged codes and messages of the example, for failure messages.
-  static std::string LoggedErrors();
-  static std::vector<int> LoggedCodes();
 };
 
 class Pupil {

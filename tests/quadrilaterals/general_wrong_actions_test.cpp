@@ -9,9 +9,12 @@
 #include "shell/penalty.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace quadrilaterals_test {
 namespace {
+
+using test_support::LoggedCodes;
 
 struct WrongAction {
   const char* Name;
@@ -151,8 +154,7 @@ TEST_P(WrongStep, AreChargedWithTheirCodes) {
     StartTask(form, task);
     Pupil pupil(form);
     c.Act(pupil, form);
-    EXPECT_EQ(LoggedCodes(), c.Codes) << LoggedErrors();
-    EXPECT_EQ(shell::PenaltyPoints, c.Points);
+    test_support::ExpectCharged(c.Codes, c.Points);
     return;
   }
   FAIL() << "no task " << c.TaskCode;

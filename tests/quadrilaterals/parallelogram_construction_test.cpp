@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "kernel/construction_tables.h"
-#include "platform/application.h"
 #include "platform/random.h"
 #include "shell/state.h"
-#include "shell/tabulka_form.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
+#include "tests/support/screen_gestures.h"
 
 namespace parallelogram_test {
 namespace {
@@ -59,13 +58,9 @@ TEST_F(ParallelogramTest, ASeriesRunsToItsMark) {
   for (int example = 1; example <= 3; ++example) {
     Pupil pupil(form, *driver_);
     pupil.WorkExample();
-    driver_->Click(form.PicTop[1]);
-    ASSERT_TRUE(form.picPokracuj.Enabled);
-    driver_->Click(form.picPokracuj);  // the last one closes the screen
+    ASSERT_NO_FATAL_FAILURE(test_support::CheckAndContinue(*driver_, form));
   }
-  EXPECT_EQ(shell::PositivePoints, 30);
-  EXPECT_EQ(shell::NegativePoints, 0);
-  EXPECT_NE(platform::App().FindForm<shell::TabulkaForm>(), nullptr);
+  test_support::ExpectFaultlessSeries(3);
 }
 
 TEST_F(ParallelogramTest, APanKeepsTheFinishedFigureWithoutRegisteringItAgain) {

@@ -41,12 +41,6 @@ std::vector<std::string> ParallelogramTest::LoadedCodes(const parallelogram::Rov
   return codes;
 }
 
-void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) {
-  c.ScreenOrigin(sx, sy);
-  sx += c.Owner().Left + x;
-  sy += c.Owner().Top + y;
-}
-
 std::array<BoardPoint, 4> ConstructedVertices() {
   std::array<BoardPoint, 4> v{};
   std::array<bool, 4> found{};
@@ -107,9 +101,7 @@ void Pupil::FindImage() {
 }
 
 void Pupil::Choose(int button, int row) {
-  driver_.Click(form_.cmd[button]);
-  ASSERT_TRUE(form_.Combo.Visible()) << "the list of tool button " << button << " did not open";
-  driver_.Click(form_.ComboLabel[row]);
+  test_support::ChooseFromList(driver_, form_, button, row);
 }
 
 void Pupil::Type(const std::string& v1, const std::string& v2, const std::string& v3) {

@@ -9,6 +9,7 @@
 #include "platform/test_driver.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
 #include "tests/support/exercise_fixture.h"
+#include "tests/support/screen_gestures.h"
 
 namespace parallelogram_test {
 
@@ -57,8 +58,7 @@ class Pupil {
   platform::TestDriver& driver_;
 };
 
-// Where a point of a control lies on the frame.
-void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy);
+using test_support::ScreenPoint;
 
 // The vertices A, B, C, D as the construction names them (first object naming each).
 std::array<kernel::BoardPoint, 4> ConstructedVertices();

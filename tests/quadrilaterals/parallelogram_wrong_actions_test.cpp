@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace parallelogram_test {
 namespace {
@@ -21,14 +22,6 @@ struct WrongAction {
   std::vector<int> codes;
   int points;
 };
-
-std::vector<int> LoggedCodes() {
-  std::vector<int> codes;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    codes.push_back(std::stoi(shell::ErrorLog[std::size_t(i)].Code));
-  }
-  return codes;
-}
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -220,8 +213,7 @@ TEST_P(WrongActions, AreChargedWithTheirCodes) {
   Pupil pupil(form, *driver_);
   pupil.MarkGivens();
   c.act(pupil, form, *driver_);
-  EXPECT_EQ(LoggedCodes(), c.codes);
-  EXPECT_EQ(shell::PenaltyPoints, c.points);
+  test_support::ExpectCharged(c.codes, c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WrongActions, ::testing::Range<std::size_t>(0, 14));

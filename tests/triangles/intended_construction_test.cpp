@@ -5,20 +5,14 @@
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/state.h"
+#include "tests/support/error_log.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
 namespace {
 
-std::string LoggedErrors() {
-  std::string text;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    text +=
-        shell::ErrorLog[std::size_t(i)].Code + " " + shell::ErrorLog[std::size_t(i)].Message + "\n";
-  }
-  return text;
-}
+using test_support::LoggedErrors;
 
 class IntendedConstruction : public TriangleTest, public ::testing::WithParamInterface<int> {};
 

@@ -8,12 +8,14 @@
 
 #include "kernel/construction_tables.h"
 #include "shell/state.h"
+#include "tests/support/screen_gestures.h"
 #include "triangles/sample_figure.h"
 
 namespace triangles_test {
 namespace {
 
 using kernel::BoardPoint;
+using test_support::ScreenPoint;
 
 constexpr int kBaseY = 300;
 constexpr int kBoardMiddle = 192;
@@ -104,21 +106,13 @@ BoardPoint Pupil::PointOf(const std::string& name) const {
   return vertices_.at(name);
 }
 
-void Pupil::ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) {
-  c.ScreenOrigin(sx, sy);
-  sx += c.Owner().Left + x;
-  sy += c.Owner().Top + y;
-}
-
 void Pupil::Choose(int button, int row) {
   if (!driver_) {
     form_.ToolButtonDown(button, {platform::kLeftButton, 0, 5, 5});
     form_.ListRowChosen(row);
     return;
   }
-  driver_->Click(form_.cmd[button]);
-  ASSERT_TRUE(form_.Combo.Visible()) << "the list of tool button " << button << " did not open";
-  driver_->Click(form_.ComboLabel[row]);
+  test_support::ChooseFromList(*driver_, form_, button, row);
 }
 
 void Pupil::Type(const std::string& text) {

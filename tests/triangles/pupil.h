@@ -45,9 +45,6 @@ class Pupil {
   // The given elements of one kind (sides or angles) in the task's order.
   std::string NextGiven(bool angle);
 
-  // The screen point of a point of a control.
-  static void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy);
-
   triangles::TriangleForm& form_;
   platform::TestDriver* driver_ = nullptr;
   std::map<std::string, kernel::BoardPoint> vertices_;

@@ -2,10 +2,8 @@
 // pictures of a finished construction of each screen.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
 #include "platform/random.h"
-#include "shell/state.h"
-#include "shell/tabulka_form.h"
+#include "tests/support/screen_gestures.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
@@ -20,15 +18,9 @@ TEST_P(Series, RunsToItsMark) {
   for (int example = 1; example <= 2; ++example) {
     Pupil pupil(form);
     pupil.WorkExample();
-    driver_->Click(form.PicTop[1]);
-    ASSERT_TRUE(form.picPokracuj.Enabled);
-    const bool last = example == 2;
-    driver_->Click(form.picPokracuj);  // the last one closes the screen
-    if (last) break;
+    ASSERT_NO_FATAL_FAILURE(test_support::CheckAndContinue(*driver_, form));
   }
-  EXPECT_EQ(shell::PositivePoints, 20);
-  EXPECT_EQ(shell::NegativePoints, 0);
-  EXPECT_NE(platform::App().FindForm<shell::TabulkaForm>(), nullptr);
+  test_support::ExpectFaultlessSeries(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(1, 9));

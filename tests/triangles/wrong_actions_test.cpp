@@ -7,11 +7,14 @@
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/state.h"
+#include "tests/support/error_log.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
 namespace {
+
+using test_support::LoggedCodes;
 
 struct WrongAction {
   const char* name;
@@ -21,14 +24,6 @@ struct WrongAction {
   std::vector<int> codes;
   int points;
 };
-
-std::vector<int> LoggedCodes() {
-  std::vector<int> codes;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    codes.push_back(std::stoi(shell::ErrorLog[std::size_t(i)].Code));
-  }
-  return codes;
-}
 
 std::string Plus(int value, int delta) {
   return std::to_string(value + delta);
@@ -242,8 +237,7 @@ TEST_P(WrongActions, ChargeTheirCodes) {
   Pupil pupil(form);
   pupil.MarkGivens();
   c.act(pupil, form);
-  EXPECT_EQ(LoggedCodes(), c.codes);
-  EXPECT_EQ(shell::PenaltyPoints, c.points);
+  test_support::ExpectCharged(c.codes, c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WrongActions, ::testing::Range<std::size_t>(0, 18));
