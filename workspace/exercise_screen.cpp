@@ -16,15 +16,15 @@ constexpr platform::Color kGrey = platform::Rgb(128, 128, 128);
 constexpr platform::Color kToolBarGrey = platform::Rgb(224, 224, 224);
 constexpr int kListRowHeight = 20;
 
-void MakeWhiteLabel(Label& label, const LabelSpec& spec) {
-  label.Move(spec.At.Left, spec.At.Top, spec.At.Width, spec.At.Height);
+void MakeWhiteLabel(Label& label, const LabelSpec& design) {
+  label.Move(design.At.Left, design.At.Top, design.At.Width, design.At.Height);
   label.Back = platform::BackStyle::Transparent;
   label.ForeColor = platform::kWhite;
   label.MousePointer = Cursor::Standard;
-  label.WordWrap = spec.Wraps;
-  label.SetFont(platform::Font{.Italic = spec.Italic});
-  label.SetCaption(spec.Caption);
-  label.SetAutoSize(!spec.Wraps);
+  label.WordWrap = design.Wraps;
+  label.SetFont(platform::Font{.Italic = design.Italic});
+  label.SetCaption(design.Caption);
+  label.SetAutoSize(!design.Wraps);
 }
 
 }  // namespace
@@ -100,24 +100,24 @@ void ExerciseScreen::BuildLeftColumn() {
   platform::TextBox** inputs[] = {&txtVstup, &txtVstup2, &txtVstup3};
   Label** moreLabels[] = {&lblText5, &lblText6, &lblText7, &lblText8};
   for (std::size_t row = 0; row < layout_.Rows.size() && row < 3; ++row) {
-    const StepRowSpec& spec = layout_.Rows[row];
+    const StepRowSpec& design = layout_.Rows[row];
     if (row > 0) {
       const std::string n = std::to_string(3 + 2 * row);
       descriptions[row] = *moreLabels[2 * row - 2] = &Add<Label>("lblText" + n);
       units[row] = *moreLabels[2 * row - 1] = &Add<Label>("lblText" + std::to_string(4 + 2 * row));
     }
-    MakeWhiteLabel(*descriptions[row], {{layout_.Description.Left, spec.Top,
+    MakeWhiteLabel(*descriptions[row], {{layout_.Description.Left, design.Top,
                                          layout_.Description.Width, layout_.Description.Height},
                                         "",
                                         false,
                                         true});
     descriptions[row]->Hide();
-    MakeWhiteLabel(*units[row], {{layout_.UnitLeft, spec.Top, 47, 16}, ""});
+    MakeWhiteLabel(*units[row], {{layout_.UnitLeft, design.Top, 47, 16}, ""});
     units[row]->Hide();
     if (!layout_.HasInputs) continue;
     platform::TextBox& box =
         Add<platform::TextBox>(row == 0 ? "txtVstup" : "txtVstup" + std::to_string(row + 1));
-    box.Move(127, spec.InputTop, 28, 19);
+    box.Move(127, design.InputTop, 28, 19);
     box.BackColor = kCream;
     box.Align = platform::Alignment::Center;
     box.MaxLength = layout_.InputMaxLength;
@@ -131,11 +131,11 @@ void ExerciseScreen::BuildLeftColumn() {
     lblText9->Hide();
   }
 
-  for (const ToolButtonSpec& spec : layout_.ToolButtons) {
-    PictureBox& button = cmd.Add(spec.Index);
-    button.Move(spec.Left, spec.Top, 94, 32);
+  for (const ToolButtonSpec& design : layout_.ToolButtons) {
+    PictureBox& button = cmd.Add(design.Index);
+    button.Move(design.Left, design.Top, 94, 32);
     button.MousePointer = Cursor::Action;
-    button.SetVisible(spec.Visible);
+    button.SetVisible(design.Visible);
   }
   toolPictureOf_.assign(static_cast<std::size_t>(cmd.UBound() + 1), 0);
 

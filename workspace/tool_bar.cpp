@@ -91,7 +91,8 @@ void ExerciseScreen::HideStepRows() {
 }
 
 void ExerciseScreen::ResetExampleControls() {
-  for (const ToolButtonSpec& spec : layout_.ToolButtons) cmd[spec.Index].SetVisible(spec.Visible);
+  for (const ToolButtonSpec& design : layout_.ToolButtons)
+    cmd[design.Index].SetVisible(design.Visible);
   for (const StartButton& start : layout_.StartButtons) {
     if (start.Picture != 0) SetToolButton(start.Index, start.Picture, false);
     cmd[start.Index].Enabled = false;
