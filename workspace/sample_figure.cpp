@@ -48,10 +48,20 @@ void DrawElementMark(platform::Surface& sample, bool marked, const SampleStroke*
   sample.ForeColor = marked ? platform::kRed : platform::kBlack;
   if (stroke) {
     DrawStroke(sample, *stroke);
-    UseLatin(sample);
-    if (!marked) sample.ForeColor = platform::kWhite;  // printing a letter again in white wipes it
+    PrintMarkLetters(sample, marked, true, letters);
+    return;
+  }
+  UseGreek(sample);
+  for (const SampleText& t : letters) PrintSampleText(sample, t);
+}
+
+void PrintMarkLetters(platform::Surface& sample, bool marked, bool wipeUnmarked,
+                      std::span<const SampleText> letters) {
+  UseLatin(sample);
+  if (marked) {
+    sample.ForeColor = platform::kRed;
   } else {
-    UseGreek(sample);
+    sample.ForeColor = wipeUnmarked ? platform::kWhite : platform::kBlack;
   }
   for (const SampleText& t : letters) PrintSampleText(sample, t);
 }

@@ -31,6 +31,12 @@ void PrintSampleText(platform::Surface& sample, const SampleText& text);
 void DrawElementMark(platform::Surface& sample, bool marked, const SampleStroke* stroke,
                      std::span<const SampleText> letters);
 
+// Prints the letters of an element with a stroke in italic "MS Sans Serif": in red when marked;
+// when unmarked in black again, or in white where the figure shows them only while marked
+// (printing a letter again in white wipes it).
+void PrintMarkLetters(platform::Surface& sample, bool marked, bool wipeUnmarked,
+                      std::span<const SampleText> letters);
+
 // Whether (x, y) lies in the box X1 <= x <= X2, Y1 <= y <= Y2.
 bool InBox(const SampleStroke& bounds, double x, double y);
 

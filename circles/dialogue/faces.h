@@ -1,5 +1,7 @@
 #pragma once
 // The tool pictures ("Bitmap\Games\whatNN_0.bmp" / "..._1.bmp") that the tool buttons show.
+#include <array>
+
 namespace circles::face {
 
 inline constexpr int kLine = 2;
@@ -11,5 +13,13 @@ inline constexpr int kMidpoint = 7;
 inline constexpr int kAxis = 8;
 inline constexpr int kIntersection = 9;
 inline constexpr int kStepBack = 12;
+
+// The pictures of cmd(1) to cmd(4) that the tool bar shows again and again.
+using ToolFaces = std::array<int, 4>;
+inline constexpr ToolFaces kUsual = {kRay, kPerpendicular, kParallel, kCircle};
+inline constexpr ToolFaces kWithMidpoint = {kRay, kMidpoint, kParallel, kCircle};
+inline constexpr ToolFaces kWithLine = {kRay, kPerpendicular, kParallel, kLine};
+inline constexpr ToolFaces kWithAxis = {kAxis, kMidpoint, kParallel, kCircle};
+inline constexpr ToolFaces kLineFirst = {kLine, kPerpendicular, kParallel, kCircle};
 
 }  // namespace circles::face

@@ -1,8 +1,10 @@
 // cmd(5): the last step of the construction taken back, with the prompt and the tools of the step
 // that becomes current again. It costs nothing.
-#include <initializer_list>
+#include <algorithm>
+#include <array>
 
 #include "circles/dialogue/faces.h"
+#include "circles/tasks/task_code.h"
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
 
@@ -14,7 +16,7 @@ enum class Layout { NoBack, Open, Pick, Midpoint };
 enum class Descriptions { Kept, Emptied, FirstOnly };
 enum class Also { Nothing, ResetView, Unfinish };
 
-constexpr const char* kFirst = "Zvol ze zadaných křivek tu, kterou začneš.";
+constexpr const char* kFirst = kFirstPrompt;
 constexpr const char* kPickTwo = "Označ na kreslící ploše průsečíky.";
 constexpr const char* kPickOne = "Označ na kreslící ploše průsečík.";
 constexpr const char* kPickLines = "Označ na kreslící ploše průsečík přímek.";
@@ -28,196 +30,65 @@ constexpr const char* kDraw = "Zvol další křivku, kterou narýsuješ.";
 
 using namespace face;
 
+constexpr ToolFaces kNone = {};
+
 struct BackRow {
-  std::initializer_list<int> Codes;
-  int Current;  // the step that becomes current
+  std::array<int, 2> Codes;  // the codes the row serves; 0 for none
+  int Current;               // the step that becomes current
   Layout Tools;
-  int Faces[4];
+  ToolFaces Faces;
   const char* Prompt;
   Descriptions Rows;
   Also Last;
 };
 
-const BackRow kRows[] = {
-    {{1, 2},
-     1,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{1, 2}, 2, Layout::Pick, {}, kPickTwo, Descriptions::Emptied, Also::Nothing},
-    {{1, 2}, 3, Layout::Pick, {}, kPickTwo, Descriptions::Emptied, Also::Nothing},
-    {{1, 2},
-     4,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kParallels,
-     Descriptions::Kept,
-     Also::Unfinish},
-    {{1, 2},
-     5,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kParallels,
-     Descriptions::Kept,
-     Also::Unfinish},
-    {{3},
-     1,
-     Layout::NoBack,
-     {kRay, kMidpoint, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{3},
-     2,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kContinue,
-     Descriptions::Emptied,
-     Also::Nothing},
-    {{3}, 3, Layout::Pick, {}, kPickTwo, Descriptions::Kept, Also::Nothing},
-    {{3}, 4, Layout::Pick, {}, kPickTwo, Descriptions::Kept, Also::Nothing},
-    {{3},
-     5,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kLine},
-     kTangents,
-     Descriptions::Emptied,
-     Also::Unfinish},
-    {{3},
-     6,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kLine},
-     kTangents,
-     Descriptions::Emptied,
-     Also::Unfinish},
-    {{4},
-     1,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{4}, 2, Layout::Pick, {}, kPickLines, Descriptions::Emptied, Also::Nothing},
-    {{4},
-     3,
-     Layout::Open,
-     {kRay, kMidpoint, kParallel, kCircle},
-     kDraw,
-     Descriptions::Kept,
-     Also::Nothing},
-    {{4},
-     4,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kDraw,
-     Descriptions::Kept,
-     Also::Unfinish},
-    {{5, 6},
-     1,
-     Layout::NoBack,
-     {kAxis, kMidpoint, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{5, 6},
-     2,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kContinueAB,
-     Descriptions::Emptied,
-     Also::Nothing},
-    {{5}, 3, Layout::Pick, {}, kPickLines, Descriptions::Emptied, Also::Nothing},
-    {{5},
-     4,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kDraw,
-     Descriptions::Kept,
-     Also::Unfinish},
-    {{6},
-     3,
-     Layout::Open,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kGivenContinue,
-     Descriptions::Emptied,
-     Also::Nothing},
-    {{6}, 4, Layout::Pick, {}, kPickLines, Descriptions::Emptied, Also::Nothing},
-    {{6},
-     5,
-     Layout::Open,
-     {kRay, kMidpoint, kParallel, kCircle},
-     kDraw,
-     Descriptions::Emptied,
-     Also::Unfinish},
-    {{7, 8},
-     1,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{7, 8}, 2, Layout::Pick, {}, kPickOne, Descriptions::Emptied, Also::Nothing},
-    {{7, 8},
-     3,
-     Layout::Open,
-     {kRay, kMidpoint, kParallel, kCircle},
-     kDraw,
-     Descriptions::Emptied,
-     Also::Unfinish},
-    {{7, 8},
-     4,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kContinue,
-     Descriptions::FirstOnly,
-     Also::Unfinish},
-    {{9},
-     1,
-     Layout::NoBack,
-     {kLine, kPerpendicular, kParallel, kCircle},
-     kFirst,
-     Descriptions::Kept,
-     Also::ResetView},
-    {{9}, 2, Layout::Pick, {}, kPickOnK2, Descriptions::Kept, Also::Nothing},
-    {{9}, 3, Layout::Pick, {}, kPickOnK2, Descriptions::Kept, Also::Nothing},
-    {{9},
-     4,
-     Layout::Open,
-     {kRay, kMidpoint, kParallel, kCircle},
-     kDraw,
-     Descriptions::Emptied,
-     Also::Nothing},
-    {{9}, 5, Layout::Midpoint, {}, kDraw, Descriptions::Emptied, Also::Nothing},
-    {{9},
-     6,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kContinue,
-     Descriptions::FirstOnly,
-     Also::Unfinish},
-    {{9},
-     7,
-     Layout::NoBack,
-     {kRay, kPerpendicular, kParallel, kCircle},
-     kContinue,
-     Descriptions::FirstOnly,
-     Also::Unfinish},
+using enum Layout;
+using enum Descriptions;
+using enum Also;
+
+constexpr BackRow kRows[] = {
+    {{1, 2}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
+    {{1, 2}, 2, Pick, kNone, kPickTwo, Emptied, Nothing},
+    {{1, 2}, 3, Pick, kNone, kPickTwo, Emptied, Nothing},
+    {{1, 2}, 4, Open, kUsual, kParallels, Kept, Unfinish},
+    {{1, 2}, 5, Open, kUsual, kParallels, Kept, Unfinish},
+    {{3, 0}, 1, NoBack, kWithMidpoint, kFirst, Kept, ResetView},
+    {{3, 0}, 2, Open, kUsual, kContinue, Emptied, Nothing},
+    {{3, 0}, 3, Pick, kNone, kPickTwo, Kept, Nothing},
+    {{3, 0}, 4, Pick, kNone, kPickTwo, Kept, Nothing},
+    {{3, 0}, 5, Open, kWithLine, kTangents, Emptied, Unfinish},
+    {{3, 0}, 6, Open, kWithLine, kTangents, Emptied, Unfinish},
+    {{4, 0}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
+    {{4, 0}, 2, Pick, kNone, kPickLines, Emptied, Nothing},
+    {{4, 0}, 3, Open, kWithMidpoint, kDraw, Kept, Nothing},
+    {{4, 0}, 4, Open, kUsual, kDraw, Kept, Unfinish},
+    {{5, 6}, 1, NoBack, kWithAxis, kFirst, Kept, ResetView},
+    {{5, 6}, 2, Open, kUsual, kContinueAB, Emptied, Nothing},
+    {{5, 0}, 3, Pick, kNone, kPickLines, Emptied, Nothing},
+    {{5, 0}, 4, Open, kUsual, kDraw, Kept, Unfinish},
+    {{6, 0}, 3, Open, kUsual, kGivenContinue, Emptied, Nothing},
+    {{6, 0}, 4, Pick, kNone, kPickLines, Emptied, Nothing},
+    {{6, 0}, 5, Open, kWithMidpoint, kDraw, Emptied, Unfinish},
+    {{7, 8}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
+    {{7, 8}, 2, Pick, kNone, kPickOne, Emptied, Nothing},
+    {{7, 8}, 3, Open, kWithMidpoint, kDraw, Emptied, Unfinish},
+    {{7, 8}, 4, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
+    {{9, 0}, 1, NoBack, kLineFirst, kFirst, Kept, ResetView},
+    {{9, 0}, 2, Pick, kNone, kPickOnK2, Kept, Nothing},
+    {{9, 0}, 3, Pick, kNone, kPickOnK2, Kept, Nothing},
+    {{9, 0}, 4, Open, kWithMidpoint, kDraw, Emptied, Nothing},
+    {{9, 0}, 5, Midpoint, kNone, kDraw, Emptied, Nothing},
+    {{9, 0}, 6, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
+    {{9, 0}, 7, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
 };
 
 // The axis of AB drawn at once stands for steps 1 and 2.
-const BackRow kAxisBack{{5, 6},         1,
-                        Layout::NoBack, {kAxis, kMidpoint, kParallel, kCircle},
-                        kFirst,         Descriptions::Kept,
-                        Also::Nothing};
+constexpr BackRow kAxisBack{{5, 6}, 1, NoBack, kWithAxis, kFirst, Kept, Nothing};
 
 const BackRow* RowOf(int code, int current) {
   for (const BackRow& row : kRows) {
     if (row.Current != current) continue;
-    for (int c : row.Codes) {
-      if (c == code) return &row;
-    }
+    if (std::ranges::find(row.Codes, code) != row.Codes.end()) return &row;
   }
   return nullptr;
 }

@@ -2,12 +2,12 @@
 
 #include "circles/sketch/sketch_tables.h"
 #include "platform/color.h"
+#include "workspace/sample_figure.h"
 
 namespace circles {
 
 namespace {
 
-constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 constexpr int kPenWidth = 2;
 
 void DrawStroke(platform::Surface& s, const Stroke& stroke) {
@@ -18,21 +18,12 @@ void DrawStroke(platform::Surface& s, const Stroke& stroke) {
   }
 }
 
-void PrintLabel(platform::Surface& s, const SketchLabel& label) {
-  s.TextFont.Name = "MS Sans Serif";
-  s.TextFont.Italic = true;
-  s.CurrentX = label.X;
-  s.CurrentY = label.Y;
-  s.Print(label.Text);
-}
-
 void Toggle(platform::Surface& s, const SketchElement& element, ElementMarks& marks) {
   bool& marked = marks[static_cast<std::size_t>(element.Flag)];
   marked = !marked;
-  s.ForeColor = marked ? kRed : platform::kBlack;
+  s.ForeColor = marked ? platform::kRed : platform::kBlack;
   for (const Stroke& stroke : element.Strokes) DrawStroke(s, stroke);
-  if (!marked && element.LabelOnlyWhileMarked) s.ForeColor = platform::kWhite;
-  for (const SketchLabel& label : element.Labels) PrintLabel(s, label);
+  workspace::PrintMarkLetters(s, marked, element.LabelOnlyWhileMarked, element.Labels);
 }
 
 }  // namespace
@@ -47,9 +38,10 @@ void DrawSampleFigure(platform::Surface& sample, int code, ElementMarks& marks) 
   for (const SketchElement& element : sketch.Elements) {
     for (const Stroke& stroke : element.Strokes) DrawStroke(sample, stroke);
   }
+  // The labels as an unmarked element shows them.
   for (const SketchElement& element : sketch.Elements) {
-    if (element.LabelOnlyWhileMarked) continue;
-    for (const SketchLabel& label : element.Labels) PrintLabel(sample, label);
+    if (!element.LabelOnlyWhileMarked)
+      workspace::PrintMarkLetters(sample, false, false, element.Labels);
   }
   for (const SketchElement& element : sketch.Elements) {
     marks[static_cast<std::size_t>(element.Flag)] = false;

@@ -20,45 +20,50 @@ std::vector<Stroke> Cross(int hx, int vx, int y) {
   return {L(hx - 5, y, hx + 5, y), L(vx, y - 5, vx, y + 5)};
 }
 
-HitArea OnLine(double xMin, double xMax, const Stroke& line) {
+HitArea Area(Kind shape, double xMin, double xMax, const Stroke& bounds) {
   HitArea h;
-  h.Shape = Kind::Line;
+  h.Shape = shape;
   h.XMin = xMin;
   h.XMax = xMax;
-  h.X1 = line.X1;
-  h.Y1 = line.Y1;
-  h.X2 = line.X2;
-  h.Y2 = line.Y2;
+  h.Bounds = {bounds.X1, bounds.Y1, bounds.X2, bounds.Y2};
   return h;
 }
+// Within halfWidth of the line, between xMin and xMax.
+HitArea Band(double xMin, double xMax, const Stroke& line, double halfWidth) {
+  HitArea h = Area(Kind::Band, xMin, xMax, line);
+  h.HalfWidth = halfWidth;
+  return h;
+}
+HitArea Band(const Stroke& line, double halfWidth) {
+  return Band(std::min(line.X1, line.X2), std::max(line.X1, line.X2), line, halfWidth);
+}
+// A drawn line is hit within 4 pixels of it.
+HitArea OnLine(double xMin, double xMax, const Stroke& line) {
+  return Band(xMin, xMax, line, 4);
+}
 HitArea OnLine(const Stroke& line) {
-  return OnLine(std::min(line.X1, line.X2), std::max(line.X1, line.X2), line);
+  return Band(line, 4);
 }
 HitArea OnCircle(double xMin, double xMax, const Stroke& circle) {
-  HitArea h;
-  h.Shape = Kind::Circle;
-  h.XMin = xMin;
-  h.XMax = xMax;
-  h.X1 = circle.X1;
-  h.Y1 = circle.Y1;
+  HitArea h = Area(Kind::Circle, xMin, xMax, circle);
   h.R = circle.R;
   return h;
 }
 HitArea OnCircle(const Stroke& circle) {
   return OnCircle(circle.X1 - circle.R, circle.X1 + circle.R, circle);
 }
-HitArea InBox(double xMin, double xMax, double yMin, double yMax, bool edgesBelong) {
-  HitArea h;
-  h.XMin = xMin;
-  h.XMax = xMax;
-  h.YMin = yMin;
-  h.YMax = yMax;
-  h.EdgesBelong = edgesBelong;
-  return h;
+// The box from (x1, y1) to (x2, y2), its edges included.
+HitArea InBox(int x1, int y1, int x2, int y2) {
+  return Area(Kind::Box, x1, x2, L(x1, y1, x2, y2));
 }
 // A level line at height y from x = 0 to 280, hit within 2 pixels.
 SketchElement LevelLine(int flag, int y, SketchLabel label) {
-  return {flag, {L(0, y, 280, y)}, {label}, false, InBox(0, 280, y - 2, y + 2, false)};
+  const Stroke line = L(0, y, 280, y);
+  return {flag, {line}, {label}, false, Band(line, 2)};
+}
+// A point drawn as a cross at (x, y), hit strictly within 5 pixels of its level stroke.
+SketchElement CrossPoint(int flag, int x, int y, SketchLabel label) {
+  return {flag, Cross(x, x, y), {label}, false, Band(L(x - 5, y, x + 5, y), 5)};
 }
 SketchElement Element(int flag, const Stroke& stroke, std::vector<SketchLabel> labels,
                       const HitArea& hit) {
@@ -91,7 +96,7 @@ Sketch ThroughPoint() {
   const Stroke sa = L(80, 90, 220, 90), t1 = L(270, 70, 15, 170), t2 = L(270, 110, 15, 10);
   const Stroke k = C(80, 90, 50);
   return {{},
-          {Element(5, sa, {{"S", 75, 95}, {"A", 215, 95}}, InBox(80, 220, 88, 92, false)),
+          {Element(5, sa, {{"S", 75, 95}, {"A", 215, 95}}, Band(sa, 2)),
            Tangent(6, t1, {"t1", 140, 123}, OnLine(t1)),
            Tangent(7, t2, {"t2", 140, 43}, OnLine(110, 270, t2)),
            Element(1, k, {{"k", 25, 40}}, OnCircle(k))},
@@ -102,7 +107,7 @@ Sketch SmallestCircle() {
   const Stroke k = C(150, 100, 50);
   return {{},
           {LevelLine(5, 150, {"a", 215, 150}),
-           {8, Cross(150, 150, 50), {{"A", 160, 30}}, false, InBox(145, 155, 45, 55, true)},
+           {8, Cross(150, 150, 50), {{"A", 160, 30}}, false, InBox(145, 45, 155, 55)},
            Element(1, k, {{"k", 95, 60}}, OnCircle(k))},
           false};
 }
@@ -136,7 +141,7 @@ Sketch TouchingAtB() {
 }
 
 SketchElement PointA150() {
-  return {8, Cross(150, 150, 150), {{"A", 150, 155}}, false, InBox(145, 155, 145, 155, false)};
+  return CrossPoint(8, 150, 150, {"A", 150, 155});
 }
 
 Sketch BetweenParallels() {
@@ -160,7 +165,7 @@ Sketch Concentric() {
   const Stroke k2 = C(130, 90, 50), k1 = C(130, 90, 90);
   const Stroke small = C(200, 90, 20), large = C(150, 90, 70);
   return {{},
-          {{8, Cross(220, 220, 90), {{"A", 225, 90}}, false, InBox(215, 225, 85, 95, false)},
+          {CrossPoint(8, 220, 90, {"A", 225, 90}),
            Element(1, k2, {{"k2", 140, 50}}, OnCircle(82, 178, k2)),
            Element(2, k1, {{"k1", 30, 50}}, OnCircle(42, 218, k1)),
            Element(3, small, {}, OnCircle(182, 218, small)),

@@ -3,6 +3,8 @@
 // element with its flag number, strokes, labels and the area in which a click hits it.
 #include <vector>
 
+#include "workspace/sample_figure.h"
+
 namespace circles {
 
 // A line from (X1, Y1) to (X2, Y2), or a circle about (X1, Y1) of radius R.
@@ -12,22 +14,20 @@ struct Stroke {
   int R = 0;
 };
 
-struct SketchLabel {
-  const char* Text;
-  int X = 0, Y = 0;  // top left corner of the text
-};
+using SketchLabel = workspace::SampleText;
 
-// Where a click (X, Y) hits an element; X must lie in [XMin, XMax] for every kind.
-//  Line:   Y - 4 < y(X) < Y + 4, y the height of the line through (X1, Y1) and (X2, Y2).
-//  Circle: tested only when R^2 - (X - X1)^2 > 0; then Y is within 5 of the upper or lower point.
-//  Box:    YMin < Y < YMax, or YMin <= Y <= YMax when the edges belong to it.
+// Where a click (x, y) hits an element; x must lie in [XMin, XMax] for every kind.
+//  Band:   within HalfWidth of the line Bounds, as workspace::InBand.
+//  Box:    in the box Bounds, its edges included.
+//  Circle: tested only when R^2 - (x - X1)^2 > 0 for the centre (X1, Y1) of Bounds; then y is
+//          within 5 of the upper or lower point.
 struct HitArea {
-  enum class Kind { Line, Circle, Box };
+  enum class Kind { Band, Box, Circle };
   Kind Shape = Kind::Box;
   double XMin = 0, XMax = 0;
-  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, R = 0;
-  double YMin = 0, YMax = 0;
-  bool EdgesBelong = false;
+  workspace::SampleStroke Bounds;
+  double HalfWidth = 0;
+  int R = 0;
 
   bool Holds(double x, double y) const;
 };

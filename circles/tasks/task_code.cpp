@@ -1,11 +1,10 @@
 #include "circles/tasks/task_code.h"
 
+#include "circles/dialogue/faces.h"
+
 namespace circles {
 
 namespace {
-
-constexpr int kRay = 3, kPerpendicular = 4, kParallel = 5, kCircle = 6, kMidpoint = 7, kAxis = 8,
-              kLine = 2;
 
 const std::array<TaskTexts, 10> kTexts = {{
     {"", ""},
@@ -44,20 +43,16 @@ const TaskTexts& TextsOf(int code) {
 }
 
 const std::array<int, 4>& StartToolPictures(int code) {
-  static const std::array<int, 4> kRayFirst = {kRay, kPerpendicular, kParallel, kCircle};
-  static const std::array<int, 4> kMidpointSecond = {kRay, kMidpoint, kParallel, kCircle};
-  static const std::array<int, 4> kAxisFirst = {kAxis, kMidpoint, kParallel, kCircle};
-  static const std::array<int, 4> kLineFirst = {kLine, kPerpendicular, kParallel, kCircle};
   switch (code) {
     case 3:
-      return kMidpointSecond;
+      return face::kWithMidpoint;
     case 5:
     case 6:
-      return kAxisFirst;
+      return face::kWithAxis;
     case 9:
-      return kLineFirst;
+      return face::kLineFirst;
     default:
-      return kRayFirst;
+      return face::kUsual;
   }
 }
 

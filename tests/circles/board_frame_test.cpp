@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(BoardFrame, ReleaseWithoutAMoveIsJudgedWhereItIs) {
   const kernel::BoardPoint s = Pupil::PointNamed("S");
   form.BoardMouseDown(At(s));
   form.BoardMouseUp(At(s));
-  EXPECT_EQ(LoggedCodes(), "");
+  EXPECT_TRUE(test_support::LoggedCodes().empty()) << test_support::LoggedErrors();
   EXPECT_EQ(form.StepNumber, 2);
   EXPECT_NE(form.IntersectionPoints[0], kernel::NoPoint);
 }

@@ -4,7 +4,6 @@
 #include "circles/tasks/task_file.h"
 #include "kernel/construction_tables.h"
 #include "platform/numeric.h"
-#include "shell/state.h"
 
 namespace circles_test {
 
@@ -47,15 +46,6 @@ void CircleTest::StartExample(circles::TecnyForm& form, int code) {
 void CircleTest::MarkGivensAndClose(circles::TecnyForm& form) {
   for (auto [x, y] : GivenClicks(form.Code())) form.SampleMouseDown(At(x, y));
   form.CloseMarkingPanel();
-}
-
-std::string CircleTest::LoggedCodes() {
-  std::string codes;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    if (!codes.empty()) codes += " ";
-    codes += shell::ErrorLog[std::size_t(i)].Code;
-  }
-  return codes;
 }
 
 platform::MouseArgs At(int x, int y) {

@@ -22,9 +22,6 @@ class CircleTest : public test_support::ExerciseTest {
   // Marks the code's given elements, releases the tools and closes the panel: the givens are
   // placed on the board.
   static void MarkGivensAndClose(circles::TecnyForm& form);
-
-  // The logged codes, in order, as "300 16".
-  static std::string LoggedCodes();
 };
 
 // A point of the sample figure that hits each given element of a code.

@@ -6,9 +6,12 @@
 #include "shell/penalty.h"
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
+
+using test_support::LoggedCodes;
 
 const platform::MouseArgs kPress{platform::kLeftButton, 0, 5, 5};
 
@@ -28,7 +31,7 @@ struct Press {
   int Code, Step, Button;
   int Row;  // 0: no row chosen
   std::string Tool;
-  std::string Logged;  // the codes logged, "" none
+  std::vector<int> Logged;  // the codes logged
   bool Armed;
   std::string NextName;  // Name1 of the first free entry, "-" not looked at
 };
@@ -61,36 +64,36 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, DialoguePress,
     ::testing::Values(
         // The intended first steps of every code.
-        Press{1, 1, 2, 1, "kolmice", "", true, "b"},
-        Press{2, 1, 3, 1, "rovnobezka", "", true, "b1"}, Press{3, 1, 2, 0, "stred", "", true, "-"},
-        Press{4, 1, 2, 1, "kolmice", "", true, "b"}, Press{5, 1, 1, 1, "kolmice", "", true, "b"},
-        Press{6, 1, 1, 1, "kolmice", "", true, "b"}, Press{7, 1, 2, 1, "kolmice", "", true, "c"},
-        Press{8, 1, 2, 1, "kolmice", "", true, "c"}, Press{9, 1, 1, 1, "primka", "", true, "AS"},
+        Press{1, 1, 2, 1, "kolmice", {}, true, "b"},
+        Press{2, 1, 3, 1, "rovnobezka", {}, true, "b1"}, Press{3, 1, 2, 0, "stred", {}, true, "-"},
+        Press{4, 1, 2, 1, "kolmice", {}, true, "b"}, Press{5, 1, 1, 1, "kolmice", {}, true, "b"},
+        Press{6, 1, 1, 1, "kolmice", {}, true, "b"}, Press{7, 1, 2, 1, "kolmice", {}, true, "c"},
+        Press{8, 1, 2, 1, "kolmice", {}, true, "c"}, Press{9, 1, 1, 1, "primka", {}, true, "AS"},
         // Intersections and rays arm at once.
-        Press{1, 2, 1, 0, "prusecik", "", true, "-"},
-        Press{4, 3, 1, 0, "poloprimka", "", true, "A"},
+        Press{1, 2, 1, 0, "prusecik", {}, true, "-"},
+        Press{4, 3, 1, 0, "poloprimka", {}, true, "A"},
         // Wrong buttons: charged, and armed all the same.
-        Press{1, 1, 4, 0, "kruznice", "21", true, "k1"},
-        Press{9, 3, 4, 0, "kruznice", "21", true, "m"}, Press{6, 5, 2, 0, "stred", "19", true, "-"},
-        Press{8, 3, 2, 0, "stred", "218", true, "-"}, Press{9, 1, 2, 0, "kolmice", "19", true, "-"},
+        Press{1, 1, 4, 0, "kruznice", {21}, true, "k1"},
+        Press{9, 3, 4, 0, "kruznice", {21}, true, "m"}, Press{6, 5, 2, 0, "stred", {19}, true, "-"},
+        Press{8, 3, 2, 0, "stred", {218}, true, "-"}, Press{9, 1, 2, 0, "kolmice", {19}, true, "-"},
         // Wrong rows.
-        Press{8, 1, 2, 2, "kolmice", "135", true, "c"}, Press{7, 1, 2, 2, "kolmice", "", true, "c"},
-        Press{3, 2, 4, 1, "kruznice", "124", true, "l"},
-        Press{3, 2, 4, 3, "kruznice", "", true, "l"},
-        Press{1, 4, 3, 2, "rovnobezka", "134", true, "t1"},
+        Press{8, 1, 2, 2, "kolmice", {135}, true, "c"}, Press{7, 1, 2, 2, "kolmice", {}, true, "c"},
+        Press{3, 2, 4, 1, "kruznice", {124}, true, "l"},
+        Press{3, 2, 4, 3, "kruznice", {}, true, "l"},
+        Press{1, 4, 3, 2, "rovnobezka", {134}, true, "t1"},
         // A step where the button means nothing.
-        Press{3, 3, 2, 0, "", "", false, "-"}));
+        Press{3, 3, 2, 0, "", {}, false, "-"}));
 
 TEST_F(Dialogue, CircleCentreIsJudgedAgainstTheTask) {
   circles::TecnyForm& form = Ready(4, 4);
   form.ToolButtonDown(4, kPress);
   form.ListRowChosen(3);  // centre C, free
   EXPECT_EQ(form.CurrentChoice, "C");
-  EXPECT_EQ(LoggedCodes(), "");
+  EXPECT_TRUE(LoggedCodes().empty()) << test_support::LoggedErrors();
   form.ToolButtonDown(4, kPress);
   EXPECT_TRUE(form.ComboLabel[3].Enabled);  // the next press brings the row back
   form.ListRowChosen(1);                    // centre A against "C" of the task line
-  EXPECT_EQ(LoggedCodes(), "124");
+  EXPECT_EQ(LoggedCodes(), std::vector<int>{124});
 }
 
 TEST_F(Dialogue, AxisChoiceFindsTheSegmentAndDrawsTheSign) {

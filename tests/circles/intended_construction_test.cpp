@@ -8,18 +8,12 @@
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
 
-std::string LoggedErrors() {
-  std::string text;
-  for (int i = 1; i <= shell::ErrorCount; ++i) {
-    const shell::ErrorLogEntry& e = shell::ErrorLog[std::size_t(i)];
-    text += e.Code + " " + e.Message + "\n";
-  }
-  return text;
-}
+using test_support::LoggedErrors;
 
 struct Way {
   int Code;

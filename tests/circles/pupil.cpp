@@ -6,10 +6,12 @@
 
 #include "kernel/construction_tables.h"
 #include "tests/circles/circle_fixture.h"
+#include "tests/support/screen_gestures.h"
 
 namespace circles_test {
 
 using kernel::BoardPoint;
+using test_support::ScreenPoint;
 
 void Pupil::WorkExample(bool axisAtOnce) {
   MarkGivens();
@@ -21,13 +23,12 @@ void Pupil::WorkExample(bool axisAtOnce) {
     case 3:
       return TangentsThroughA();
     case 4:
+    case 7:
       return SmallestCircle();
     case 5:
       return CircleOnLine(axisAtOnce);
     case 6:
       return TouchingAtB(axisAtOnce);
-    case 7:
-      return BetweenParallels();
     case 8:
       return CentreOnB();
     case 9:
@@ -55,12 +56,6 @@ void Pupil::MarkGivens() {
   }
 }
 
-void Pupil::ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) const {
-  c.ScreenOrigin(sx, sy);
-  sx += c.Owner().Left + x;
-  sy += c.Owner().Top + y;
-}
-
 void Pupil::Choose(int button, int row) {
   if (!driver_) {
     form_.ToolButtonDown(button, At(5, 5));
@@ -68,10 +63,11 @@ void Pupil::Choose(int button, int row) {
     return;
   }
   ASSERT_TRUE(form_.cmd[button].Enabled) << "tool button " << button << " is not available";
-  driver_->Click(form_.cmd[button]);
-  if (row == 0) return;
-  ASSERT_TRUE(form_.Combo.Visible()) << "the list of tool button " << button << " did not open";
-  driver_->Click(form_.ComboLabel[row]);
+  if (row == 0) {
+    driver_->Click(form_.cmd[button]);
+    return;
+  }
+  test_support::ChooseFromList(*driver_, form_, button, row);
 }
 
 void Pupil::Click(BoardPoint p) {
@@ -165,16 +161,25 @@ void Pupil::TangentsThroughA() {
   Drag(PointNamed("A"), PointNamed("T2"));
 }
 
-// "04": the perpendicular b through A, its foot B, the midpoint C of AB, the circle k(C, |CA|).
+void Pupil::PickFirstIntersection() {
+  Choose(1);
+  Click(form_.IntersectionPoints[0]);
+}
+
+void Pupil::CircleThroughA(const std::string& centre, int row) {
+  Choose(4, row);
+  DrawCircle(PointNamed(centre), Distance(PointNamed(centre), PointNamed("A")));
+}
+
+// "04" and "07": the perpendicular through A, its intersection B with a, the midpoint C of AB,
+// the circle k(C, |CA|).
 void Pupil::SmallestCircle() {
   Choose(2, 1);
   DragTo(PointNamed("A"));
-  Choose(1);
-  Click(form_.IntersectionPoints[0]);
+  PickFirstIntersection();
   Choose(2);
   Click(form_.PickedPoints[0]);
-  Choose(4, 3);
-  DrawCircle(PointNamed("C"), Distance(PointNamed("C"), PointNamed("A")));
+  CircleThroughA("C", 3);
 }
 
 // "05" and "06": the axis of AB, at once or as the midpoint C and the perpendicular through it.
@@ -194,10 +199,8 @@ void Pupil::AxisOfAB(bool atOnce) {
 // "05": the axis of AB, its intersection D with a, the circle k(D, |DA|).
 void Pupil::CircleOnLine(bool axisAtOnce) {
   AxisOfAB(axisAtOnce);
-  Choose(1);
-  Click(form_.IntersectionPoints[0]);
-  Choose(4, 2);
-  DrawCircle(PointNamed("D"), Distance(PointNamed("D"), PointNamed("A")));
+  PickFirstIntersection();
+  CircleThroughA("D", 2);
 }
 
 // "06": the axis of AB, the perpendicular c to a through B, their intersection D, k(D, |DA|).
@@ -205,32 +208,16 @@ void Pupil::TouchingAtB(bool axisAtOnce) {
   AxisOfAB(axisAtOnce);
   Choose(2, 2);
   DragTo(PointNamed("B"));
-  Choose(1);
-  Click(form_.IntersectionPoints[0]);
-  Choose(4, 3);
-  DrawCircle(PointNamed("D"), Distance(PointNamed("D"), PointNamed("A")));
-}
-
-// "07": the perpendicular c through A, its intersection B with a, the midpoint C, k(C, |CA|).
-void Pupil::BetweenParallels() {
-  Choose(2, 1);
-  DragTo(PointNamed("A"));
-  Choose(1);
-  Click(form_.IntersectionPoints[0]);
-  Choose(2);
-  Click(form_.PickedPoints[0]);
-  Choose(4, 3);
-  DrawCircle(PointNamed("C"), Distance(PointNamed("C"), PointNamed("A")));
+  PickFirstIntersection();
+  CircleThroughA("D", 3);
 }
 
 // "08": the perpendicular c to a through A, its intersection B with b, the circle k(B, |BA|).
 void Pupil::CentreOnB() {
   Choose(2, 1);
   DragTo(PointNamed("A"));
-  Choose(1);
-  Click(form_.IntersectionPoints[0]);
-  Choose(4, 2);
-  DrawCircle(PointNamed("B"), Distance(PointNamed("B"), PointNamed("A")));
+  PickFirstIntersection();
+  CircleThroughA("B", 2);
 }
 
 // "09": the line AS, its intersections B1 and B2 with k2, the midpoints S1 and S2 of AB1 and

@@ -32,6 +32,11 @@ class Pupil {
   static kernel::BoardPoint PointNamed(const std::string& name);
   static double Distance(kernel::BoardPoint p, kernel::BoardPoint q);
 
+  // The intersection the board offers first.
+  void PickFirstIntersection();
+  // A circle about the named point through A, with row `row` of the circle list.
+  void CircleThroughA(const std::string& centre, int row);
+
   // The steps of the constructions.
   void TangentsParallelOrPerpendicular(bool perpendicularFirst);
   void TangentsThroughA();
@@ -39,13 +44,10 @@ class Pupil {
   void AxisOfAB(bool atOnce);
   void CircleOnLine(bool axisAtOnce);
   void TouchingAtB(bool axisAtOnce);
-  void BetweenParallels();
   void CentreOnB();
   void ConcentricCircles();
 
  private:
-  void ScreenPoint(const platform::Control& c, int x, int y, int& sx, int& sy) const;
-
   circles::TecnyForm& form_;
   platform::TestDriver* driver_ = nullptr;
 };

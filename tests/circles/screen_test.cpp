@@ -8,6 +8,7 @@
 #include "shell/penalty.h"
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
@@ -93,7 +94,7 @@ struct CheckCase {
   bool Finished;
   int Penalty;
   bool MarkedRight;
-  std::string Codes;  // logged by the check
+  std::vector<int> Codes;  // logged by the check
   int Good, Bad;
   std::string UnfinishedText;
 };
@@ -117,11 +118,9 @@ TEST_P(CheckScoring, ScoresByFinishPenaltyAndMarking) {
   const int before = shell::ErrorCount;
   form.ConstructionFinished = c.Finished;
   form.PicTop_Click(1);
-  std::string codes;
-  for (int i = before + 1; i <= shell::ErrorCount; ++i) {
-    codes += (codes.empty() ? "" : " ") + shell::ErrorLog[std::size_t(i)].Code;
-  }
-  EXPECT_EQ(codes, c.Codes);
+  const std::vector<int> logged = test_support::LoggedCodes();
+  EXPECT_EQ(std::vector<int>(logged.begin() + before, logged.end()), c.Codes)
+      << test_support::LoggedErrors();
   EXPECT_EQ(shell::PositivePoints, c.Good);
   EXPECT_EQ(shell::NegativePoints, c.Bad);
   for (int i = before + 1; i <= shell::ErrorCount; ++i) {
@@ -137,15 +136,15 @@ TEST_P(CheckScoring, ScoresByFinishPenaltyAndMarking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckScoring,
-                         ::testing::Values(CheckCase{true, 0, false, "", 10, 0, ""},
-                                           CheckCase{true, 3, false, "16", 6, 4, ""},
-                                           CheckCase{true, 3, true, "", 7, 3, ""},
-                                           CheckCase{false, 0, false, "300 16", 0, 10,
-                                                     "    - 10 bodů"},
-                                           CheckCase{false, 0, true, "300", 0, 10, "    - 10 bodů"},
-                                           CheckCase{false, 9, true, "300", 0, 10, "    - 1 bod"},
-                                           CheckCase{false, 7, true, "300", 0, 10, "    - 3 body"},
-                                           CheckCase{true, 11, true, "", 0, 10, ""}));
+                         ::testing::Values(CheckCase{true, 0, false, {}, 10, 0, ""},
+                                           CheckCase{true, 3, false, {16}, 6, 4, ""},
+                                           CheckCase{true, 3, true, {}, 7, 3, ""},
+                                           CheckCase{
+                                               false, 0, false, {300, 16}, 0, 10, "    - 10 bodů"},
+                                           CheckCase{false, 0, true, {300}, 0, 10, "    - 10 bodů"},
+                                           CheckCase{false, 9, true, {300}, 0, 10, "    - 1 bod"},
+                                           CheckCase{false, 7, true, {300}, 0, 10, "    - 3 body"},
+                                           CheckCase{true, 11, true, {}, 0, 10, ""}));
 
 TEST_F(CircleTest, NewExampleStartsAfreshAndKeepsTheTotals) {
   circles::TecnyForm& form = OpenScreen(19);

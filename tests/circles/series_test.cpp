@@ -2,12 +2,10 @@
 // pictures of the finished construction of every code.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
 #include "platform/random.h"
-#include "shell/state.h"
-#include "shell/tabulka_form.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/support/screen_gestures.h"
 
 namespace circles_test {
 namespace {
@@ -20,13 +18,9 @@ TEST_P(Series, RunsToItsMark) {
   for (int example = 1; example <= 2; ++example) {
     Pupil(form).WorkExample();
     ASSERT_TRUE(form.ConstructionFinished) << "example " << example;
-    driver_->Click(form.PicTop[1]);
-    ASSERT_TRUE(form.picPokracuj.Enabled);
-    driver_->Click(form.picPokracuj);  // the last one closes the screen
+    ASSERT_NO_FATAL_FAILURE(test_support::CheckAndContinue(*driver_, form));
   }
-  EXPECT_EQ(shell::PositivePoints, 20);
-  EXPECT_EQ(shell::NegativePoints, 0);
-  EXPECT_NE(platform::App().FindForm<shell::TabulkaForm>(), nullptr);
+  test_support::ExpectFaultlessSeries(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(12, 21));

@@ -8,6 +8,7 @@
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(StepBack, FirstStepReturnsToTheGivenFigure) {
   // Worked again from there, it finishes without a charge.
   p.TangentsParallelOrPerpendicular(true);
   EXPECT_TRUE(f.ConstructionFinished);
-  EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedCodes();
+  EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
 }
 
 TEST_F(StepBack, SecondTouchingPointIsPickedAgain) {
@@ -74,7 +75,7 @@ TEST_F(StepBack, SecondTouchingPointIsPickedAgain) {
   p.Click(f.IntersectionPoints[1]);
   EXPECT_EQ(f.StepNumber, 4);
   EXPECT_NE(Pupil::PointNamed("A2"), kernel::NoPoint);
-  EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedCodes();
+  EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
 }
 
 TEST_F(StepBack, FinishedConstructionBecomesUnfinished) {
@@ -138,7 +139,7 @@ TEST_F(StepBack, IntersectionPickedAgainIsRight) {
   p.Choose(1);
   p.Click(f.IntersectionPoints[0]);
   EXPECT_EQ(f.StepNumber, 5);
-  EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedCodes();
+  EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
 }
 
 TEST_F(StepBack, WrongRayIsTakenBackFreeOfCharge) {
@@ -148,7 +149,7 @@ TEST_F(StepBack, WrongRayIsTakenBackFreeOfCharge) {
   p.Choose(1);
   const kernel::BoardPoint a = Pupil::PointNamed("A");
   p.Drag(a, {a.X + 30, a.Y + 30});
-  ASSERT_EQ(LoggedCodes(), "18");
+  ASSERT_EQ(test_support::LoggedCodes(), std::vector<int>{18});
   for (int i = 1; i <= 4; ++i) EXPECT_FALSE(f.cmd[i].Enabled) << i;
   ASSERT_TRUE(f.cmd[5].Enabled);
   Back();

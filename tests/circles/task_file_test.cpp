@@ -3,14 +3,25 @@
 
 #include "circles/tasks/task_code.h"
 #include "circles/tasks/task_file.h"
+#include "kernel/construction_tables.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace circles_test {
 namespace {
 
+// Reads a task file of one line carrying `text`; the task is entry 1.
+kernel::TaskRecord& LoadLine(const std::string& text) {
+  test_support::TempDir dir;
+  const std::string path = dir / "12.dat";
+  test_support::WriteDataFile(path, {test_support::StrideLine(text)});
+  EXPECT_EQ(circles::LoadTaskFile(path), 1);
+  return kernel::TaskTable(1);
+}
+
 TEST(TaskLine, FieldsGoToTheirSlots) {
-  kernel::TaskRecord task;
-  task.Steps[2].Done = true;
-  circles::ReadTaskLine("05#f2#f3#f4#f5#sixth field#seventh", task);
+  kernel::TaskTable(1).Steps[2].Done = true;
+  const kernel::TaskRecord& task = LoadLine("05#f2#f3#f4#f5#sixth field#seventh");
   EXPECT_EQ(task.TaskCode, "05");
   EXPECT_EQ(task.Item3, "f2");
   EXPECT_EQ(task.Item9, "f3");
@@ -26,8 +37,7 @@ TEST(TaskLine, StepGroupsTakeNameAndKindAndFieldsPast23AreDropped) {
   std::string line = "01#######";
   for (int j = 0; j < 8; ++j) line += "n" + std::to_string(j) + "#k" + std::to_string(j) + "#";
   line += "extra24#extra25";
-  kernel::TaskRecord task;
-  circles::ReadTaskLine(line, task);
+  const kernel::TaskRecord& task = LoadLine(line);
   for (std::size_t j = 0; j < 8; ++j) {
     EXPECT_EQ(task.Steps[j].Item1, "n" + std::to_string(j));
     EXPECT_EQ(task.Steps[j].Item3, "k" + std::to_string(j));
@@ -38,10 +48,9 @@ TEST(TaskLine, StepGroupsTakeNameAndKindAndFieldsPast23AreDropped) {
 }
 
 TEST(TaskLine, AShortLineLeavesTheRestEmptyAndClearsOldSlots) {
-  kernel::TaskRecord task;
-  task.Item5 = "old";
-  task.Steps[4].Item1 = "old";
-  circles::ReadTaskLine("04###", task);
+  kernel::TaskTable(1).Item5 = "old";
+  kernel::TaskTable(1).Steps[4].Item1 = "old";
+  const kernel::TaskRecord& task = LoadLine("04###");
   EXPECT_EQ(task.TaskCode, "04");
   EXPECT_EQ(task.Item5, "");
   EXPECT_EQ(task.Steps[4].Item1, "");

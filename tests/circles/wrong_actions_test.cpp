@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <concepts>
 #include <functional>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
-#include "shell/penalty.h"
-#include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
@@ -52,11 +52,16 @@ double Radius(int entry) {
   return std::abs(k.X2 - k.X1);
 }
 
+// The codes a case is charged, in order.
+std::vector<int> Codes(std::same_as<int> auto... codes) {
+  return {codes...};
+}
+
 struct WrongCase {
   const char* What;
   int Code;
   Act Actions;
-  std::string Logged;  // the codes, in order
+  std::vector<int> Logged;  // the codes, in order
   int Points;
 };
 
@@ -77,8 +82,7 @@ TEST_P(WrongAction, IsChargedWithItsCode) {
     pupil.MarkGivens();
     const int before = kernel::ObjectCount;
     c.Actions(pupil, form);
-    EXPECT_EQ(LoggedCodes(), c.Logged);
-    EXPECT_EQ(shell::PenaltyPoints, c.Points);
+    test_support::ExpectCharged(c.Logged, c.Points);
     EXPECT_GT(kernel::ObjectCount, before);  // registered all the same
   }
 }
@@ -108,32 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(2, 1);
                     p.DragTo({Named("S").X, Named("S").Y + 14});
                   },
-                  "", 0},
+                  Codes(), 0},
         WrongCase{"perpendicular b 15 px below S", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
                     p.DragTo({Named("S").X, Named("S").Y + 15});
                   },
-                  "202", 1},
+                  Codes(202), 1},
         WrongCase{"parallel where the task wants the perpendicular", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(3, 1);
                     p.DragTo(Named("S"));
                   },
-                  "20", 3},
+                  Codes(20), 3},
         WrongCase{"perpendicular where the task wants the parallel", 2,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
                     p.DragTo(Named("S"));
                   },
-                  "19", 3},
+                  Codes(19), 3},
         WrongCase{"touching point picked away from both candidates", 1,
                   [](Pupil& p, circles::TecnyForm& f) {
                     TangentLineB(p);
                     p.Choose(1);
                     p.Click(Moved(f.IntersectionPoints[0], 3, 30, true));
                   },
-                  "219", 3},
+                  Codes(219), 3},
         WrongCase{"the same touching point twice", 1,
                   [](Pupil& p, circles::TecnyForm& f) {
                     TangentLineB(p);
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(1);
                     p.Click(f.IntersectionPoints[0]);
                   },
-                  "217", 1},
+                  Codes(217), 1},
         WrongCase{"tangent t1 through no named point", 1,
                   [](Pupil& p, circles::TecnyForm& f) {
                     BothTouchingPoints(p, f);
@@ -151,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                     const BoardPoint a1 = Named("A1"), s = Named("S");
                     p.DragTo({a1.X + (a1.X - s.X) / 2, a1.Y + (a1.Y - s.Y) / 2});
                   },
-                  "215", 1},
+                  Codes(215), 1},
         WrongCase{"tangent t1 drawn as a perpendicular", 1,
                   [](Pupil& p, circles::TecnyForm& f) {
                     BothTouchingPoints(p, f);
                     p.Choose(2, 1);
                     p.DragTo(Named("A1"));
                   },
-                  "19", 3},
+                  Codes(19), 3},
         WrongCase{"midpoint of SA clicked 8 px away", 3,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(2);
                     p.Click({f.PickedPoints[0].X + 8, f.PickedPoints[0].Y});
                   },
-                  "205", 1},
+                  Codes(205), 1},
         WrongCase{"perpendicular to SA", 3,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(2);
@@ -172,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(2, 1);
                     p.DragTo(Named("B"));
                   },
-                  "19", 3},
+                  Codes(19), 3},
         WrongCase{"circle over SA with a wrong radius", 3,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(2);
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 3);
                     p.DrawCircle(Named("B"), Pupil::Distance(Named("S"), Named("A")) / 2 + 6);
                   },
-                  "206", 1},
+                  Codes(206), 1},
         WrongCase{"tangent drawn from T1 to A", 3,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(2);
@@ -194,32 +198,32 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 2);
                     p.Drag(Named("T1"), Named("A"));
                   },
-                  "208", 1},
+                  Codes(208), 1},
         WrongCase{"ray from A", 4,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(1);
                     p.Drag(Named("A"), {Named("A").X + 40, Named("A").Y + 30});
                   },
-                  "18", 3},
+                  Codes(18), 3},
         WrongCase{"perpendicular b 25 px from A", 4,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
                     p.DragTo(Moved(Named("A"), 2, 25));
                   },
-                  "211", 1},
+                  Codes(211), 1},
         WrongCase{"parallel to a", 4,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(3, 1);
                     p.DragTo(Named("A"));
                   },
-                  "20", 3},
+                  Codes(20), 3},
         WrongCase{"foot B picked away from the candidate", 4,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
                     p.Choose(1);
                     p.Click(Moved(f.IntersectionPoints[0], 2, 12));
                   },
-                  "214", 1},
+                  Codes(214), 1},
         WrongCase{"circle k with a wrong radius", 4,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -230,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 3);
                     p.DrawCircle(Named("C"), Pupil::Distance(Named("C"), Named("A")) + 3);
                   },
-                  "210", 1},
+                  Codes(210), 1},
         WrongCase{"circle k centred 20 px from C", 4,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -242,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                     const BoardPoint off = Moved(Named("C"), EntryNamed("b"), 20, true);
                     p.DrawCircle(off, Pupil::Distance(Named("C"), Named("A")));
                   },
-                  "136", 1},
+                  Codes(136), 1},
         WrongCase{"axis of AB pressed 25 px from its midpoint", 5,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(1, 1);
                     const BoardPoint a = Named("A"), b = Named("B");
                     p.Click(Moved({(a.X + b.X) / 2, (a.Y + b.Y) / 2}, 1, 25));
                   },
-                  "211", 1},
+                  Codes(211), 1},
         WrongCase{"circle k with a wrong radius", 5,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.AxisOfAB(true);
@@ -258,14 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 2);
                     p.DrawCircle(Named("D"), Pupil::Distance(Named("D"), Named("A")) - 5);
                   },
-                  "216", 1},
+                  Codes(216), 1},
         WrongCase{"perpendicular c 25 px from B", 6,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.AxisOfAB(true);
                     p.Choose(2, 2);
                     p.DragTo(Moved(Named("B"), 2, 25));
                   },
-                  "211", 1},
+                  Codes(211), 1},
         WrongCase{"intersection D picked away from the candidate", 6,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.AxisOfAB(true);
@@ -274,19 +278,19 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(1);
                     p.Click(Moved(f.IntersectionPoints[0], 2, 12, true));
                   },
-                  "219", 1},
+                  Codes(219), 1},
         WrongCase{"perpendicular c 25 px from A", 7,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
                     p.DragTo(Moved(Named("A"), 1, 25));
                   },
-                  "211", 1},
+                  Codes(211), 1},
         WrongCase{"wrong line chosen, then drawn off A: charged once", 8,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 2);
                     p.DragTo(Moved(Named("A"), 2, 25));
                   },
-                  "135", 3},
+                  Codes(135), 3},
         WrongCase{"circle k with a wrong radius", 8,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -295,13 +299,13 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 2);
                     p.DrawCircle(Named("B"), Pupil::Distance(Named("B"), Named("A")) + 5);
                   },
-                  "212", 1},
+                  Codes(212), 1},
         WrongCase{"line from A past S", 9,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(1, 1);
                     p.Drag(Named("A"), Moved(Named("S"), 1, 20, true));
                   },
-                  "208", 1},
+                  Codes(208), 1},
         WrongCase{"B1 picked away from the candidates", 9,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(1, 1);
@@ -309,13 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(1);
                     p.Click({f.IntersectionPoints[0].X + 9, f.IntersectionPoints[0].Y + 9});
                   },
-                  "214", 1},
+                  Codes(214), 1},
         WrongCase{"perpendicular b beside the circle k", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
                     p.DragTo(Moved(Named("S"), 3, Radius(2) + 40));
                   },
-                  "202 203", 2},
+                  Codes(202, 203), 2},
         WrongCase{"circle over SA too small to meet k", 3,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(2);
@@ -323,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 3);
                     p.DrawCircle(Named("B"), 3);
                   },
-                  "206 207", 2},
+                  Codes(206, 207), 2},
         WrongCase{"wrong centre chosen, then a wrong radius: charged once", 4,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -334,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 1);
                     p.DrawCircle(Named("A"), 20);
                   },
-                  "124", 3},
+                  Codes(124), 3},
         WrongCase{"wrong centre chosen, then a wrong radius: both charged", 8,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -343,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 1);
                     p.DrawCircle(Named("A"), 20);
                   },
-                  "124 212", 4},
+                  Codes(124, 212), 4},
         WrongCase{"circle k with a wrong radius", 7,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
@@ -354,14 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 3);
                     p.DrawCircle(Named("C"), Pupil::Distance(Named("C"), Named("A")) - 4);
                   },
-                  "210", 1},
+                  Codes(210), 1},
         WrongCase{"foot B picked away from the candidate", 8,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
                     p.Choose(1);
                     p.Click(Moved(f.IntersectionPoints[0], 2, 12));
                   },
-                  "219", 1},
+                  Codes(219), 1},
         WrongCase{"circle l1 with a wrong radius", 9,
                   [](Pupil& p, circles::TecnyForm& f) {
                     p.Choose(1, 1);
@@ -377,13 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Choose(4, 1);
                     p.DrawCircle(Named("S1"), Pupil::Distance(Named("S1"), Named("A")) + 6);
                   },
-                  "212", 1},
+                  Codes(212), 1},
         WrongCase{"a circle before any circle belongs", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(4);
                     p.DrawCircle(Named("S"), 30);
                   },
-                  "21", 3}));
+                  Codes(21), 3}));
 
 }  // namespace
 }  // namespace circles_test
