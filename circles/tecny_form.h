@@ -96,6 +96,8 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void LockTools(int first, int second, int third, int fourth);
   // ... and cmd(5) too, with the step-back picture.
   void LockAllTools(int first, int second, int third, int fourth);
+  // cmd(5) available: a finished step can be taken back.
+  void OfferStepBack();
 
   // ---- The step back, cmd(5). ----
   void StepBack();

@@ -93,7 +93,7 @@ void TecnyForm::CheckCircle(int x) {
       if (kase == CircleCase::FirstOfCode3) {
         LockTools(face::kRay, face::kMidpoint, face::kParallel, face::kCircle);
       }
-      SetToolButton(5, face::kStepBack, true);
+      OfferStepBack();
       lblText1.SetCaption("");
       if (kase == CircleCase::FirstOfCode3) {
         ClearDescriptions();
@@ -112,7 +112,7 @@ void TecnyForm::CheckCircle(int x) {
       finish();
       if (WrongChoice) {
         LockTools(face::kRay, face::kPerpendicular, face::kParallel, face::kCircle);
-        SetToolButton(5, face::kStepBack, true);
+        OfferStepBack();
         lblText1.SetCaption("");
         ClearDescriptions();
         return;
@@ -148,7 +148,7 @@ void TecnyForm::CheckCircle(int x) {
       lblText4.Hide();
       LockTools(face::kRay, code == 6 || code == 8 ? face::kMidpoint : face::kPerpendicular,
                 face::kParallel, face::kCircle);
-      SetToolButton(5, face::kStepBack, true);
+      OfferStepBack();
       HighlightResult();
       lblText1.SetCaption("Proveď kontrolu hotové konstrukce.");
       return;

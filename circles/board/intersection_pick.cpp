@@ -133,7 +133,7 @@ void TecnyForm::PickPair(int x, int y) {
   if (!(first.Done && second.Done)) {
     if (code == 9) SetToolButton(1, face::kIntersection, true);
     cmd[1].Enabled = true;
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
     return;
   }
   if (code == 9) {

@@ -48,7 +48,7 @@ void TecnyForm::CheckLine(int x, int y) {
     lblText1.SetCaption("Označ na kreslící ploše průsečíky přímky a kružnice k2.");
   } else if (s == 6) {
     LockTools(face::kRay, face::kPerpendicular, face::kParallel, face::kLine);
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
     HighlightResult();
     lblText1.SetCaption("Proveď kontrolu hotové konstrukce.");
   } else {
@@ -68,7 +68,7 @@ void TecnyForm::CheckRay(int x, int y) {
   CurrentTool.clear();
   RedrawBoard();
   StepNumber += 1;
-  SetToolButton(5, face::kStepBack, true);
+  OfferStepBack();
   lblText1.SetCaption("");
   ClearDescriptions();
 }

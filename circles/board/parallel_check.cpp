@@ -41,7 +41,7 @@ void TecnyForm::CheckParallel() {
       LockTools(face::kRay, second, face::kParallel, fourth);
     }
     for (int i = 1; i <= 4; ++i) cmd[i].Enabled = false;
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
     lblText1.SetCaption("");
     ClearDescriptions();
     StepNumber += 1;
@@ -55,7 +55,7 @@ void TecnyForm::CheckParallel() {
       SetToolFace(2, s == 3 ? face::kMidpoint : face::kPerpendicular, false);
       SetToolFace(3, face::kParallel, false);
       SetToolFace(4, face::kCircle, false);
-      SetToolButton(5, face::kStepBack, true);
+      OfferStepBack();
       ClearDescriptions();
     }
     StepNumber += 1;
@@ -81,7 +81,7 @@ void TecnyForm::CheckParallel() {
   SetToolFace(2, second, false);
   SetToolFace(3, face::kParallel, false);
   SetToolFace(4, face::kCircle, false);
-  SetToolButton(5, face::kStepBack, true);
+  OfferStepBack();
   ClearDescriptions();
   StepNumber += 1;
 }
@@ -119,7 +119,7 @@ void TecnyForm::CheckTangentParallel(int step, bool snapped) {
     if (!snapped) shell::LogError(215, "  -1 bod", 1);
     lblText1.SetCaption("Proveď kontrolu hotové konstrukce.");
     HighlightResult();
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
   }
   ClearDescriptions();
 }

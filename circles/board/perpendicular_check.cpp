@@ -121,7 +121,7 @@ void TecnyForm::PerpendicularThroughPoint(int code, int s) {
   } else {
     return;
   }
-  SetToolButton(5, face::kStepBack, true);
+  OfferStepBack();
   ClearDescriptions();
 }
 

@@ -59,7 +59,7 @@ void TecnyForm::PickMidpoint(int x, int y) {
   StepNumber += 1;
   if (WrongChoice && (code == 6 || code == 8)) {
     LockTools(face::kRay, face::kMidpoint, face::kParallel, face::kCircle);
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
     lblText1.SetCaption("");
     lblText3.SetCaption("");
   } else {
@@ -101,7 +101,7 @@ void TecnyForm::PickCentre(int x, int y) {
     lblText1.SetCaption("Zvol další křivku, kterou narýsuješ.");
   } else {
     SetToolButton(2, face::kMidpoint, true);
-    SetToolButton(5, face::kStepBack, true);
+    OfferStepBack();
     CurrentTool.clear();
   }
   BoardArmed = false;

@@ -12,7 +12,7 @@ void TecnyForm::SetToolFace(int index, int number, bool available) {
 
 void TecnyForm::LockToolButtons() {
   LockTools(face::kRay, face::kPerpendicular, face::kParallel, face::kCircle);
-  SetToolButton(5, face::kStepBack, true);
+  OfferStepBack();
 }
 
 void TecnyForm::OpenToolButtons() {
@@ -24,7 +24,7 @@ void TecnyForm::OpenToolButtons() {
 void TecnyForm::OfferIntersectionTool() {
   for (int i = 2; i <= 4; ++i) cmd[i].Hide();
   SetToolButton(1, face::kIntersection, true);
-  SetToolButton(5, face::kStepBack, true);
+  OfferStepBack();
 }
 
 void TecnyForm::GiveTools(int first, int second, int third, int fourth) {

@@ -69,4 +69,8 @@ void TecnyForm::LockAllTools(int first, int second, int third, int fourth) {
   SetToolButton(5, face::kStepBack, false);
 }
 
+void TecnyForm::OfferStepBack() {
+  SetToolButton(5, face::kStepBack, true);
+}
+
 }  // namespace circles
