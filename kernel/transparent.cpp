@@ -10,7 +10,6 @@ bool MakeMask(const platform::Surface& source, int width, int height, platform::
       mask.PSet(x, y, source.Point(x, y) == keyColour ? platform::kWhite : platform::kBlack);
     }
   }
-  mask.Touch();
   return true;
 }
 
@@ -28,7 +27,6 @@ bool DrawTransparent(const platform::Surface& source, int width, int height,
       destination.PSet(x, y, mask.Point(x, y) == platform::kWhite ? back : sprite);
     }
   }
-  destination.Touch();
   return true;
 }
 

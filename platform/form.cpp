@@ -14,13 +14,6 @@ void Form::AdoptControl(std::unique_ptr<Control> c) {
   controls_.push_back(std::move(c));
 }
 
-Control* Form::FindControl(const std::string& name, int index) const {
-  for (const auto& c : controls_) {
-    if (c->Name() == name && c->Index() == index) return c.get();
-  }
-  return nullptr;
-}
-
 Timer& Form::AddTimer() {
   timers_.push_back(std::make_unique<Timer>(*this));
   return *timers_.back();

@@ -48,7 +48,6 @@ class Form : public Container {
   }
   // Every control of the screen, nested ones included, in the order they were made.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
-  Control* FindControl(const std::string& name, int index = -1) const;
 
   Timer& AddTimer();
 

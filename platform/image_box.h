@@ -12,7 +12,6 @@ class ImageBox : public Control {
   using Control::Control;
   void SetPicture(std::shared_ptr<const Surface> picture) { picture_ = std::move(picture); }
   const Surface* Picture() const { return picture_.get(); }
-  bool Stretch = false;
 
   void Draw(Canvas& canvas, int origin_x, int origin_y) const override;
   void CopyFrom(const ImageBox& other);

@@ -28,14 +28,12 @@ void Surface::Resize(int width, int height) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(resized);
-  Touch();
 }
 
 void Surface::Cls() {
   std::fill(pixels_.begin(), pixels_.end(), BackColor);
   CurrentX = 0;
   CurrentY = 0;
-  Touch();
 }
 
 void Surface::Plot(int x, int y, Color c) {
@@ -58,7 +56,6 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
   RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, [&](int x, int y) { Plot(x, y, c); });
   CurrentX = x2;
   CurrentY = y2;
-  Touch();
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
@@ -73,7 +70,6 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
     Plot(x2, y, c);
   }
   DrawWidth = saved;
-  Touch();
 }
 
 void Surface::FillRect(int x, int y, int w, int h, Color c) {
@@ -84,13 +80,11 @@ void Surface::FillRect(int x, int y, int w, int h, Color c) {
   for (int yy = y0; yy < y1; ++yy) {
     std::fill_n(pixels_.begin() + yy * width_ + x0, std::max(0, x1 - x0), c);
   }
-  Touch();
 }
 
 void Surface::Circle(int cx, int cy, int radius, Color c) {
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
   RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
-  Touch();
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
@@ -98,7 +92,6 @@ void Surface::FillCircle(int cx, int cy, int radius, Color c) {
     const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
     for (int dx = -half; dx <= half; ++dx) PSet(cx + dx, cy + dy, c);
   }
-  Touch();
 }
 
 void Surface::Print(std::string_view utf8, bool stay_on_line) {
@@ -123,7 +116,6 @@ void Surface::Print(std::string_view utf8, bool stay_on_line) {
     CurrentX = 0;
     CurrentY += LineHeight(TextFont);
   }
-  Touch();
 }
 
 int Surface::TextWidth(std::string_view utf8) const {
@@ -182,7 +174,6 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
       }
     }
   }
-  Touch();
 }
 
 void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
@@ -192,7 +183,6 @@ void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
       if (c != key) PSet(dx + x, dy + y, c);
     }
   }
-  Touch();
 }
 
 void Surface::InvertRect(int x, int y, int w, int h) {
@@ -206,19 +196,6 @@ void Surface::InvertRect(int x, int y, int w, int h) {
       c = ~c & 0x00FFFFFFu;
     }
   }
-  Touch();
-}
-
-void Surface::DrawStretched(int dx, int dy, int w, int h, const Surface& src) {
-  if (w <= 0 || h <= 0 || src.Empty()) return;
-  for (int y = 0; y < h; ++y) {
-    const int sy = y * src.height_ / h;
-    for (int x = 0; x < w; ++x) {
-      PSet(dx + x, dy + y,
-           src.pixels_[static_cast<std::size_t>(sy * src.width_ + x * src.width_ / w)]);
-    }
-  }
-  Touch();
 }
 
 }  // namespace platform

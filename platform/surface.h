@@ -77,19 +77,12 @@ class Surface {
   void DrawTransparent(int dx, int dy, const Surface& src, Color key);
   // Inverts every colour bit of the rectangle.
   void InvertRect(int x, int y, int w, int h);
-  // Draws src scaled to w x h at (dx, dy) (nearest neighbour).
-  void DrawStretched(int dx, int dy, int w, int h, const Surface& src);
-
-  // Changes, counted so that the display knows when to compose a new frame.
-  std::uint64_t Version() const { return version_; }
-  void Touch() { ++version_; }
 
  private:
   void Plot(int x, int y, Color c);  // one point of a stroke, widened to DrawWidth
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
-  std::uint64_t version_ = 0;
 };
 
 }  // namespace platform

@@ -66,7 +66,6 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
 void TriangleForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
   ToggleGivenMark(SamplePic.Image(), screen_, Marked, press.X, press.Y);
-  SamplePic.Image().Touch();
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
   for (bool m : Marked) anyMarked = anyMarked || m;

@@ -22,7 +22,6 @@ void PrintPrompt(platform::Surface& surface, int x, const std::string& prompt) {
   surface.CurrentX = x;
   surface.CurrentY = kPromptY;
   surface.Print(prompt, true);
-  surface.Touch();
 }
 
 void PutPanelPicture(const Picture& picture, int width, int height) {
@@ -83,7 +82,6 @@ void ExerciseScreen::PaintPanelFrame(int d) {
   b.Vysledek.TextFont = VPImage.Image().TextFont;
   PrintPrompt(b.Vysledek, d + kPromptX, MarkingPrompt());
   VPImage.Image().BitBlt(0, 0, w, h, b.Vysledek, 0, 0);
-  VPImage.Image().Touch();
 }
 
 // The frames are held on the clock without processing events: nothing else runs during a slide.

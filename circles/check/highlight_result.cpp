@@ -30,7 +30,6 @@ void TecnyForm::HighlightResult() {
     object.Name1.clear();
     kernel::DrawObjectOnly(board, object);
   }
-  board.Touch();
   ConstructionFinished = true;
   Pic.Enabled = false;
 }

@@ -46,7 +46,6 @@ void DrawSampleFigure(platform::Surface& sample, int code, ElementMarks& marks) 
   for (const SketchElement& element : sketch.Elements) {
     marks[static_cast<std::size_t>(element.Flag)] = false;
   }
-  sample.Touch();
 }
 
 int ToggleMarks(platform::Surface& sample, int code, ElementMarks& marks, double x, double y) {
@@ -58,7 +57,6 @@ int ToggleMarks(platform::Surface& sample, int code, ElementMarks& marks, double
     ++toggled;
     if (!sketch.TogglesEveryHit) break;
   }
-  if (toggled > 0) sample.Touch();
   return toggled;
 }
 

@@ -67,7 +67,6 @@ void QuadrilateralForm::BoardMouseUp(const platform::MouseArgs& release) {
   } else {
     AdvanceStep();
   }
-  Pic.Image().Touch();
 }
 
 // Whether an object has its first point at the anchor under the name letter, or its second.

@@ -178,7 +178,6 @@ void QuadrilateralForm::CompleteFigure() {
   }
   ConstructionFinished = true;
   Pic.Enabled = false;
-  board.Touch();
 }
 
 void QuadrilateralForm::PrintVertexLabel(BoardPoint at, const std::string& name, int width) {

@@ -51,7 +51,6 @@ void QuadrilateralForm::NewExample() {
   if (const auto values = rules_.Generate(Task().TaskCode)) GivenValue = *values;
   WriteStatement();
   DrawSampleFigure(SamplePic.Image(), *rules_.Figure, GivenFlags);
-  SamplePic.Image().Touch();
 }
 
 void QuadrilateralForm::WriteStatement() {
@@ -88,7 +87,6 @@ void QuadrilateralForm::WriteStatement() {
 void QuadrilateralForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
   ToggleElementAt(SamplePic.Image(), *rules_.Figure, GivenFlags, press.X, press.Y);
-  SamplePic.Image().Touch();
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
   for (bool marked : GivenFlags) anyMarked = anyMarked || marked;

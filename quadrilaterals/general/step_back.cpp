@@ -74,7 +74,6 @@ void QuadrilateralForm::StepBack() {
     default:
       break;
   }
-  Pic.Image().Touch();
 }
 
 }  // namespace quadrilaterals

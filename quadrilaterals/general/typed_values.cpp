@@ -56,7 +56,6 @@ void QuadrilateralForm::ConfirmTypedValues() {
   BoardArmed = false;
   const bool built = BuildStartTriangle(Pic.Image(), HidenPic.Image(), values,
                                         VertexOf(ChosenTriangle, 2), rules_.SegmentNames);
-  Pic.Image().Touch();
   StepNumber += 1;
   StepRejected = !built;
   if (!built) {

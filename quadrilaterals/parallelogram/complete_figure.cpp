@@ -101,7 +101,6 @@ void RovnoForm::CompleteFigure() {
   board.CurrentX = spot.X;
   board.CurrentY = spot.Y;
   board.Print(LastImageName);
-  board.Touch();
   ConstructionFinished = true;
   Pic.Enabled = false;
 }

@@ -50,7 +50,6 @@ void RovnoForm::BoardMouseDown(const platform::MouseArgs& press) {
   NewObjectEntry();
   kernel::DrawPoint(Pic.Image(), kernel::ObjectKind::Point, name, kernel::ObjectCount, at.X, at.Y,
                     first ? name : "", "", true);
-  Pic.Image().Touch();
   if (first) {
     SetToolButton(1, kImagePicture, true);
   } else {

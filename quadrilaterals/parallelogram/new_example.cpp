@@ -43,7 +43,6 @@ void RovnoForm::NewExample() {
   }
   WriteStatement();
   DrawSampleFigure(SamplePic.Image());
-  SamplePic.Image().Touch();
   CurrentTaskRecord = Task();
 }
 
@@ -82,7 +81,6 @@ void RovnoForm::WriteStatement() {
 void RovnoForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
   ToggleElement(SamplePic.Image(), Marked, press.X, press.Y);
-  SamplePic.Image().Touch();
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
   for (bool m : Marked) anyMarked = anyMarked || m;

@@ -95,7 +95,6 @@ void RovnoForm::BuildStartTriangle(const std::string& thirdVertex) {
     board.CurrentX = platform::RoundHalfEven(15 * shell::ScaleFactor());
     board.CurrentY = board.Height() / 2;
     board.Print(quadrilaterals::kNoTriangleNotice);
-    board.Touch();
     StepNumber += 1;
     StartTriangleFailed = true;
     return;
@@ -119,7 +118,6 @@ void RovnoForm::BuildStartTriangle(const std::string& thirdVertex) {
     kernel::DrawSegment(board, kernel::ObjectKind::Segment, kernel::ObjectCount, s.from.X, s.from.Y,
                         s.to.X, s.to.Y, Units(s.from, s.to), s.label1, s.label2, false, true, true);
   }
-  board.Touch();
 }
 
 }  // namespace parallelogram

@@ -22,7 +22,6 @@ void TestScreenBase::NewExample() {
   sample.Line(40, 150, 250, 150, platform::kBlack);
   sample.Line(250, 150, 120, 30, platform::kBlack);
   sample.Line(120, 30, 40, 150, platform::kBlack);
-  sample.Touch();
   // The marking is taken as done: the first tool button is available.
   int firstPicture = 3;
   for (const workspace::StartButton& start : Layout().StartButtons) {
