@@ -16,7 +16,6 @@ class Canvas {
   explicit Canvas(Surface& target)
       : target_(target), clip_{0, 0, target.Width(), target.Height()} {}
 
-  const Rect& Clip() const { return clip_; }
   // Narrows the clip for the lifetime of the returned guard.
   class ClipScope {
    public:

@@ -52,7 +52,6 @@ class ControlArray : public ControlArrayBase {
   }
   T& operator[](int index) const { return *elements_.at(index); }
   bool Has(int index) const { return elements_.count(index) != 0; }
-  int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
   int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
   const std::map<int, T*>& Elements() const { return elements_; }
 

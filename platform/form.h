@@ -66,9 +66,6 @@ class Form : public Container {
 
   void Draw(Canvas& canvas) const;
 
-  // Counts handlers of this screen that are running, so that an unload waits for them.
-  int BusyDepth() const { return busy_; }
-
  protected:
   // Called once after the screen's controls are made; screens override it with their load.
   virtual void FormLoad() {}
