@@ -28,6 +28,14 @@ void PolarPoint(const BoardPoint& P, float length, float angle, BoardPoint& A, B
   A.X = platform::RoundHalfEven(P.X + l * std::cos(a));
 }
 
+double Direction(double dx, double dy) {
+  constexpr double kPi = std::numbers::pi;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (dy < 0) return ArcCos(dx / d);
+  if (dy > 0) return 2 * kPi - ArcCos(dx / d);
+  return dx < 0 ? kPi : 0.0;
+}
+
 float DirectionAngle(double dx, double dy, float previous) {
   const double length = std::sqrt(dx * dx + dy * dy);
   if (dy < 0.0) return static_cast<float>(ArcCos(dx / length));

@@ -14,6 +14,10 @@ bool SameSign(double a, double b);
 // B := NoPoint.
 void PolarPoint(const BoardPoint& P, float length, float angle, BoardPoint& A, BoardPoint& B);
 
+// The direction angle of the vector (dx, dy) in double precision, in [0, 2 pi); 0 for the zero
+// vector (the live readouts of the board).
+double Direction(double dx, double dy);
+
 // The direction angle of the vector (dx, dy) in single precision, in [0, 2 pi]; previous when
 // the vector is zero.
 float DirectionAngle(double dx, double dy, float previous);

@@ -13,4 +13,9 @@ struct BoardPoint {
 // No point: no intersection, an undefined result.
 inline constexpr BoardPoint NoPoint{-9999, -9999};
 
+// Whether p is a point: neither coordinate is unset.
+inline constexpr bool IsPoint(const BoardPoint& p) {
+  return p.X != NoPoint.X && p.Y != NoPoint.Y;
+}
+
 }  // namespace kernel

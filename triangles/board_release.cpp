@@ -10,6 +10,7 @@
 #include "triangles/prompts.h"
 #include "triangles/readouts.h"
 #include "triangles/triangle_form.h"
+#include "workspace/readout.h"
 
 namespace triangles {
 namespace {
@@ -30,7 +31,7 @@ void TriangleForm::BoardMouseUp(const platform::MouseArgs& release) {
   if (!Handles(tool, step)) return;
   // The object is judged where the button came up, also when the pointer never moved.
   ShowRubberBand(tool, release.X, release.Y);
-  const double readout = ReadoutValue(Text.Caption());
+  const double readout = workspace::ReadoutValue(Text.Caption());
   const std::string choice = CurrentChoice;
   // Disarmed before the pause, so that no second release can register a second object.
   ToolArmed = false;

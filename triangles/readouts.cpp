@@ -28,13 +28,6 @@ double ReferenceDirection(const kernel::ConstructionObject& o) {
 
 }  // namespace
 
-double Direction(double dx, double dy) {
-  const double d = std::sqrt(dx * dx + dy * dy);
-  if (dy < 0) return kernel::ArcCos(dx / d);
-  if (dy > 0) return 2 * kPi - kernel::ArcCos(dx / d);
-  return dx < 0 ? kPi : 0.0;
-}
-
 std::string WholeNumber(double value) {
   return std::to_string(static_cast<long long>(std::round(value)));
 }
@@ -51,7 +44,7 @@ std::optional<double> RayAngle(const kernel::ConstructionObject& side,
       fromAToC ? kernel::BoardPoint{side.X2, side.Y2} : kernel::BoardPoint{side.X1, side.Y1};
   const kernel::BoardPoint far =
       fromAToC ? kernel::BoardPoint{side.X1, side.Y1} : kernel::BoardPoint{side.X2, side.Y2};
-  const double theta = Direction(dx, dy);
+  const double theta = kernel::Direction(dx, dy);
   if (anchor == base) {
     double d = (theta - rho) * kDegreesPerRadian;
     return d < 0 ? d + 360 : d;
@@ -75,7 +68,7 @@ double TurnFromReference(const kernel::ConstructionObject& reference,
                          const kernel::BoardPoint& point) {
   const kernel::BoardPoint anchor = ParallelAnchor(reference);
   const double d =
-      (Direction(point.X - anchor.X, point.Y - anchor.Y) - ReferenceDirection(reference)) *
+      (kernel::Direction(point.X - anchor.X, point.Y - anchor.Y) - ReferenceDirection(reference)) *
       kDegreesPerRadian;
   return d < 0 ? d + 360 : d;
 }
@@ -90,20 +83,6 @@ std::string ParallelReadout(const kernel::ConstructionObject& r, const kernel::B
   const auto distance =
       norm == 0 ? 0.0f : static_cast<float>(std::abs(a * point.X + b * point.Y + c) / norm / 8);
   return (d > 180 ? "-" : "") + WholeNumber(distance) + " cm";
-}
-
-double ReadoutValue(const std::string& caption) {
-  std::string kept;
-  std::size_t i = 0;
-  while (i < caption.size()) {
-    if (caption.compare(i, 2, "°") == 0) {
-      i += 2;
-      continue;
-    }
-    const char ch = caption[i++];
-    if (ch != ' ' && ch != 'c' && ch != 'm') kept.push_back(ch);
-  }
-  return platform::Val(kept);
 }
 
 }  // namespace triangles

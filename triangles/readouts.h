@@ -9,9 +9,6 @@
 
 namespace triangles {
 
-// Direction of the vector (dx, dy) on the screen (y downwards); 0 for the zero vector.
-double Direction(double dx, double dy);
-
 // A number rounded to whole, halves away from zero (the "#0" pattern).
 std::string WholeNumber(double value);
 
@@ -37,8 +34,5 @@ double TurnFromReference(const kernel::ConstructionObject& reference,
 // more than 180 degrees counter-clockwise from the reference direction.
 std::string ParallelReadout(const kernel::ConstructionObject& reference,
                             const kernel::BoardPoint& point);
-
-// The number a readout caption shows, units and blanks removed; 0 for none.
-double ReadoutValue(const std::string& caption);
 
 }  // namespace triangles

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "circles/board/named_points.h"
 #include "circles/dialogue/faces.h"
 #include "circles/tecny_form.h"
 #include "kernel/circles.h"
@@ -44,15 +45,6 @@ CircleCase CaseOf(int code, int step) {
     default:
       return CircleCase::None;
   }
-}
-
-kernel::BoardPoint FirstPointNamed(const std::string& name) {
-  kernel::BoardPoint p{0, 0};
-  for (int i = 1; i <= kernel::ObjectCount; ++i) {
-    const kernel::ConstructionObject& o = std::as_const(kernel::ObjectTable)(i);
-    if (o.Name1 == name) p = {o.X1, o.Y1};
-  }
-  return p;
 }
 
 float DistanceOf(const kernel::BoardPoint& p, const kernel::BoardPoint& q) {

@@ -2,6 +2,7 @@
 // right or wrong, its task step marked done.
 #include <utility>
 
+#include "circles/board/named_points.h"
 #include "circles/dialogue/faces.h"
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
@@ -66,15 +67,6 @@ void RegisterPoint(platform::Surface& board, const std::string& name, const Boar
   ++kernel::ObjectCount;
   kernel::DrawPoint(board, kernel::ObjectKind::Point, name, kernel::ObjectCount, p.X, p.Y, name,
                     lineName, true);
-}
-
-BoardPoint FirstPointNamed(const std::string& name) {
-  BoardPoint p{0, 0};
-  for (int i = 1; i <= kernel::ObjectCount; ++i) {
-    const kernel::ConstructionObject& o = std::as_const(kernel::ObjectTable)(i);
-    if (o.Name1 == name) p = {o.X1, o.Y1};
-  }
-  return p;
 }
 
 BoardPoint MidpointOf(const BoardPoint& a, const BoardPoint& b) {

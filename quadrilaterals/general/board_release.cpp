@@ -15,6 +15,7 @@
 #include "quadrilaterals/general/prompts.h"
 #include "quadrilaterals/general/quadrilateral_form.h"
 #include "shell/penalty.h"
+#include "workspace/readout.h"
 
 namespace quadrilaterals {
 
@@ -27,15 +28,6 @@ constexpr int kReleasePause = 100;
 constexpr int kPullDistance = 10;
 
 // The readout as a number: its digits without the unit.
-double ReadoutValue(std::string caption) {
-  std::erase_if(caption, [](char c) { return c == ' ' || c == 'c' || c == 'm'; });
-  const std::string degree = "°";
-  for (auto at = caption.find(degree); at != std::string::npos; at = caption.find(degree)) {
-    caption.erase(at, degree.size());
-  }
-  return platform::Val(caption);
-}
-
 // The next entry of the construction; none when the table is full.
 int NextEntry() {
   if (kernel::ObjectCount >= kernel::ObjectTable.kLastIndex) return 0;
@@ -46,7 +38,7 @@ int NextEntry() {
 
 void QuadrilateralForm::BoardMouseUp(const platform::MouseArgs& release) {
   if (!BoardDragging || release.Button != platform::kLeftButton) return;
-  const double readout = ReadoutValue(Text.Caption());
+  const double readout = workspace::ReadoutValue(Text.Caption());
   BoardDragging = false;
   BoardArmed = false;
   Line1.Hide();

@@ -56,10 +56,6 @@ const Closing* ClosingOf(const std::string& triangle) {
   return nullptr;
 }
 
-bool IsPoint(const BoardPoint& p) {
-  return p.X != NoPoint.X && p.Y != NoPoint.Y;
-}
-
 BoardPoint First(const ConstructionObject& o) {
   return {o.X1, o.Y1};
 }
@@ -92,20 +88,13 @@ bool PerpendicularOrParallel(const std::string& k) {
   return k == kind::Perpendicular || k == kind::Parallel;
 }
 
-double Direction(double dx, double dy) {
-  const double d = std::sqrt(dx * dx + dy * dy);
-  if (dy < 0) return kernel::ArcCos(dx / d);
-  if (dy > 0) return 2.0 * kPi - kernel::ArcCos(dx / d);
-  return dx < 0 ? kPi : 0.0;
-}
-
 // Whether q lies on the side of the diagonal (entry 3) that does not hold the triangle's second
 // vertex.
 bool OnFarSide(const BoardPoint& q) {
   const ConstructionObject& diagonal = kernel::ObjectTable(3);
   double t = diagonal.Angle;
   if (t > 2.0 * kPi) t -= 2.0 * kPi;
-  const double u = Direction(q.X - diagonal.X1, q.Y - diagonal.Y1);
+  const double u = kernel::Direction(q.X - diagonal.X1, q.Y - diagonal.Y1);
   const double w = (u - t) * 180.0 / kPi + (u - t < 0 ? 360.0 : 0.0);
   return w < 180.0 || w > 360.0;
 }

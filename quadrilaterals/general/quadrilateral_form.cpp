@@ -1,7 +1,6 @@
 // The quadrilateral screen's state, task file, new example and marking of the given elements.
 #include "quadrilaterals/general/quadrilateral_form.h"
 
-
 #include "kernel/construction_tables.h"
 #include "platform/font.h"
 #include "platform/numeric.h"

@@ -17,10 +17,6 @@ void DropLast(int n) {
   kernel::PointCount = std::max(0, kernel::PointCount - n);
 }
 
-bool IsPoint(const kernel::BoardPoint& p) {
-  return p.X != kernel::NoPoint.X && p.Y != kernel::NoPoint.Y;
-}
-
 }  // namespace
 
 void QuadrilateralForm::StepBack() {

@@ -82,4 +82,20 @@ TEST(DirectionAngle, FollowsTheScreenCounterClockwise) {
   EXPECT_EQ(kernel::DirectionAngle(0, 0, 1.25f), 1.25f) << "a zero vector keeps the angle";
 }
 
+TEST(Direction, IsCounterClockwiseOnTheScreenAndZeroForNoVector) {
+  struct Case {
+    double dx, dy, angle;
+  } cases[] = {{1, 0, 0},           {0, -1, kPi / 2}, {-1, 0, kPi},
+               {0, 1, 3 * kPi / 2}, {1, -1, kPi / 4}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(kernel::Direction(c.dx, c.dy), c.angle, 1e-12) << c.dx << "," << c.dy;
+  }
+}
+
+TEST(IsPoint, IsFalseWhenEitherCoordinateIsUnset) {
+  EXPECT_TRUE(kernel::IsPoint(BoardPoint{0, 0}));
+  EXPECT_FALSE(kernel::IsPoint(NoPoint));
+  EXPECT_FALSE(kernel::IsPoint(BoardPoint{5, NoPoint.Y}));
+}
+
 }  // namespace

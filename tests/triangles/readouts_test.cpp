@@ -5,6 +5,7 @@
 
 #include "platform/random.h"
 #include "triangles/given_values.h"
+#include "workspace/readout.h"
 
 namespace triangles_test {
 namespace {
@@ -21,10 +22,10 @@ TEST(Readouts, LengthIsCutToTenthsThenRounded) {
   EXPECT_EQ(triangles::LengthReadout(200), "25 cm");
   EXPECT_EQ(triangles::LengthReadout(203), "25 cm");  // 25.375 cut to 25.3
   EXPECT_EQ(triangles::LengthReadout(205), "26 cm");  // 25.6
-  EXPECT_EQ(triangles::ReadoutValue("26 cm"), 26);
-  EXPECT_EQ(triangles::ReadoutValue("-3 cm"), -3);
-  EXPECT_EQ(triangles::ReadoutValue("47°"), 47);
-  EXPECT_EQ(triangles::ReadoutValue(""), 0);
+  EXPECT_EQ(workspace::ReadoutValue("26 cm"), 26);
+  EXPECT_EQ(workspace::ReadoutValue("-3 cm"), -3);
+  EXPECT_EQ(workspace::ReadoutValue("47°"), 47);
+  EXPECT_EQ(workspace::ReadoutValue(""), 0);
 }
 
 TEST(Readouts, RayAngleAgainstTheFirstSide) {
@@ -42,7 +43,7 @@ TEST(Readouts, ParallelDistanceIsSigned) {
   EXPECT_EQ(triangles::ParallelReadout(bc, {150, 380}), "-10 cm");
   const kernel::ConstructionObject point = Side(5, 5, 5, 5, "", "");
   // A reference without length reads as 0, with no division by zero.
-  EXPECT_EQ(triangles::ReadoutValue(triangles::ParallelReadout(point, {50, 50})), 0);
+  EXPECT_EQ(workspace::ReadoutValue(triangles::ParallelReadout(point, {50, 50})), 0);
 }
 
 // The drawn values always meet their code's condition.
