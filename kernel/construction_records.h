@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/board_point.h"
+
 namespace kernel {
 
 // The kinds of construction objects, as stored in ConstructionObject::Kind.
@@ -35,6 +37,14 @@ struct ConstructionObject {
   bool EndTicks = false;
   bool operator==(const ConstructionObject&) const = default;
 };
+
+// The first and second stored points of an object (ends, origin and direction point, centre).
+inline BoardPoint FirstPoint(const ConstructionObject& o) {
+  return {o.X1, o.Y1};
+}
+inline BoardPoint SecondPoint(const ConstructionObject& o) {
+  return {o.X2, o.Y2};
+}
 
 // The named points of one drawn object: ends, origin, centre or the point itself, and a midpoint.
 struct PointRecord {

@@ -17,17 +17,9 @@ bool IsLineLike(const ConstructionObject& o) {
          o.Kind == Kind::Parallel;
 }
 
-BoardPoint First(const ConstructionObject& o) {
-  return {o.X1, o.Y1};
-}
-
-BoardPoint Second(const ConstructionObject& o) {
-  return {o.X2, o.Y2};
-}
-
 // The candidates that lie on a ray; the first of them ends up in a.
 void KeepOnRay(const ConstructionObject& ray, BoardPoint& a, BoardPoint& b) {
-  kernel::KeepPointsOnRay(First(ray), Second(ray), a, b);
+  kernel::KeepPointsOnRay(kernel::FirstPoint(ray), kernel::SecondPoint(ray), a, b);
 }
 
 // Keeps the solution for which A, B, C run counter-clockwise on the screen: with the side AB
@@ -59,29 +51,35 @@ bool TriangleForm::FindThirdVertex(BoardPoint& a, BoardPoint& b) const {
     return {nullptr, nullptr};
   };
   if (IsLineLike(p) && IsLineLike(l)) {
-    kernel::IntersectLines(First(p), Second(p), First(l), Second(l), a, b);
+    kernel::IntersectLines(kernel::FirstPoint(p), kernel::SecondPoint(p), kernel::FirstPoint(l),
+                           kernel::SecondPoint(l), a, b);
     if (p.Kind == Kind::Ray) KeepOnRay(p, a, b);
     if (l.Kind == Kind::Ray) KeepOnRay(l, a, b);
   } else if (const auto [ray, circle] = lineAndCircle(Kind::Ray); ray) {
-    if (second && First(*circle) == First(*ray)) {
-      kernel::PolarPoint(First(*circle), circle->Radius, ray->Angle, a, b);
+    if (second && kernel::FirstPoint(*circle) == kernel::FirstPoint(*ray)) {
+      kernel::PolarPoint(kernel::FirstPoint(*circle), circle->Radius, ray->Angle, a, b);
     } else {
-      kernel::IntersectLineCircle(First(*circle), circle->Radius, First(*ray), Second(*ray),
-                                  First(side), Second(side), a, b);
+      kernel::IntersectLineCircle(kernel::FirstPoint(*circle), circle->Radius,
+                                  kernel::FirstPoint(*ray), kernel::SecondPoint(*ray),
+                                  kernel::FirstPoint(side), kernel::SecondPoint(side), a, b);
       KeepOnRay(*ray, a, b);
     }
   } else if (const auto [parallel, pc] = lineAndCircle(Kind::Parallel);
-             parallel && First(*pc) != First(*parallel)) {
-    kernel::IntersectLineCircleOnBoard(board, First(*pc), pc->Radius, First(*parallel),
-                                       Second(*parallel), First(side), Second(side), a, b);
+             parallel && kernel::FirstPoint(*pc) != kernel::FirstPoint(*parallel)) {
+    kernel::IntersectLineCircleOnBoard(
+        board, kernel::FirstPoint(*pc), pc->Radius, kernel::FirstPoint(*parallel),
+        kernel::SecondPoint(*parallel), kernel::FirstPoint(side), kernel::SecondPoint(side), a, b);
   } else if (const auto [perpendicular, kc] = lineAndCircle(Kind::Perpendicular);
-             perpendicular && First(*kc) != First(*perpendicular)) {
-    kernel::IntersectLineCircleOnBoard(board, First(*kc), kc->Radius, First(*perpendicular),
-                                       Second(*perpendicular), First(side), Second(side), a, b);
+             perpendicular && kernel::FirstPoint(*kc) != kernel::FirstPoint(*perpendicular)) {
+    kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(*kc), kc->Radius,
+                                       kernel::FirstPoint(*perpendicular),
+                                       kernel::SecondPoint(*perpendicular),
+                                       kernel::FirstPoint(side), kernel::SecondPoint(side), a, b);
     KeepCounterClockwise(kernel::ObjectTable(1), a, b);
   } else if (p.Kind == Kind::Circle && l.Kind == Kind::Circle &&
-             !(second && First(p) == First(l))) {
-    kernel::IntersectCircles(board, First(p), p.Radius, First(l), l.Radius, a, b);
+             !(second && kernel::FirstPoint(p) == kernel::FirstPoint(l))) {
+    kernel::IntersectCircles(board, kernel::FirstPoint(p), p.Radius, kernel::FirstPoint(l),
+                             l.Radius, a, b);
     if (a != NoPoint) KeepCounterClockwise(kernel::ObjectTable(1), a, b);
   }
   if (a == NoPoint) return false;
@@ -127,8 +125,9 @@ void TriangleForm::DrawTriangle() const {
                             kernel::ObjectTable(n).Name1[1] == '\'';
   const ConstructionObject& side =
       kernel::ObjectTable(screen_ == TriangleScreen::First ? n - 3 : 1);
-  std::vector<BoardPoint> vertices = {First(kernel::ObjectTable(n))};
-  if (twoSolutions) vertices.insert(vertices.begin(), First(kernel::ObjectTable(n - 1)));
+  std::vector<BoardPoint> vertices = {kernel::FirstPoint(kernel::ObjectTable(n))};
+  if (twoSolutions)
+    vertices.insert(vertices.begin(), kernel::FirstPoint(kernel::ObjectTable(n - 1)));
   board.Line(side.X1, side.Y1, side.X2, side.Y2, platform::kBlack);
   for (const BoardPoint& v : vertices) {
     board.Line(side.X2, side.Y2, v.X, v.Y, platform::kBlack);

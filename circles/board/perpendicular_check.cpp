@@ -17,12 +17,10 @@ namespace {
 using kernel::BoardPoint;
 
 BoardPoint FirstPointOf(int entry) {
-  const kernel::ConstructionObject& o = std::as_const(kernel::ObjectTable)(entry);
-  return {o.X1, o.Y1};
+  return kernel::FirstPoint(std::as_const(kernel::ObjectTable)(entry));
 }
 BoardPoint SecondPointOf(int entry) {
-  const kernel::ConstructionObject& o = std::as_const(kernel::ObjectTable)(entry);
-  return {o.X2, o.Y2};
+  return kernel::SecondPoint(std::as_const(kernel::ObjectTable)(entry));
 }
 
 bool IsPerpendicular(int entry) {

@@ -56,14 +56,6 @@ const Closing* ClosingOf(const std::string& triangle) {
   return nullptr;
 }
 
-BoardPoint First(const ConstructionObject& o) {
-  return {o.X1, o.Y1};
-}
-
-BoardPoint Second(const ConstructionObject& o) {
-  return {o.X2, o.Y2};
-}
-
 int Sign(int v) {
   return (v > 0) - (v < 0);
 }
@@ -112,11 +104,11 @@ void QuadrilateralForm::CompleteFigure() {
     const ConstructionObject& o = kernel::ObjectTable(i);
     for (std::size_t v = 0; v < kVertexNames.size(); ++v) {
       if (!found[v] && o.Name1 == kVertexNames[v]) {
-        vertices_[v] = First(o);
+        vertices_[v] = kernel::FirstPoint(o);
         found[v] = true;
       }
       if (!found[v] && o.Name2 == kVertexNames[v]) {
-        vertices_[v] = Second(o);
+        vertices_[v] = kernel::SecondPoint(o);
         found[v] = true;
       }
     }
@@ -231,46 +223,57 @@ bool QuadrilateralForm::FindFourthVertex() {
       rules_.ParallelMeetsCircleOnBoard ? k2 == kind::Perpendicular : PerpendicularOrParallel(k2);
 
   if (ray1 && ray2) {
-    kernel::IntersectLines(First(l1), Second(l1), First(l2), Second(l2), a, b);
+    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
+                           kernel::SecondPoint(l2), a, b);
     KeepOnRay(l1, a);
     KeepOnRay(l2, a);
   } else if (LineKinds(k1, k2)) {
-    kernel::IntersectLines(First(l1), Second(l1), First(l2), Second(l2), a, b);
+    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
+                           kernel::SecondPoint(l2), a, b);
   } else if (ray1 && PerpendicularOrParallel(k2)) {
-    kernel::IntersectLines(First(l1), Second(l1), First(l2), Second(l2), a, b);
+    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
+                           kernel::SecondPoint(l2), a, b);
     KeepOnRay(l1, a);
   } else if (PerpendicularOrParallel(k1) && ray2) {
-    kernel::IntersectLines(First(l1), Second(l1), First(l2), Second(l2), a, b);
+    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
+                           kernel::SecondPoint(l2), a, b);
     KeepOnRay(l2, a);
   } else if (crossesCircle1 && circle2) {
-    kernel::IntersectLineCircleOnBoard(board, First(l2), l2.Radius, First(l1), Second(l1), First(e),
-                                       Second(e), a, b);
+    kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(l2), l2.Radius,
+                                       kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                       kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
   } else if (circle1 && crossesCircle2) {
-    kernel::IntersectLineCircleOnBoard(board, First(l1), l1.Radius, First(l2), Second(l2), First(e),
-                                       Second(e), a, b);
-  } else if (ray1 && circle2 && First(l2) == First(l1)) {
-    kernel::PolarPoint(First(l2), l2.Radius, l1.Angle, a, b);
-  } else if (circle1 && ray2 && First(l1) == First(l2)) {
-    kernel::PolarPoint(First(l1), l1.Radius, l2.Angle, a, b);
+    kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(l1), l1.Radius,
+                                       kernel::FirstPoint(l2), kernel::SecondPoint(l2),
+                                       kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
+  } else if (ray1 && circle2 && kernel::FirstPoint(l2) == kernel::FirstPoint(l1)) {
+    kernel::PolarPoint(kernel::FirstPoint(l2), l2.Radius, l1.Angle, a, b);
+  } else if (circle1 && ray2 && kernel::FirstPoint(l1) == kernel::FirstPoint(l2)) {
+    kernel::PolarPoint(kernel::FirstPoint(l1), l1.Radius, l2.Angle, a, b);
   } else if (ray1 && circle2) {
-    kernel::IntersectLineCircle(First(l2), l2.Radius, First(l1), Second(l1), First(e), Second(e), a,
-                                b);
-    kernel::KeepPointsOnRay(First(l1), Second(l1), a, b);
+    kernel::IntersectLineCircle(kernel::FirstPoint(l2), l2.Radius, kernel::FirstPoint(l1),
+                                kernel::SecondPoint(l1), kernel::FirstPoint(e),
+                                kernel::SecondPoint(e), a, b);
+    kernel::KeepPointsOnRay(kernel::FirstPoint(l1), kernel::SecondPoint(l1), a, b);
   } else if (circle1 && ray2) {
-    kernel::IntersectLineCircle(First(l1), l1.Radius, First(l2), Second(l2), First(e), Second(e), a,
-                                b);
-    kernel::KeepPointsOnRay(First(l2), Second(l2), a, b);
+    kernel::IntersectLineCircle(kernel::FirstPoint(l1), l1.Radius, kernel::FirstPoint(l2),
+                                kernel::SecondPoint(l2), kernel::FirstPoint(e),
+                                kernel::SecondPoint(e), a, b);
+    kernel::KeepPointsOnRay(kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
   } else if (circle1 && circle2) {
-    if (First(l1) == First(l2)) return false;
-    kernel::IntersectCircles(board, First(l1), l1.Radius, First(l2), l2.Radius, a, b);
+    if (kernel::FirstPoint(l1) == kernel::FirstPoint(l2)) return false;
+    kernel::IntersectCircles(board, kernel::FirstPoint(l1), l1.Radius, kernel::FirstPoint(l2),
+                             l2.Radius, a, b);
   } else if (rules_.ParallelMeetsCircleOnBoard && k1 == kind::Parallel && circle2) {
     // Also when the parallel starts at the centre, as it does when drawn through the vertex
     // that the circle is centred at.
-    kernel::IntersectLineCircleOnBoard(board, First(l2), l2.Radius, First(l1), Second(l1), First(e),
-                                       Second(e), a, b);
+    kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(l2), l2.Radius,
+                                       kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                       kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
   } else if (rules_.ParallelMeetsCircleOnBoard && circle1 && k2 == kind::Parallel) {
-    kernel::IntersectLineCircleOnBoard(board, First(l1), l1.Radius, First(l2), Second(l2), First(e),
-                                       Second(e), a, b);
+    kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(l1), l1.Radius,
+                                       kernel::FirstPoint(l2), kernel::SecondPoint(l2),
+                                       kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
   }
   return IsPoint(a);
 }
