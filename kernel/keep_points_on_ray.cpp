@@ -1,16 +1,28 @@
+#include <cmath>
+
 #include "kernel/rays.h"
 
 namespace kernel {
 
 namespace {
 
-int Sgn(int value) {
-  return (value > 0) - (value < 0);
-}
+// Candidates come from the biased, rounded intersections, so they may sit a pixel beside the ray's
+// line; a point counts when it lies more than half a pixel ahead of the origin and within that
+// rounding of the line. (A per-axis sign test drops every such point on a vertical or horizontal
+// ray.)
+constexpr double kAheadPixels = 0.5;
+constexpr double kBesidePixels = 1.5;
 
 bool OnRay(const BoardPoint& origin, const BoardPoint& through, const BoardPoint& q) {
-  return Sgn(q.X - origin.X) == Sgn(through.X - origin.X) &&
-         Sgn(q.Y - origin.Y) == Sgn(through.Y - origin.Y);
+  const double dx = through.X - origin.X;
+  const double dy = through.Y - origin.Y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0.0) return false;
+  const double vx = q.X - origin.X;
+  const double vy = q.Y - origin.Y;
+  const double ahead = (vx * dx + vy * dy) / length;
+  const double beside = std::abs(vx * dy - vy * dx) / length;
+  return ahead > kAheadPixels && beside <= kBesidePixels;
 }
 
 bool Present(const BoardPoint& p) {

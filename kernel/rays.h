@@ -15,8 +15,8 @@ namespace kernel {
 void DrawRay(platform::Surface& surface, const std::string& kind, int index, int x1, int y1, int x2,
              int y2, const std::string& label, bool isNew);
 
-// Keeps of the candidates a and b only those on the ray from origin through `through` (by the
-// signs of their offsets per axis); a survivor moves up into a. Nothing changes when a is absent.
+// Keeps of the candidates a and b only those on the ray from origin through `through` (ahead of
+// the origin, within a pixel of rounding beside its line); a survivor moves up into a. Nothing changes when a is absent.
 void KeepPointsOnRay(const BoardPoint& origin, const BoardPoint& through, BoardPoint& a,
                      BoardPoint& b);
 

@@ -5,6 +5,7 @@
 #include "construction_fixture.h"
 #include "kernel/direction_class.h"
 #include "kernel/frame_push_out.h"
+#include "kernel/intersections.h"
 #include "kernel/rays.h"
 
 namespace {
@@ -102,8 +103,9 @@ TEST(KeepPointsOnRay, KeepsWhatLiesAheadOfTheOrigin) {
   const Case cases[] = {
       {{150, 100}, {50, 100}, {150, 100}, NoPoint},
       {{50, 100}, {150, 100}, {150, 100}, NoPoint},
-      {{150, 101}, NoPoint, NoPoint, NoPoint},   // off the axis line: its dy sign differs
-      {NoPoint, {50, 100}, NoPoint, {50, 100}},  // nothing to keep: b is not looked at
+      {{150, 101}, NoPoint, {150, 101}, NoPoint},  // a rounding pixel beside the line
+      {{150, 104}, NoPoint, NoPoint, NoPoint},     // beside the line by more than rounding
+      {NoPoint, {50, 100}, NoPoint, {50, 100}},    // nothing to keep: b is not looked at
       {{50, 100}, {60, 100}, NoPoint, NoPoint},
       {{120, 100}, {250, 100}, {120, 100}, {250, 100}},
       {{100, 100}, NoPoint, NoPoint, NoPoint},  // the origin itself
@@ -117,6 +119,26 @@ TEST(KeepPointsOnRay, KeepsWhatLiesAheadOfTheOrigin) {
     EXPECT_EQ(a, c.expected_a) << c.a.X << "," << c.a.Y << " / " << c.b.X << "," << c.b.Y;
     EXPECT_EQ(b, c.expected_b) << c.a.X << "," << c.a.Y << " / " << c.b.X << "," << c.b.Y;
   }
+}
+
+// The biased intersection of the line (50,50)-(300,200) with the vertical line x = 200 is
+// (201,141): a pixel beside a vertical ray, and still the vertex the pupil constructed.
+TEST(KeepPointsOnRay, KeepsTheRoundedIntersectionOnAVerticalOrSteepRay) {
+  BoardPoint raw;
+  BoardPoint unused;
+  IntersectLines({50, 50}, {300, 200}, {200, 10}, {200, 300}, raw, unused);
+  ASSERT_EQ(raw, (BoardPoint{201, 141}));
+  for (const BoardPoint through :
+       {BoardPoint{200, 300}, BoardPoint{201, 300}, BoardPoint{199, 300}}) {
+    BoardPoint a = raw;
+    BoardPoint b = NoPoint;
+    KeepPointsOnRay({200, 10}, through, a, b);
+    EXPECT_EQ(a, raw) << "through " << through.X << "," << through.Y;
+  }
+  BoardPoint behind = raw;
+  BoardPoint none = NoPoint;
+  KeepPointsOnRay({200, 300}, {200, 400}, behind, none);
+  EXPECT_EQ(behind, NoPoint);
 }
 
 }  // namespace
