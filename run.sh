@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds Rýsenka, installs it for this user with its media and data, and starts it.
+# Builds Rýsenka (the program, its media and data; not the tests), installs it for this user and
+# starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 
 prefix="${XDG_DATA_HOME:-$HOME/.local/share}/rysenka"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$(nproc)"
-cmake --install build/release --prefix "$prefix" > /dev/null
+cmake -S . -B build/program -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRYSENKA_TESTS=OFF -DRYSENKA_BENCH=OFF -DRYSENKA_WERROR=OFF
+cmake --build build/program -j "$(nproc)"
+cmake --install build/program --prefix "$prefix" > /dev/null
 
 # The pupil's data folder: shipped files that are not there yet are copied; stored results are
 # never overwritten.

@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer that stops at the first error.
 set -euo pipefail
 cd "$(dirname "$0")"
+./tools/install-deps.sh --tests
 jobs=$(nproc)
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

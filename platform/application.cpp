@@ -9,12 +9,15 @@
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/frame_diff.h"
 #include "platform/timer.h"
 
 namespace platform {
 
 namespace {
 constexpr std::int64_t kFrameMs = 16;
+// The longest sleep without looking at the clock and the timers again.
+constexpr std::int64_t kLongestSleepMs = 1000;
 
 std::int64_t RealMilliseconds() {
   using namespace std::chrono;
@@ -57,6 +60,10 @@ void Application::Shutdown() {
   input_.clear();
   buttons_held_ = 0;
   display_.reset();
+  frames_presented_ = 0;
+  last_present_ = -1000;
+  frame_dirty_ = true;
+  shown_.FillRect(0, 0, shown_.Width(), shown_.Height(), kBlack);
   virtual_now_ = 0;
   last_down_time_ = -100000;
   on_close_ = nullptr;
@@ -180,55 +187,69 @@ std::int64_t Application::NextTimerDue() const {
   for (const auto& f : forms_) {
     if (!f->loaded_) continue;
     for (const auto& t : f->timers_) {
-      if (t->Enabled() && t->Interval > 0) next = std::min(next, t->Due());
+      if (t->Enabled() && t->Interval > 0 && !t->Running()) next = std::min(next, t->Due());
     }
   }
   return next;
 }
 
 void Application::DoEvents() {
+  // The caller may have changed the screens before calling.
+  frame_dirty_ = true;
+  ProcessEvents();
+}
+
+void Application::ProcessEvents() {
   PumpWindowEvents();
   bool changed = DispatchDueInput();
   changed |= FireDueTimers();
   ReapUnloaded();
   if (changed) frame_dirty_ = true;
-  // Handlers change the screens between events while they wait (animations): keep showing them.
-  // Otherwise a frame is drawn only when something happened.
-  if (frame_dirty_ || waiting_ > 0) Present(false);
+  if (frame_dirty_) Present(false);
 }
 
 void Application::Present(bool force) {
-  if (!display_) return;
+  if (!display_) {
+    frame_dirty_ = false;
+    return;
+  }
   const std::int64_t now = TickCount();
-  if (!force && now - last_present_ < kFrameMs) return;
-  last_present_ = now;
-  display_->Present(ComposeFrame());
+  if (!force && now - last_present_ < kFrameMs) return;  // shown when the frame time is up
   frame_dirty_ = false;
+  ComposeFrame();
+  const std::vector<Rect> changed = ChangedAreas(shown_, frame_);
+  if (changed.empty() && !display_->NeedsWholeFrame()) return;
+  last_present_ = now;
+  display_->Present(frame_, changed);
+  std::swap(shown_, frame_);  // the next composition draws the whole frame anew
+  ++frames_presented_;
 }
 
 void Application::IdleUntil(std::int64_t deadline) {
+  std::int64_t next = std::min(deadline, NextTimerDue());
+  if (frame_dirty_ && display_) next = std::min(next, last_present_ + kFrameMs);
   if (mode_ == RunMode::Headless) {
-    std::int64_t next = deadline;
     if (!input_.empty()) next = std::min(next, input_.front().due);
-    next = std::min(next, NextTimerDue());
     virtual_now_ = std::max(virtual_now_ + 1, next);
     return;
   }
-  // About a millisecond between pumps: waiting never spins a core.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!input_.empty()) return;
+  // Sleeps until input arrives or the next timer or frame is due: waiting costs no CPU.
+  const std::int64_t ms = std::min(next - TickCount(), kLongestSleepMs);
+  if (ms > 0) display_->WaitForEvent(static_cast<int>(ms));
 }
 
 void Application::Wait(std::int64_t ms) {
   if (ms <= 0) return;
-  const std::int64_t deadline = TickCount() + ms;
-  ++waiting_;
-  struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{waiting_};
+  WaitUntil(TickCount() + ms, nullptr);
+}
+
+bool Application::WaitUntil(std::int64_t deadline, const std::function<bool()>& done) {
+  frame_dirty_ = true;  // the caller may have changed the screens before waiting
   for (;;) {
-    DoEvents();
-    if (TickCount() >= deadline) return;
+    ProcessEvents();
+    if (done && done()) return true;
+    if (TickCount() >= deadline) return false;
     IdleUntil(deadline);
   }
 }
@@ -239,40 +260,35 @@ void Application::SpinUntil(std::int64_t deadline) {
     return;
   }
   Present(true);
-  while (TickCount() <= deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const std::int64_t ms = deadline + 1 - TickCount();
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void Application::Run() {
   while (running_) {
-    DoEvents();
+    ProcessEvents();
     if (!running_) break;
-    if (frame_dirty_) Present(true);
-    if (mode_ == RunMode::Headless) {
-      if (input_.empty() && NextTimerDue() == INT64_MAX) return;  // nothing can happen any more
-      IdleUntil(INT64_MAX);
-      continue;
+    if (mode_ == RunMode::Headless && input_.empty() && NextTimerDue() == INT64_MAX) {
+      Present(true);
+      return;  // nothing can happen any more
     }
-    // Sleep until input arrives or the next timer is due: an idle program uses no CPU.
-    const std::int64_t next = NextTimerDue();
-    const std::int64_t wait =
-        next == INT64_MAX ? 250 : std::clamp<std::int64_t>(next - TickCount(), 0, 250);
-    if (input_.empty() && wait > 0) display_->WaitForEvent(static_cast<int>(wait));
+    IdleUntil(INT64_MAX);
   }
 }
 
 bool Application::EnterFullScreen() {
-  if (!display_) return headless_fullscreen_ok_;
+  if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
   return display_->SetFullScreen(true);
 }
 
 bool Application::LeaveFullScreen() {
-  if (!display_) return headless_fullscreen_ok_;
+  if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
   return display_->SetFullScreen(false);
 }
 
 void Application::DesktopMode(int& width, int& height, int& bits) const {
   SDL_DisplayMode mode{};
-  if (display_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (mode_ == RunMode::Window && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     width = mode.w;
     height = mode.h;
     bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
@@ -281,6 +297,19 @@ void Application::DesktopMode(int& width, int& height, int& bits) const {
   width = 640;
   height = 480;
   bits = 32;
+}
+
+bool Application::OpenHeadlessDisplay(int width, int height) {
+  auto display = std::make_unique<Display>();
+  std::string error;
+  if (!display->Open("", error)) return false;
+  display->Resize(width, height);
+  display_ = std::move(display);
+  return true;
+}
+
+std::int64_t Application::PixelsPresented() const {
+  return display_ ? display_->PixelsWritten() : 0;
 }
 
 const Surface& Application::ComposeFrame() {

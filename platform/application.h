@@ -53,10 +53,13 @@ class Application {
   // Screens the layer makes itself (message boxes): owned here, not looked up by type.
   Form& AddUntypedForm(std::unique_ptr<Form> form);
 
-  // Processes every pending event (input, timers, unloads) and presents the frame when due.
+  // Processes every pending event (input, timers, unloads) and shows what the caller changed.
   void DoEvents();
   // Pauses for ms milliseconds while events keep being processed. Returns at once for ms <= 0.
   void Wait(std::int64_t ms);
+  // Processes events, sleeping between them, until the clock reaches deadline or done (asked
+  // after each round of events) is true. True when done ended the wait.
+  bool WaitUntil(std::int64_t deadline, const std::function<bool()>& done);
   // Pauses until the clock reaches deadline without processing events, showing the frame (for
   // animations that must not be interrupted).
   void SpinUntil(std::int64_t deadline);
@@ -84,6 +87,13 @@ class Application {
 
   // The composed 640 x 480 frame as it would be shown now.
   const Surface& ComposeFrame();
+  // Tests and benchmarks: shows the frames of the headless program in a window of this size on
+  // SDL's current video driver (the dummy one in tests), as the program does. False when no
+  // window could be made.
+  bool OpenHeadlessDisplay(int width, int height);
+  // Frames shown so far, and the window pixels written for them.
+  int FramesPresented() const { return frames_presented_; }
+  std::int64_t PixelsPresented() const;
 
   // Screen stacking (back to front) and activation, used by Form.
   void BringToFront(Form& f);
@@ -112,6 +122,9 @@ class Application {
   void DispatchKey(const InputEvent& e);
   bool FireDueTimers();
   void ReapUnloaded();
+  // One round of events; the frame is shown when anything happened.
+  void ProcessEvents();
+  // Shows the parts of the composed frame that changed, at most once a frame time unless forced.
   void Present(bool force);
   void IdleUntil(std::int64_t deadline);
   std::int64_t NextTimerDue() const;
@@ -129,10 +142,11 @@ class Application {
   bool headless_fullscreen_ok_ = true;
   std::int64_t virtual_now_ = 0;
   std::int64_t last_present_ = -1000;
-  bool frame_dirty_ = true;
-  int waiting_ = 0;  // nesting of Wait calls
+  bool frame_dirty_ = true;  // the screens may have changed since the frame was last composed
   std::unique_ptr<Display> display_;
   Surface frame_{640, 480, kBlack};
+  Surface shown_{640, 480, kBlack};  // the frame on the display
+  int frames_presented_ = 0;
 
   std::vector<std::unique_ptr<Form>> forms_;
   std::unordered_map<std::type_index, Form*> by_type_;

@@ -15,20 +15,14 @@ bool Display::Open(const std::string& title, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  SDL_Surface* framebuffer = SDL_GetWindowSurface(window_);
+  if (!framebuffer) {
     error = SDL_GetError();
     return false;
   }
-  // The 640 x 480 picture keeps its aspect when the window is larger (full screen).
-  SDL_RenderSetLogicalSize(renderer_, 640, 480);
-  texture_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
-  if (!texture_) {
-    error = SDL_GetError();
-    return false;
-  }
+  window_width_ = framebuffer->w;
+  window_height_ = framebuffer->h;
+  scaler_.Resize(640, 480, window_width_, window_height_);
   cursors_ = MakeCursors();
   SDL_StartTextInput();
   return true;
@@ -38,20 +32,57 @@ Display::~Display() {
   for (SDL_Cursor* c : cursors_) {
     if (c) SDL_FreeCursor(c);
   }
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (staging_) SDL_FreeSurface(staging_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Display::Present(const Surface& frame) {
-  // Colours keep red in the low byte, which is ABGR8888 in memory order on little-endian hosts;
-  // the top byte is never read as alpha because the texture is drawn without blending.
-  SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+SDL_Surface* Display::Framebuffer(const Surface& frame) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return nullptr;
+  if (target->w != window_width_ || target->h != window_height_) {
+    window_width_ = target->w;
+    window_height_ = target->h;
+    scaler_.Resize(frame.Width(), frame.Height(), window_width_, window_height_);
+    if (staging_) SDL_FreeSurface(staging_), staging_ = nullptr;
+    whole_ = true;
+  }
+  if (target->format->BytesPerPixel == 4) return target;
+  if (!staging_) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, window_width_, window_height_, 32,
+                                              SDL_PIXELFORMAT_XBGR8888);
+  }
+  return staging_;
+}
+
+void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
+  SDL_Surface* target = Framebuffer(frame);
+  if (!target) return;
+  std::vector<SDL_Rect> areas;
+  if (whole_) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    areas.push_back({0, 0, window_width_, window_height_});
+  } else {
+    for (const Rect& r : changed) {
+      const Rect a = scaler_.WindowArea(r);
+      if (a.w > 0 && a.h > 0) areas.push_back({a.x, a.y, a.w, a.h});
+    }
+  }
+  if (areas.empty()) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
+                           target->format->Rshift, target->format->Gshift, target->format->Bshift};
+  for (const SDL_Rect& a : areas) {
+    scaler_.Scale(frame, Rect{a.x, a.y, a.w, a.h}, pixels);
+    pixels_written_ += static_cast<std::int64_t>(a.w) * a.h;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (target == staging_) {
+    SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+    for (SDL_Rect a : areas) SDL_BlitSurface(staging_, &a, window_surface, &a);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+  whole_ = false;
 }
 
 namespace {
@@ -122,16 +153,14 @@ bool Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
       case SDL_MOUSEBUTTONUP:
         out.kind =
             e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-        out.x = e.button.x;
-        out.y = e.button.y;
+        scaler_.ToFrame(e.button.x, e.button.y, out.x, out.y);
         out.button = ButtonOf(e.button.button);
         out.shift = ShiftOf(SDL_GetModState());
         if (out.button) events.push_back(out);
         break;
       case SDL_MOUSEMOTION:
         out.kind = InputEvent::Kind::MouseMove;
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        scaler_.ToFrame(e.motion.x, e.motion.y, out.x, out.y);
         out.shift = ShiftOf(SDL_GetModState());
         events.push_back(out);
         break;
@@ -148,7 +177,11 @@ bool Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
         events.push_back(out);
         break;
       case SDL_WINDOWEVENT:
-        redraw = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          whole_ = true;
+          redraw = true;
+        }
         break;
       case SDL_QUIT:
         out.kind = InputEvent::Kind::Close;
@@ -182,6 +215,11 @@ bool Display::SetFullScreen(bool on) {
   SDL_SetWindowSize(window_, bounds.w, bounds.h);
   SDL_RaiseWindow(window_);
   return true;
+}
+
+void Display::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  whole_ = true;
 }
 
 void Display::SetCursor(Cursor c) {

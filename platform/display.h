@@ -1,11 +1,16 @@
 #pragma once
-// The one SDL window that shows the composed 640 x 480 frame, and its input.
+// The one SDL window that shows the composed 640 x 480 frame, and its input. The frame is scaled
+// into the window's own framebuffer, which on most systems needs no GPU, no GL and no extra
+// threads; SDL_FRAMEBUFFER_ACCELERATION=1 makes SDL show that framebuffer through its accelerated
+// renderer instead.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/cursor.h"
+#include "platform/frame_scaler.h"
 #include "platform/input_event.h"
 #include "platform/surface.h"
 
@@ -17,20 +22,34 @@ class Display {
   bool Open(const std::string& title, std::string& error);
   ~Display();
 
-  void Present(const Surface& frame);
+  // Shows the frame areas `changed` of frame; all of it after the window was uncovered or
+  // resized.
+  void Present(const Surface& frame, const std::vector<Rect>& changed);
+  // True until the whole window has been drawn again after it was shown, uncovered or resized.
+  bool NeedsWholeFrame() const { return whole_; }
+  // Window pixels written so far (measures what presenting costs).
+  std::int64_t PixelsWritten() const { return pixels_written_; }
   // Moves pending window events into events, translated to frame pixels. True when the window
   // needs drawing again (shown, uncovered, resized).
   bool Poll(std::vector<InputEvent>& events, std::int64_t now);
   // Sleeps until an event arrives or timeout_ms has passed.
   void WaitForEvent(int timeout_ms);
   bool SetFullScreen(bool on);
+  void Resize(int width, int height);
   void SetCursor(Cursor c);
   std::string ClipboardText() const;
 
  private:
+  // The window's framebuffer, laid out again when its size changed.
+  SDL_Surface* Framebuffer(const Surface& frame);
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  FrameScaler scaler_;
+  int window_width_ = 0, window_height_ = 0;
+  // Where the scaled picture is made when the framebuffer does not hold 32-bit pixels.
+  SDL_Surface* staging_ = nullptr;
+  bool whole_ = true;
+  std::int64_t pixels_written_ = 0;
   std::vector<SDL_Cursor*> cursors_;
   Cursor current_ = Cursor::Default;
 };

@@ -140,7 +140,7 @@ MsgResult MsgBox(const std::string& text, const std::string& title, MsgButtons b
   app.PushModal(form);
   form.Show();
   form.TakeKeyboard();
-  while (!answered && app.Running()) app.Wait(10);
+  app.WaitUntil(INT64_MAX, [&] { return answered || !app.Running(); });
   form.Unload();
   return answer;
 }

@@ -3,10 +3,36 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 
 namespace platform {
 namespace {
+
+// Sends stderr to /dev/null while it lives.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    if (std::FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), STDERR_FILENO);
+      std::fclose(null);
+    }
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 struct Mixer {
   bool open = false;
@@ -18,9 +44,19 @@ struct Mixer {
   bool Ensure() {
     if (tried) return open;
     tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    open = Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
-    if (open) Mix_AllocateChannels(1);
+    {
+      // The sound libraries report every device they fail to open on stderr; a machine without
+      // sound gets one line from us instead.
+      QuietStderr quiet;
+      open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+    }
+    if (open) {
+      Mix_AllocateChannels(1);
+    } else {
+      std::fprintf(stderr, "Rýsenka: no sound device (%s); playing without sound.\n",
+                   SDL_GetError());
+    }
     return open;
   }
   void Close() {

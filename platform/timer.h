@@ -20,6 +20,8 @@ class Timer {
   // Called by the event loop: fires when due. True when it fired.
   bool FireIfDue(std::int64_t now);
   std::int64_t Due() const { return due_; }
+  // True while its handler runs (it cannot fire again until it returns).
+  bool Running() const { return running_; }
 
  private:
   Form& owner_;

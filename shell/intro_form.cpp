@@ -36,8 +36,8 @@ void IntroForm::Timer1_Timer() {
       endTime_ = platform::TickCount() - 1000;
       Timer1.SetEnabled(false);
     } else {
-      // A press on the title arrives here and sets skip_.
-      platform::Wait(1);
+      // Sleeps until input or the end time; a press on the title arrives here and sets skip_.
+      app.WaitUntil(endTime_, [&] { return skip_ || !app.Running(); });
     }
     if (platform::TickCount() >= endTime_ || !app.Running()) break;
   }

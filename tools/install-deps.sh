@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its build and its tests need (skips what is there).
+# Installs the Debian packages that building and running the program need (skips what is there);
+# with --tests also those of the tests and benchmarks. Uses sudo apt-get unless run as root.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
-  fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libfontconfig-dev fonts-liberation2 fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

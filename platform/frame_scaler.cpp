@@ -1,0 +1,95 @@
+#include "platform/frame_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void FrameScaler::Resize(int frame_width, int frame_height, int window_width, int window_height) {
+  frame_width_ = frame_width;
+  frame_height_ = frame_height;
+  const double fit = std::min(static_cast<double>(window_width) / frame_width,
+                              static_cast<double>(window_height) / frame_height);
+  const int whole = static_cast<int>(std::floor(fit));
+  sharp_factor_ = whole >= 1 && whole >= kSharpShare * fit ? whole : 0;
+  const double scale = sharp_factor_ ? sharp_factor_ : fit;
+  const int w = std::max(1, static_cast<int>(std::lround(frame_width * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(frame_height * scale)));
+  picture_ = {(window_width - w) / 2, (window_height - h) / 2, w, h};
+  columns_ = Samples(frame_width, w, sharp_factor_);
+  rows_ = Samples(frame_height, h, sharp_factor_);
+}
+
+std::vector<FrameScaler::Sample> FrameScaler::Samples(int source, int dest, int sharp_factor) {
+  std::vector<Sample> out(static_cast<std::size_t>(dest));
+  for (int i = 0; i < dest; ++i) {
+    Sample& s = out[static_cast<std::size_t>(i)];
+    if (sharp_factor) {
+      s.first = s.second = i / sharp_factor;
+      continue;
+    }
+    // The centre of window pixel i, in source pixels, between the centres of two source pixels.
+    const double u = std::clamp((i + 0.5) * source / dest - 0.5, 0.0, source - 1.0);
+    s.first = static_cast<int>(u);
+    s.second = std::min(s.first + 1, source - 1);
+    s.weight = static_cast<int>(std::lround((u - s.first) * 256));
+  }
+  return out;
+}
+
+Rect FrameScaler::WindowArea(const Rect& r) const {
+  if (sharp_factor_) {
+    const int k = sharp_factor_;
+    return Rect{picture_.x + r.x * k, picture_.y + r.y * k, r.w * k, r.h * k}.Intersect(picture_);
+  }
+  // A window pixel blends the two source pixels around its centre: reach one pixel further.
+  const double sx = static_cast<double>(picture_.w) / frame_width_;
+  const double sy = static_cast<double>(picture_.h) / frame_height_;
+  const int x0 = static_cast<int>(std::floor((r.x - 1) * sx)) - 1;
+  const int y0 = static_cast<int>(std::floor((r.y - 1) * sy)) - 1;
+  const int x1 = static_cast<int>(std::ceil((r.x + r.w + 1) * sx)) + 1;
+  const int y1 = static_cast<int>(std::ceil((r.y + r.h + 1) * sy)) + 1;
+  return Rect{picture_.x + x0, picture_.y + y0, x1 - x0, y1 - y0}.Intersect(picture_);
+}
+
+namespace {
+// Mixes two colours, weight 0 to 256 for b; red and blue are mixed together in one word.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
+  if (weight == 0) return a;
+  const auto w = static_cast<std::uint32_t>(weight);
+  const std::uint32_t rb = (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+  const std::uint32_t g = (((a & 0x00FF00u) * (256 - w) + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
+  return rb | g;
+}
+}  // namespace
+
+void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarget& target) const {
+  const Rect a = area.Intersect(picture_);
+  const std::vector<Color>& src = frame.Pixels();
+  const bool native = target.red_shift == 0 && target.green_shift == 8 && target.blue_shift == 16;
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    const Sample& row = rows_[static_cast<std::size_t>(y - picture_.y)];
+    const Color* upper = src.data() + static_cast<std::size_t>(row.first) * frame_width_;
+    const Color* lower = src.data() + static_cast<std::size_t>(row.second) * frame_width_;
+    std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch;
+    for (int x = a.x; x < a.x + a.w; ++x) {
+      const Sample& col = columns_[static_cast<std::size_t>(x - picture_.x)];
+      const std::uint32_t top = Mix(upper[col.first], upper[col.second], col.weight);
+      const std::uint32_t c =
+          Mix(top, Mix(lower[col.first], lower[col.second], col.weight), row.weight);
+      out[x] = native ? c
+                      : (static_cast<std::uint32_t>(RedOf(c)) << target.red_shift) |
+                            (static_cast<std::uint32_t>(GreenOf(c)) << target.green_shift) |
+                            (static_cast<std::uint32_t>(BlueOf(c)) << target.blue_shift);
+    }
+  }
+}
+
+void FrameScaler::ToFrame(int wx, int wy, int& fx, int& fy) const {
+  fx = static_cast<int>(
+      std::floor(static_cast<double>(wx - picture_.x) * frame_width_ / picture_.w));
+  fy = static_cast<int>(
+      std::floor(static_cast<double>(wy - picture_.y) * frame_height_ / picture_.h));
+}
+
+}  // namespace platform
