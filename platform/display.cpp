@@ -5,6 +5,10 @@
 namespace platform {
 
 bool Display::Open(const std::string& title, std::string& error) {
+  // SDL would put its GL renderer behind the framebuffer; without a GPU driver that is a
+  // rasteriser with a thread per core and tens of megabytes for a 640 x 480 picture. The
+  // environment variable still chooses it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;

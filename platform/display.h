@@ -1,8 +1,8 @@
 #pragma once
 // The one SDL window that shows the composed 640 x 480 frame, and its input. The frame is scaled
-// into the window's own framebuffer, which on most systems needs no GPU, no GL and no extra
-// threads; SDL_FRAMEBUFFER_ACCELERATION=1 makes SDL show that framebuffer through its accelerated
-// renderer instead.
+// into the window's own framebuffer, which needs no GPU, no GL and no extra threads;
+// SDL_FRAMEBUFFER_ACCELERATION=1 in the environment makes SDL show that framebuffer through its
+// accelerated renderer instead.
 #include <SDL.h>
 
 #include <string>

@@ -1,0 +1,150 @@
+// How the 640 x 480 frame reaches the window: where it lies at common screen sizes, that showing
+// only the changed areas gives the same window as scaling the whole frame, and that a move which
+// changes nothing shows no frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/frame_diff.h"
+#include "platform/frame_scaler.h"
+#include "platform/picture_box.h"
+#include "platform/shapes.h"
+#include "platform/test_driver.h"
+
+namespace platform {
+namespace {
+
+struct PlacementCase {
+  int window_width, window_height;
+  int sharp_factor;  // 0: smooth
+  Rect picture;
+};
+
+TEST(FramePresentation, WholeScaleWhereItFillsMostOfTheScreenElseSmooth) {
+  const PlacementCase cases[] = {
+      {640, 480, 1, {0, 0, 640, 480}},       {1024, 768, 0, {0, 0, 1024, 768}},
+      {1366, 768, 0, {171, 0, 1024, 768}},   {1920, 1080, 2, {320, 60, 1280, 960}},
+      {1280, 1024, 2, {0, 32, 1280, 960}},   {800, 600, 0, {0, 0, 800, 600}},
+      {2560, 1440, 3, {320, 0, 1920, 1440}}, {320, 200, 0, {26, 0, 267, 200}},
+  };
+  for (const PlacementCase& c : cases) {
+    FrameScaler scaler;
+    scaler.Resize(640, 480, c.window_width, c.window_height);
+    SCOPED_TRACE(testing::Message() << c.window_width << " x " << c.window_height);
+    EXPECT_EQ(scaler.SharpFactor(), c.sharp_factor);
+    const Rect& p = scaler.Picture();
+    EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h}),
+              (std::vector<int>{c.picture.x, c.picture.y, c.picture.w, c.picture.h}));
+  }
+}
+
+TEST(FramePresentation, WindowPixelsMapBackToTheFramePixelUnderThem) {
+  FrameScaler sharp;
+  sharp.Resize(640, 480, 1920, 1080);
+  int x = 0;
+  int y = 0;
+  sharp.ToFrame(320, 60, x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  sharp.ToFrame(320 + 2 * 639 + 1, 60 + 2 * 479 + 1, x, y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 479);
+  sharp.ToFrame(319, 59, x, y);  // the dark border left of and above the picture
+  EXPECT_LT(x, 0);
+  EXPECT_LT(y, 0);
+  FrameScaler smooth;
+  smooth.Resize(640, 480, 1366, 768);
+  smooth.ToFrame(171 + 1023, 767, x, y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 479);
+}
+
+// A frame with detail everywhere, so that any wrongly scaled pixel shows.
+Surface Patterned() {
+  Surface s(640, 480, kWhite);
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) s.PSet(x, y, Rgb(x * 7, y * 5, (x ^ y) * 3));
+  }
+  return s;
+}
+
+std::vector<std::uint32_t> ScaleAll(const FrameScaler& scaler, const Surface& frame, int w, int h) {
+  std::vector<std::uint32_t> window(static_cast<std::size_t>(w) * h, 0);
+  scaler.Scale(frame, Rect{0, 0, w, h}, PixelTarget{window.data(), w, 16, 8, 0});
+  return window;
+}
+
+TEST(FramePresentation, ShowingTheChangedAreasEqualsScalingTheWholeFrame) {
+  const Surface before = Patterned();
+  Surface after = before;
+  after.Line(10, 470, 630, 12, kBlack);  // a long diagonal band
+  after.FillRect(300, 200, 1, 1, kRed);  // and one pixel
+  const std::vector<Rect> changed = ChangedAreas(before, after);
+  int changed_pixels = 0;
+  for (const Rect& r : changed) changed_pixels += r.w * r.h;
+  EXPECT_LT(changed_pixels, 640 * 480 / 8);  // a few bands, not one box around the diagonal
+  EXPECT_TRUE(ChangedAreas(after, after).empty());
+
+  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}, {500, 400}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    FrameScaler scaler;
+    scaler.Resize(640, 480, w, h);
+    std::vector<std::uint32_t> window = ScaleAll(scaler, before, w, h);
+    for (const Rect& r : changed) {
+      scaler.Scale(after, scaler.WindowArea(r), PixelTarget{window.data(), w, 16, 8, 0});
+    }
+    EXPECT_TRUE(window == ScaleAll(scaler, after, w, h));
+  }
+}
+
+class BandForm : public Form {
+ public:
+  PictureBox* board = nullptr;
+  LineShape* band = nullptr;
+
+ protected:
+  void FormLoad() override {
+    BackColor = Rgb(40, 60, 90);
+    board = &Add<PictureBox>("Pic");
+    board->Move(200, 100, 400, 300);
+    board->SetBackColor(kWhite);
+    band = &Add<LineShape>("Line1", board);
+    band->X1 = 10;
+    band->Y1 = 10;
+    band->Hide();
+    // The pupil drags a rubber band from (10, 10) with the button held.
+    board->On.MouseMove = [this](const MouseArgs& a) {
+      if (!a.Button) return;
+      band->X2 = a.X;
+      band->Y2 = a.Y;
+      band->Show();
+    };
+  }
+};
+
+TEST(FramePresentation, AMoveShowsOnlyWhatItChanged) {
+  TestDriver driver;
+  ASSERT_TRUE(App().OpenHeadlessDisplay(1024, 768));
+  App().FormOf<BandForm>().Show();
+  driver.Advance(100);
+  const int frames = App().FramesPresented();
+  ASSERT_GE(frames, 1);
+
+  driver.MoveTo(300, 200);  // nothing on the board follows the pointer yet
+  driver.Advance(20);
+  EXPECT_EQ(App().FramesPresented(), frames);
+
+  driver.Press(300, 200);
+  driver.MoveTo(330, 210);
+  driver.Advance(20);
+  const std::int64_t pixels = App().PixelsPresented();
+  driver.MoveTo(340, 230);
+  driver.Advance(20);
+  EXPECT_EQ(App().FramesPresented(), frames + 2);
+  EXPECT_LT(App().PixelsPresented() - pixels, 1024 * 768 / 10);
+  driver.Release(340, 230);
+}
+
+}  // namespace
+}  // namespace platform
