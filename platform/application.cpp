@@ -216,10 +216,10 @@ void Application::Present(bool force) {
   const std::int64_t now = TickCount();
   if (!force && now - last_present_ < kFrameMs) return;  // shown when the frame time is up
   frame_dirty_ = false;
+  last_present_ = now;
   ComposeFrame();
   const std::vector<Rect> changed = ChangedAreas(shown_, frame_);
   if (changed.empty() && !display_->NeedsWholeFrame()) return;
-  last_present_ = now;
   display_->Present(frame_, changed);
   std::swap(shown_, frame_);  // the next composition draws the whole frame anew
   ++frames_presented_;
@@ -313,10 +313,22 @@ std::int64_t Application::PixelsPresented() const {
 }
 
 const Surface& Application::ComposeFrame() {
-  frame_.FillRect(0, 0, frame_.Width(), frame_.Height(), kBlack);
+  // Screens are opaque: drawing starts at the topmost one that covers the whole frame.
+  auto first = stack_.end();
+  for (auto it = stack_.begin(); it != stack_.end(); ++it) {
+    const Form& f = **it;
+    if (f.visible_ && f.Left <= 0 && f.Top <= 0 && f.Left + f.Width >= frame_.Width() &&
+        f.Top + f.Height >= frame_.Height()) {
+      first = it;
+    }
+  }
+  if (first == stack_.end()) {
+    first = stack_.begin();
+    frame_.FillRect(0, 0, frame_.Width(), frame_.Height(), kBlack);
+  }
   Canvas canvas(frame_);
-  for (const Form* f : stack_) {
-    if (f->visible_) f->Draw(canvas);
+  for (auto it = first; it != stack_.end(); ++it) {
+    if ((*it)->visible_) (*it)->Draw(canvas);
   }
   return frame_;
 }

@@ -124,7 +124,7 @@ class Application {
   void ReapUnloaded();
   // One round of events; the frame is shown when anything happened.
   void ProcessEvents();
-  // Shows the parts of the composed frame that changed, at most once a frame time unless forced.
+  // Composes the frame and shows the parts that changed, at most once a frame time unless forced.
   void Present(bool force);
   void IdleUntil(std::int64_t deadline);
   std::int64_t NextTimerDue() const;
@@ -141,7 +141,7 @@ class Application {
   bool running_ = true;
   bool headless_fullscreen_ok_ = true;
   std::int64_t virtual_now_ = 0;
-  std::int64_t last_present_ = -1000;
+  std::int64_t last_present_ = -1000;  // when the frame was last composed
   bool frame_dirty_ = true;  // the screens may have changed since the frame was last composed
   std::unique_ptr<Display> display_;
   Surface frame_{640, 480, kBlack};

@@ -83,7 +83,9 @@ Control* Form::HitTest(int x, int y) const {
 
 void Form::Draw(Canvas& canvas) const {
   Canvas::ClipScope clip(canvas, Rect{Left, Top, Width, Height});
-  canvas.Fill(Rect{Left, Top, Width, Height}, BackColor);
+  if (!picture_ || picture_->Width() < Width || picture_->Height() < Height) {
+    canvas.Fill(Rect{Left, Top, Width, Height}, BackColor);
+  }
   if (picture_) canvas.Blit(*picture_, Left, Top);
   DrawChildren(canvas, Left, Top);
 }

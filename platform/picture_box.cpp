@@ -38,7 +38,9 @@ void PictureBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int x = origin_x + Left;
   const int y = origin_y + Top;
   Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
-  canvas.Fill(Rect{x, y, Width, Height}, image_.BackColor);
+  if (image_.Width() < Width || image_.Height() < Height) {
+    canvas.Fill(Rect{x, y, Width, Height}, image_.BackColor);
+  }
   canvas.Blit(image_, x, y);
   DrawChildren(canvas, x, y);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/raster.h"
 #include "platform/text_render.h"
@@ -152,9 +153,19 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
   w = std::min({w, src.width_ - sx, width_ - dx});
   h = std::min({h, src.height_ - sy, height_ - dy});
   if (w <= 0 || h <= 0) return;
+  const bool upward = &src == this && dy > sy;
+  if (op == RasterOp::Copy) {
+    // memmove: src may be this surface, overlapping or not.
+    for (int i = 0; i < h; ++i) {
+      const int r = upward ? h - 1 - i : i;
+      std::memmove(&pixels_[static_cast<std::size_t>((dy + r) * width_ + dx)],
+                   &src.pixels_[static_cast<std::size_t>((sy + r) * src.width_ + sx)],
+                   sizeof(Color) * static_cast<std::size_t>(w));
+    }
+    return;
+  }
   // Copy rows through a buffer so that src may be this surface, overlapping or not.
   std::vector<Color> row(static_cast<std::size_t>(w));
-  const bool upward = &src == this && dy > sy;
   for (int i = 0; i < h; ++i) {
     const int r = upward ? h - 1 - i : i;
     const Color* from = &src.pixels_[static_cast<std::size_t>((sy + r) * src.width_ + sx)];

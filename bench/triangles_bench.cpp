@@ -1,0 +1,85 @@
+// What a mouse move over the drawing board costs, from the input event to the window's pixels:
+// the screen's handler, the composed frame, the comparison with the frame shown, and the scaling
+// of what changed into a 1024 x 768 window. One iteration is one move; the mouse reports a move
+// every 10 ms.
+#include <benchmark/benchmark.h>
+
+#include "kernel/construction_records.h"
+#include "platform/application.h"
+#include "tests/support/exercise_fixture.h"
+#include "tests/support/screen_gestures.h"
+#include "triangles/troj_forms.h"
+
+namespace {
+
+class TriangleScreen : public test_support::ExerciseTest {
+ public:
+  TriangleScreen() {
+    SetUp();
+    form_ = &OpenScreen<triangles::Troj1Form>();
+    platform::App().OpenHeadlessDisplay(1024, 768);
+    driver_->Advance(100);
+  }
+  ~TriangleScreen() override { TearDown(); }
+  void TestBody() override {}
+
+  platform::TestDriver& Driver() { return *driver_; }
+  triangles::Troj1Form& Form() { return *form_; }
+  // The screen point of a board point.
+  static void OnBoard(const triangles::Troj1Form& form, int x, int y, int& sx, int& sy) {
+    test_support::ScreenPoint(form.Pic, x, y, sx, sy);
+  }
+
+ private:
+  triangles::Troj1Form* form_ = nullptr;
+};
+
+void Report(benchmark::State& state, int frames, std::int64_t pixels) {
+  const double moves = static_cast<double>(state.iterations());
+  state.counters["frames_per_move"] = (platform::App().FramesPresented() - frames) / moves;
+  state.counters["window_pixels_per_move"] =
+      static_cast<double>(platform::App().PixelsPresented() - pixels) / moves;
+}
+
+// A segment's rubber band and its length readout follow the pointer.
+void BM_DragRubberBand(benchmark::State& state) {
+  TriangleScreen screen;
+  triangles::Troj1Form& form = screen.Form();
+  form.ToolArmed = true;
+  form.CurrentTool = kernel::ObjectKind::Segment;
+  int x = 0;
+  int y = 0;
+  TriangleScreen::OnBoard(form, 40, 250, x, y);
+  screen.Driver().Press(x, y);
+  const int frames = platform::App().FramesPresented();
+  const std::int64_t pixels = platform::App().PixelsPresented();
+  int i = 0;
+  for (auto _ : state) {
+    TriangleScreen::OnBoard(form, 60 + i % 150, 240 - (i * 7) % 200, x, y);
+    screen.Driver().MoveTo(x, y);
+    screen.Driver().Advance(10);
+    ++i;
+  }
+  Report(state, frames, pixels);
+}
+BENCHMARK(BM_DragRubberBand);
+
+// The pointer passes over the board with no button held: nothing on the screen changes.
+void BM_MoveOverBoard(benchmark::State& state) {
+  TriangleScreen screen;
+  const int frames = platform::App().FramesPresented();
+  const std::int64_t pixels = platform::App().PixelsPresented();
+  int i = 0;
+  for (auto _ : state) {
+    int x = 0;
+    int y = 0;
+    TriangleScreen::OnBoard(screen.Form(), 60 + i % 150, 240 - (i * 7) % 200, x, y);
+    screen.Driver().MoveTo(x, y);
+    screen.Driver().Advance(10);
+    ++i;
+  }
+  Report(state, frames, pixels);
+}
+BENCHMARK(BM_MoveOverBoard);
+
+}  // namespace
