@@ -91,6 +91,23 @@ TEST_F(ScreensTest, PressOnTheTitleEndsItAtTheFirstTimerTickWithAClick) {
   EXPECT_EQ(App().ActiveForm(), &menu);
 }
 
+TEST_F(ScreensTest, PressWhileTheTitleWaitsEndsItAtOnce) {
+  shell::SelectForm& menu = StartProgram();
+  std::int64_t menuShownAt = -1;
+  menu.OnActivate = [&menuShownAt] { menuShownAt = platform::TickCount(); };
+  // The first tick (1,200 ms) is waiting for the end of the title when the pupil presses.
+  platform::InputEvent press;
+  press.kind = platform::InputEvent::Kind::MouseDown;
+  press.x = 320;
+  press.y = 240;
+  press.button = platform::kLeftButton;
+  const std::int64_t pressedAt = platform::TickCount() + 3000;
+  driver_.Schedule(3000, press);
+  driver_.Advance(4000);
+  EXPECT_GE(menuShownAt, pressedAt + 20);
+  EXPECT_LE(menuShownAt, pressedAt + 25);
+}
+
 TEST_F(ScreensTest, RefusedDisplaySwitchOnlyWarns) {
   App().SetHeadlessFullScreenWorks(false);
   shell::SelectForm& menu = StartProgram();
