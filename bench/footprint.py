@@ -5,7 +5,8 @@
 
 Starts the program from the build folder with the shipped data and media, and reports: start to
 the title picture on the screen, CPU on the title screen over its ten seconds, and on the menu
-afterwards: resident memory (now and peak), threads and idle CPU. Extra environment (for example
+afterwards: idle CPU, CPU per pointer move that changes a button's face (xdotool), threads and
+resident memory (now and peak). Extra environment (for example
 SDL_FRAMEBUFFER_ACCELERATION=1) is passed on to the program. Needs Xvfb.
 """
 import argparse
@@ -66,6 +67,15 @@ def status(pid, key):
     return "?"
 
 
+def screen_point(x, y, size):
+    """Where the frame pixel (x, y) lies on a full screen of this size (the program's placement)."""
+    width, height = (int(v) for v in size.split("x"))
+    fit = min(width / 640, height / 480)
+    scale = int(fit) if int(fit) >= 1 and int(fit) >= 0.85 * fit else fit
+    w, h = round(640 * scale), round(480 * scale)
+    return (width - w) // 2 + int((x + 0.5) * scale), (height - h) // 2 + int((y + 0.5) * scale)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/release")
@@ -109,6 +119,16 @@ def main():
         cpu0 = cpu_seconds(program.pid)
         time.sleep(5)
         print(f"CPU idle on the menu: {(cpu_seconds(program.pid) - cpu0) / 5 * 100:.1f} % of a core")
+        # The pointer goes to and fro between two topic buttons: each move lights one.
+        moves = 100
+        points = [screen_point(150, 166, args.size), screen_point(150, 227, args.size)]
+        cpu0 = cpu_seconds(program.pid)
+        for i in range(moves):
+            subprocess.run(["xdotool", "mousemove", *map(str, points[i % 2])], env=env, check=True)
+            time.sleep(0.03)
+        time.sleep(0.2)
+        per_move = (cpu_seconds(program.pid) - cpu0) / moves
+        print(f"CPU per move between two menu buttons: {per_move * 1000:.1f} ms")
         print(f"threads on the menu: {status(program.pid, 'Threads')}")
         print(f"resident memory on the menu: {int(status(program.pid, 'VmRSS')) / 1024:.1f} MB, "
               f"peak {int(status(program.pid, 'VmHWM')) / 1024:.1f} MB")

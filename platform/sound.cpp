@@ -56,6 +56,7 @@ struct Mixer {
     } else {
       std::fprintf(stderr, "Rýsenka: no sound device (%s); playing without sound.\n",
                    SDL_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and its device-watching thread
     }
     return open;
   }
@@ -67,8 +68,8 @@ struct Mixer {
       }
       chunks.clear();
       Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (tried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
     tried = false;
   }
