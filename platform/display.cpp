@@ -6,8 +6,8 @@ namespace platform {
 
 bool Display::Open(const std::string& title, std::string& error) {
   // SDL would put its GL renderer behind the framebuffer; without a GPU driver that is a
-  // rasteriser with a thread per core and tens of megabytes for a 640 x 480 picture. The
-  // environment variable still chooses it.
+  // rasteriser with a thread per core and tens of megabytes for a 640 x 480 picture.
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -48,7 +48,10 @@ SDL_Surface* Display::Framebuffer(const Surface& frame) {
     window_width_ = target->w;
     window_height_ = target->h;
     scaler_.Resize(frame.Width(), frame.Height(), window_width_, window_height_);
-    if (staging_) SDL_FreeSurface(staging_), staging_ = nullptr;
+    if (staging_) {
+      SDL_FreeSurface(staging_);
+      staging_ = nullptr;
+    }
     whole_ = true;
   }
   if (target->format->BytesPerPixel == 4) return target;
