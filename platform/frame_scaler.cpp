@@ -63,24 +63,51 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
 }
 }  // namespace
 
+namespace {
+// A colour of the frame (red in the low byte) as a window pixel.
+inline std::uint32_t ToTarget(std::uint32_t c, const PixelTarget& t) {
+  if (t.red_shift == 0 && t.green_shift == 8 && t.blue_shift == 16) return c & 0xFFFFFFu;
+  if (t.red_shift == 16 && t.green_shift == 8 && t.blue_shift == 0) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+  }
+  return (static_cast<std::uint32_t>(RedOf(c)) << t.red_shift) |
+         (static_cast<std::uint32_t>(GreenOf(c)) << t.green_shift) |
+         (static_cast<std::uint32_t>(BlueOf(c)) << t.blue_shift);
+}
+}  // namespace
+
 void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarget& target) const {
   const Rect a = area.Intersect(picture_);
-  const std::vector<Color>& src = frame.Pixels();
-  const bool native = target.red_shift == 0 && target.green_shift == 8 && target.blue_shift == 16;
+  if (a.w <= 0 || a.h <= 0) return;
+  // Frame rows scaled across, kept while the next window rows blend the same two.
+  std::vector<std::uint32_t> upper(static_cast<std::size_t>(a.w));
+  std::vector<std::uint32_t> lower(static_cast<std::size_t>(a.w));
+  int upper_row = -1;
+  int lower_row = -1;
+  const auto across = [&](int source_row, std::vector<std::uint32_t>& out) {
+    const Color* src = frame.Pixels().data() + static_cast<std::size_t>(source_row) * frame_width_;
+    const Sample* col = columns_.data() + (a.x - picture_.x);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = Mix(src[col[i].first], src[col[i].second], col[i].weight);
+    }
+  };
   for (int y = a.y; y < a.y + a.h; ++y) {
     const Sample& row = rows_[static_cast<std::size_t>(y - picture_.y)];
-    const Color* upper = src.data() + static_cast<std::size_t>(row.first) * frame_width_;
-    const Color* lower = src.data() + static_cast<std::size_t>(row.second) * frame_width_;
-    std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch;
-    for (int x = a.x; x < a.x + a.w; ++x) {
-      const Sample& col = columns_[static_cast<std::size_t>(x - picture_.x)];
-      const std::uint32_t top = Mix(upper[col.first], upper[col.second], col.weight);
-      const std::uint32_t c =
-          Mix(top, Mix(lower[col.first], lower[col.second], col.weight), row.weight);
-      out[x] = native ? c
-                      : (static_cast<std::uint32_t>(RedOf(c)) << target.red_shift) |
-                            (static_cast<std::uint32_t>(GreenOf(c)) << target.green_shift) |
-                            (static_cast<std::uint32_t>(BlueOf(c)) << target.blue_shift);
+    if (row.first == lower_row && row.first != upper_row) {
+      std::swap(upper, lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (row.first != upper_row) {
+      across(row.first, upper);
+      upper_row = row.first;
+    }
+    if (row.weight && row.second != lower_row) {
+      across(row.second, lower);
+      lower_row = row.second;
+    }
+    std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+      out[i] = ToTarget(Mix(upper[i], lower[i], row.weight), target);
     }
   }
 }

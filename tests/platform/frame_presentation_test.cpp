@@ -98,6 +98,26 @@ TEST(FramePresentation, ShowingTheChangedAreasEqualsScalingTheWholeFrame) {
   }
 }
 
+TEST(FramePresentation, ColoursLandInTheWindowsChannelOrder) {
+  const Surface frame(640, 480, Rgb(10, 20, 30));
+  struct Case {
+    int red_shift, green_shift, blue_shift;
+    std::uint32_t pixel;
+  };
+  for (const Case& c :
+       {Case{16, 8, 0, 0x0A141Eu}, Case{0, 8, 16, 0x1E140Au}, Case{24, 16, 8, 0x0A141E00u}}) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, {1280, 960}}) {
+      FrameScaler scaler;
+      scaler.Resize(640, 480, w, h);
+      std::vector<std::uint32_t> window(static_cast<std::size_t>(w) * h, 0);
+      scaler.Scale(frame, Rect{0, 0, w, h},
+                   PixelTarget{window.data(), w, c.red_shift, c.green_shift, c.blue_shift});
+      EXPECT_EQ(window[static_cast<std::size_t>(h / 2) * w + w / 2], c.pixel) << c.red_shift;
+      EXPECT_EQ(window.back(), c.pixel) << c.red_shift;
+    }
+  }
+}
+
 class BandForm : public Form {
  public:
   PictureBox* board = nullptr;
