@@ -1,11 +1,15 @@
-// Every task of every triangle type, worked as intended on several seeds, finishes the figure
-// without a penalty point.
+// Every task of every triangle type, worked as intended, finishes the figure without a penalty
+// point.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/support/error_log.h"
+#include "tests/support/sweep.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
@@ -16,26 +20,36 @@ using test_support::LoggedErrors;
 
 class IntendedConstruction : public TriangleTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(IntendedConstruction, FinishesWithoutPenalty) {
+// Many random examples of every task, each worked exactly: every one finishes without a penalty
+// point. RYSENKA_SWEEP_DRAWS makes the sweep long; the figures per task are printed.
+TEST_P(IntendedConstruction, SweepFinishesWithoutPenalty) {
   triangles::TriangleForm& form = OpenScreen(GetParam());
   const auto tasks = LoadedTasks(form);
   ASSERT_FALSE(tasks.empty());
+  const int draws = test_support::SweepDraws(20);
   for (const kernel::TaskRecord& task : tasks) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 17u, 99u}) {
-      SCOPED_TRACE("task " + task.TaskCode + ", seed " + std::to_string(seed));
-      platform::SeedRandom(seed);
-      KeepOnlyTask(form, task);
+    platform::SeedRandom(static_cast<std::uint32_t>(GetParam() * 100 + std::stoi(task.TaskCode)));
+    KeepOnlyTask(form, task);
+    int finished = 0;
+    int penaltyFree = 0;
+    for (int draw = 0; draw < draws; ++draw) {
       form.PicTop_Click(2);
+      const std::array<float, 3> values = form.GivenValue;
       Pupil pupil(form);
       pupil.WorkExample();
-      EXPECT_TRUE(form.ConstructionFinished);
+      finished += form.ConstructionFinished ? 1 : 0;
       form.EvaluateExample();
-      EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
-      // The third vertex stands above the side, as the side was drawn.
+      penaltyFree += shell::PenaltyPoints == 0 ? 1 : 0;
       const kernel::ConstructionObject& vertex = kernel::ObjectTable(4);
-      EXPECT_EQ(vertex.Kind, kernel::ObjectKind::Point);
-      EXPECT_LT(vertex.Y1, 300);
+      const bool above = vertex.Kind == kernel::ObjectKind::Point && vertex.Y1 < 300;
+      if (!form.ConstructionFinished || shell::PenaltyPoints != 0 || !above) {
+        ADD_FAILURE() << "task " << task.TaskCode << ", values " << values[0] << " " << values[1]
+                      << " " << values[2] << ": finished " << form.ConstructionFinished << ", "
+                      << LoggedErrors();
+      }
     }
+    std::cout << "type " << GetParam() << " task " << task.TaskCode << ": " << draws << " draws, "
+              << finished << " finished, " << penaltyFree << " penalty-free\n";
   }
 }
 
