@@ -53,6 +53,34 @@ TEST_P(IntendedConstruction, SweepFinishesWithoutPenalty) {
   }
 }
 
+// A ray drawn straight up from the side: the third vertex that the rounded intersection finds a
+// pixel beside it still lies on it, so the figure finishes.
+TEST_F(TriangleTest, VerticalRayStillMeetsTheOtherLocus) {
+  struct Case {
+    int type;
+    const char* task;
+    std::array<float, 3> values;
+  };
+  for (const Case& c :
+       {Case{3, "7", {90, 40, 20}}, Case{3, "7", {50, 90, 15}}, Case{3, "6", {90, 17, 30}},
+        Case{3, "5", {21, 90, 44}}, Case{2, "2", {90, 12, 25}}, Case{2, "3", {18, 90, 11}},
+        Case{4, "01", {20, 15, 90}}, Case{4, "02", {13, 10, 90}}, Case{6, "13", {16, 13, 90}},
+        Case{6, "14", {21, 18, 90}}}) {
+    SCOPED_TRACE(std::string("task ") + c.task + ", first value " + std::to_string(c.values[0]));
+    triangles::TriangleForm& form = OpenScreen(c.type);
+    for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+      if (task.TaskCode == c.task) KeepOnlyTask(form, task);
+    }
+    form.PicTop_Click(2);
+    form.GivenValue = c.values;
+    Pupil pupil(form);
+    pupil.WorkExample();
+    EXPECT_TRUE(form.ConstructionFinished);
+    form.EvaluateExample();
+    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTypes, IntendedConstruction, ::testing::Range(1, 9));
 
 // The same work done with the mouse and the keyboard on the screen: every gesture reaches its
