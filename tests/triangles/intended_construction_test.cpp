@@ -34,7 +34,7 @@ TEST_P(IntendedConstruction, SweepFinishesWithoutPenalty) {
     int penaltyFree = 0;
     for (int draw = 0; draw < draws; ++draw) {
       form.PicTop_Click(2);
-      const std::array<float, 3> values = form.GivenValue;
+      const std::array<float, 3> values = form.Example.GivenValue;
       Pupil pupil(form);
       pupil.WorkExample();
       finished += form.ConstructionFinished ? 1 : 0;
@@ -72,7 +72,7 @@ TEST_F(TriangleTest, VerticalRayStillMeetsTheOtherLocus) {
       if (task.TaskCode == c.task) KeepOnlyTask(form, task);
     }
     form.PicTop_Click(2);
-    form.GivenValue = c.values;
+    form.Example.GivenValue = c.values;
     Pupil pupil(form);
     pupil.WorkExample();
     EXPECT_TRUE(form.ConstructionFinished);

@@ -4,6 +4,7 @@
 // also be taken alone, to make one of them wrong.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kernel/board_point.h"
 #include "platform/test_driver.h"
@@ -26,6 +27,9 @@ class Pupil {
   void DrawLocus(int taskStep);  // 1 or 2
   // Lets the loci draw their given elements again from the first (after a step back).
   void ForgetLoci() { usedAngles_ = usedSides_ = 0; }
+  // Takes the last drawn step back with the step-back button; the given element that a locus
+  // used is free again.
+  void StepBack();
 
   // The letter of the side the construction starts from, and the value of a given element.
   std::string SideLetter() const;
@@ -50,6 +54,7 @@ class Pupil {
   std::map<std::string, kernel::BoardPoint> vertices_;
   int usedAngles_ = 0;
   int usedSides_ = 0;
+  std::vector<int*> usedByStep_;  // per drawn step: the count its given element came from
 };
 
 }  // namespace triangles_test
