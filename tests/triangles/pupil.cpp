@@ -150,9 +150,8 @@ void Pupil::Drag(BoardPoint from, BoardPoint to) {
 
 // The side lies level near the bottom of the board, drawn so that the third vertex comes above
 // it (A, B, C counter-clockwise): AB and BC from left to right, AC from right to left.
-void Pupil::DrawSide() {
+void Pupil::DrawSide(const std::string& side) {
   usedByStep_.assign(1, nullptr);
-  const std::string side = SideLetter();
   const int value = ValueOf(side);
   const auto [first, second] = Ends(side);
   const int left = kBoardMiddle - 4 * value;

@@ -23,8 +23,9 @@ class Pupil {
   void WorkExample();
   // Marks the givens on the sample figure; with the mouse, then closes the marking panel.
   void MarkGivens();
-  void DrawSide();
-  void DrawLocus(int taskStep);  // 1 or 2
+  void DrawSide() { DrawSide(SideLetter()); }
+  void DrawSide(const std::string& side);  // "a", "b" or "c", with its given length
+  void DrawLocus(int taskStep);            // 1 or 2
   // Lets the loci draw their given elements again from the first (after a step back).
   void ForgetLoci() { usedAngles_ = usedSides_ = 0; }
   // Takes the last drawn step back with the step-back button; the given element that a locus
