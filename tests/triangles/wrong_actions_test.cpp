@@ -402,6 +402,44 @@ TEST_P(WrongActions, ChargeTheirCodes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WrongActions, ::testing::Range<std::size_t>(0, Cases().size()));
 
+// Where a press starts a ray (snapped to a named point strictly within 8 pixels in both axes) or
+// centres a circle (the nearest named point strictly within 15): midpoints count on the second
+// screen only.
+TEST_F(TriangleTest, PressSnapsWithinItsRadius) {
+  struct Case {
+    int type;
+    const char* task;
+    int button;  // 1 ray, 4 circle
+    int row;
+    const char* point;
+    int dx, dy;
+    bool snapped;
+  };
+  const Case cases[] = {
+      {2, "2", 1, 1, "A", 7, -7, true},    {2, "2", 1, 1, "A", 8, 0, false},
+      {2, "2", 1, 1, "A", 0, -8, false},   {2, "2", 1, 1, "Sc", 3, 3, false},
+      {2, "2", 4, 1, "A", 14, -14, true},  {2, "2", 4, 1, "A", 15, 0, false},
+      {2, "2", 4, 1, "Sc", 2, -2, false},  {7, "19", 1, 2, "Sa", 3, 3, true},
+      {7, "19", 4, 4, "Sa", 14, 14, true}, {7, "19", 4, 4, "Sa", 0, 15, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.point) + " " + std::to_string(c.dx) + ", " + std::to_string(c.dy) +
+                 " on type " + std::to_string(c.type));
+    triangles::TriangleForm& form = OpenScreen(c.type);
+    for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+      if (task.TaskCode == c.task) KeepOnlyTask(form, task);
+    }
+    form.PicTop_Click(2);
+    Pupil pupil(form);
+    pupil.DrawSide();
+    pupil.Choose(c.button, c.row);
+    const kernel::BoardPoint at = pupil.PointOf(c.point);
+    const kernel::BoardPoint pressed{at.X + c.dx, at.Y + c.dy};
+    form.BoardMouseDown({platform::kLeftButton, 0, pressed.X, pressed.Y});
+    EXPECT_EQ(form.ThisStep.AnchorPoint, c.snapped ? at : pressed);
+  }
+}
+
 // The check: steps that do not match the task, a wrong marking once there is a penalty, and an
 // unfinished construction.
 TEST_F(TriangleTest, CheckChargesStepsMarkingAndUnfinishedConstruction) {
