@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <iostream>
 
 #include "kernel/construction_tables.h"
@@ -78,6 +79,56 @@ TEST_F(TriangleTest, VerticalRayStillMeetsTheOtherLocus) {
     EXPECT_TRUE(form.ConstructionFinished);
     form.EvaluateExample();
     EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+  }
+}
+
+// Two circles meeting on both sides of the first side: the second screen keeps the other
+// meeting point as a primed vertex when the intersection leaves it standing (here, the lower point
+// lying near the board's lower edge comes second whichever circle was drawn first); the first
+// screen never does.
+TEST_F(TriangleTest, SecondSolutionIsThePrimedVertex) {
+  struct Case {
+    int type;
+    const char* task;
+    bool reversed;  // the task's second circle drawn first
+    bool primed;
+  };
+  // Type 5, task "07": side a (BC), circles around Sa (radius ta) and C (radius b). Type 1: side
+  // c (AB), circles around B (radius a) and A (radius b).
+  for (const Case& c : {Case{5, "07", false, true}, Case{5, "07", true, true},
+                        Case{1, "1", false, false}, Case{1, "1", true, false}}) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + (c.reversed ? ", reversed" : ""));
+    platform::SeedRandom(4);
+    triangles::TriangleForm& form = OpenScreen(c.type);
+    for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+      if (task.TaskCode == c.task) KeepOnlyTask(form, task);
+    }
+    form.PicTop_Click(2);
+    Pupil pupil(form);
+    pupil.MarkGivens();
+    pupil.DrawSide();
+    if (c.reversed) pupil.ForgetLoci();
+    pupil.DrawLocus(c.reversed ? 2 : 1);
+    pupil.DrawLocus(c.reversed ? 1 : 2);
+    ASSERT_TRUE(form.ConstructionFinished);
+    const std::string third = c.type == 5 ? "A" : "C";
+    ASSERT_EQ(kernel::ObjectCount, c.primed ? 5 : 4);
+    const kernel::ConstructionObject& vertex = kernel::ObjectTable(4);
+    EXPECT_EQ(vertex.Name1, third);
+    EXPECT_LT(vertex.Y1, 300);  // above the side
+    if (!c.primed) continue;
+    // The other meeting point, mirrored across the side, and the second triangle to it.
+    const kernel::ConstructionObject& primed = kernel::ObjectTable(5);
+    EXPECT_EQ(primed.Kind, kernel::ObjectKind::Point);
+    EXPECT_EQ(primed.Name1, third + "'");
+    EXPECT_NEAR(primed.X1, vertex.X1, 2);
+    EXPECT_NEAR(primed.Y1 - 300, 300 - vertex.Y1, 2);
+    const kernel::ConstructionObject& side = kernel::ObjectTable(1);
+    // Ten pixels below the side, on the board.
+    const double t = 10.0 / (primed.Y1 - side.Y1);
+    const int x = static_cast<int>(std::lround(side.X1 + t * (primed.X1 - side.X1)));
+    const int y = side.Y1 + 10;
+    EXPECT_EQ(form.Pic.Image().Point(x, y), platform::kBlack);
   }
 }
 
