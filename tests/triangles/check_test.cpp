@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct MarkingCase {
   int earlierPenalty;
   bool charged;
 };
+
+void PrintTo(const MarkingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Marking : public TriangleTest, public ::testing::WithParamInterface<MarkingCase> {};
 
@@ -130,6 +135,10 @@ struct UnfinishedCase {
   int earlierPenalty;
   const char* pointsText;  // what the message of code 300 ends with
 };
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) {
+  *os << "earlier penalty " << c.earlierPenalty;
+}
 
 class Unfinished : public TriangleTest, public ::testing::WithParamInterface<UnfinishedCase> {};
 
