@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <numbers>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
@@ -76,6 +77,38 @@ TEST_F(TriangleTest, VerticalRayStillMeetsTheOtherLocus) {
     form.Example.GivenValue = c.values;
     Pupil pupil(form);
     pupil.WorkExample();
+    EXPECT_TRUE(form.ConstructionFinished);
+    form.EvaluateExample();
+    EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
+  }
+}
+
+// The side drawn straight up, and a ray from A at 90 degrees to it: the ray is level, and the
+// vertex found a pixel beside it still lies on it.
+TEST_F(TriangleTest, LevelRayStillMeetsTheOtherLocus) {
+  triangles::TriangleForm& form = OpenScreen(3);
+  for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+    if (task.TaskCode == "7") KeepOnlyTask(form, task);  // alfa, beta, c
+  }
+  for (const int beta : {20, 33, 44}) {
+    SCOPED_TRACE("beta " + std::to_string(beta));
+    form.PicTop_Click(2);
+    form.Example.GivenValue = {90, static_cast<float>(beta), 25};
+    Pupil pupil(form);
+    pupil.MarkGivens();
+    const kernel::BoardPoint a{300, 300};
+    const kernel::BoardPoint b{300, 100};
+    pupil.Choose(1, 1);  // AB
+    pupil.Type("25");
+    pupil.Drag(a, b);
+    pupil.Choose(1, 2);  // BX at beta, measured clockwise from BA
+    pupil.Type(std::to_string(beta));
+    const double turn = (270.0 - beta) * std::numbers::pi / 180;
+    pupil.Drag(b, {static_cast<int>(std::lround(b.X + 150 * std::cos(turn))),
+                   static_cast<int>(std::lround(b.Y - 150 * std::sin(turn)))});
+    pupil.Choose(1, 1);  // AY at alfa, drawn last: level, to the left
+    pupil.Type("90");
+    pupil.Drag(a, {a.X - 150, a.Y});
     EXPECT_TRUE(form.ConstructionFinished);
     form.EvaluateExample();
     EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
