@@ -54,8 +54,8 @@ class TriangleForm : public workspace::ExerciseScreen {
   // What belongs to one step; the step's start replaces it whole (with the shared CurrentTool,
   // CurrentChoice and WrongChoice).
   struct StepState {
-    std::string
-        ChoiceName;  // a circle's radius element, or the reference of a parallel/perpendicular
+    // A circle's radius element, or the reference of a parallel or perpendicular.
+    std::string ChoiceName;
     bool ToolArmed = false;  // a choice was made; the board may draw its object
     kernel::BoardPoint AnchorPoint;
     kernel::BoardPoint DragEnd;
