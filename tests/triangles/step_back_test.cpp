@@ -111,5 +111,32 @@ TEST_P(StepBack, RestoresTheScreenBeforeTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, StepBack, ::testing::Range(1, 9));
 
+// The step-back button pressed with the mouse, on both screens, from the finished figure back to
+// the first locus; drawn again, the figure finishes without a charge.
+TEST_F(TriangleTest, StepBackWithTheMouse) {
+  for (const int type : {2, 7}) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    platform::SeedRandom(2);
+    triangles::TriangleForm& form = OpenScreen(type);
+    Pupil pupil(form, *driver_);
+    pupil.MarkGivens();
+    pupil.DrawSide();
+    pupil.DrawLocus(1);
+    const ScreenState firstLocusDrawn = Capture(form);
+    pupil.DrawLocus(2);
+    ASSERT_TRUE(form.ConstructionFinished);
+    pupil.StepBack();
+    ExpectSame(firstLocusDrawn, Capture(form));
+    pupil.StepBack();
+    EXPECT_EQ(form.StepNumber, 2);
+    EXPECT_EQ(kernel::ObjectCount, 1);
+    pupil.DrawLocus(1);
+    pupil.DrawLocus(2);
+    EXPECT_TRUE(form.ConstructionFinished);
+    driver_->Click(form.PicTop[1]);  // the check
+    EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
+  }
+}
+
 }  // namespace
 }  // namespace triangles_test
