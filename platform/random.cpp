@@ -34,9 +34,13 @@ void SeedRandom(std::uint32_t seed) {
 }
 
 float Rnd() {
-  // The top 24 bits fill a float's mantissa exactly, so the largest value is 1 - 2^-24, never 1.
+  // 24 bits fill a float's mantissa exactly; the top 256 steps are drawn again, which leaves the
+  // margin below 1 that kRndLargest describes and keeps the other steps equally likely.
+  constexpr std::uint32_t kSteps = 16777216 - 256;
   constexpr float kStep = 1.0f / 16777216.0f;
-  return static_cast<float>(State().engine() >> 8) * kStep;
+  std::uint32_t bits = State().engine() >> 8;
+  while (bits >= kSteps) bits = State().engine() >> 8;
+  return static_cast<float>(bits) * kStep;
 }
 
 std::int32_t RandomInt(std::int32_t low, std::int32_t high) {

@@ -26,10 +26,10 @@ void SetLine(platform::LineShape& line, int x1, int y1, int x2, int y2) {
 
 void TriangleForm::BoardMouseMove(const platform::MouseArgs& move) {
   if (screen_ == TriangleScreen::Second && CurrentTool == kernel::ObjectKind::Circle &&
-      move.Button == 0 && ToolArmed) {
+      move.Button == 0 && ThisStep.ToolArmed) {
     ShowMidpointHint(move.X, move.Y);
   }
-  if (move.Button != platform::kLeftButton || !ToolArmed) return;
+  if (move.Button != platform::kLeftButton || !ThisStep.ToolArmed) return;
   ShowRubberBand(CurrentTool, move.X, move.Y);
 }
 
@@ -48,7 +48,7 @@ void TriangleForm::ShowMidpointHint(int x, int y) {
 }
 
 void TriangleForm::ShowRubberBand(const std::string& tool, int x, int y) {
-  const kernel::BoardPoint a = AnchorPoint;
+  const kernel::BoardPoint a = ThisStep.AnchorPoint;
   const kernel::ConstructionObject& reference = kernel::ObjectTable(kernel::CurrentObject);
   if (tool == kernel::ObjectKind::Segment || tool == kernel::ObjectKind::Ray) {
     SetLine(Line1, a.X, a.Y, x, y);
@@ -68,19 +68,19 @@ void TriangleForm::ShowRubberBand(const std::string& tool, int x, int y) {
     Circle1.Show();
   } else if (tool == kernel::ObjectKind::Perpendicular) {
     if (IsStraight(reference)) {
-      SetLine(Line1, PreviewLine.X1 + x - a.X, PreviewLine.Y1 + y - a.Y, PreviewLine.X2 + x - a.X,
-              PreviewLine.Y2 + y - a.Y);
+      SetLine(Line1, ThisStep.PreviewLine.X1 + x - a.X, ThisStep.PreviewLine.Y1 + y - a.Y,
+              ThisStep.PreviewLine.X2 + x - a.X, ThisStep.PreviewLine.Y2 + y - a.Y);
     }
     Line1.Show();
     return;
   } else if (tool == kernel::ObjectKind::Parallel) {
-    DragEnd = {x, y};
+    ThisStep.DragEnd = {x, y};
     if (IsStraight(reference)) {
       SetLine(Line1, reference.X1 + x - a.X, reference.Y1 + y - a.Y, reference.X2 + x - a.X,
               reference.Y2 + y - a.Y);
       // From now on the copy of the reference's point follows the pointer exactly.
-      AnchorPoint = ParallelAnchor(reference);
-      Text.SetCaption(ParallelReadout(reference, DragEnd));
+      ThisStep.AnchorPoint = ParallelAnchor(reference);
+      Text.SetCaption(ParallelReadout(reference, ThisStep.DragEnd));
     }
     Text.Move(x + 2, y + 12);
   } else {

@@ -48,7 +48,7 @@ std::optional<TypedRadius> RadiusOf(const std::string& choice) {
 void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
   HideList();
   if (press.Button != platform::kLeftButton) return;
-  AnchorPoint = {0, 0};
+  ThisStep.AnchorPoint = {0, 0};
   // A new gesture starts without a readout, so nothing of an earlier one can be read back.
   Text.SetCaption("");
   const std::string tool = CurrentTool;
@@ -60,7 +60,7 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
     static const std::map<std::string, int> kCodes = {{"a", 7}, {"b", 8}, {"c", 9}};
     const auto code = kCodes.find(CurrentChoice);
     if (code != kCodes.end()) PenaliseDrawing(code->second, ValueDiffers(CurrentChoice, typed));
-    AnchorPoint = Rounded(x, y);
+    ThisStep.AnchorPoint = Rounded(x, y);
     SnapToNamedPoint(x, y, false, false);
   } else if (tool == kernel::ObjectKind::Ray) {
     static const std::map<std::string, int> kCodes = {{"Aalfa", 10}, {"Bbeta", 11}, {"Cgama", 12}};
@@ -69,11 +69,11 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
     if (code != kCodes.end()) {
       // The second screen's examples give the angle last.
       const bool wrong =
-          second ? GivenValue[2] != typed : ValueDiffers(CurrentChoice.substr(1), typed);
+          second ? Example.GivenValue[2] != typed : ValueDiffers(CurrentChoice.substr(1), typed);
       angleLogged = wrong && !WrongChoice;
       PenaliseDrawing(code->second, wrong);
     }
-    AnchorPoint = Rounded(x, y);
+    ThisStep.AnchorPoint = Rounded(x, y);
     SnapToNamedPoint(x, y, true, angleLogged);
   } else if (tool == kernel::ObjectKind::Circle) {
     if (const auto radius = RadiusOf(CurrentChoice)) {
@@ -93,7 +93,7 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
     static const std::map<std::string, int> kCodes = {{"va", 130}, {"vb", 131}, {"vc", 132}};
     const auto code = kCodes.find(CurrentChoice);
     if (code != kCodes.end()) PenaliseDrawing(code->second, ValueDiffers(CurrentChoice, typed));
-    AnchorPoint = Rounded(x, y);
+    ThisStep.AnchorPoint = Rounded(x, y);
     BoardMouseMove({platform::kLeftButton, 0, press.X, press.Y});
   }
 }
@@ -108,7 +108,7 @@ void TriangleForm::SnapToNamedPoint(double x, double y, bool checkRayVertex, boo
     for (int k = 1; k <= SnapPoints(screen_); ++k) {
       const BoardPoint p = RecordPoint(r, k);
       if (x - 8 < p.X && p.X < x + 8 && y - 8 < p.Y && p.Y < y + 8) {
-        AnchorPoint = p;
+        ThisStep.AnchorPoint = p;
         snapped = true;
         break;
       }
@@ -120,7 +120,7 @@ void TriangleForm::SnapToNamedPoint(double x, double y, bool checkRayVertex, boo
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = kernel::PointTable(i);
     for (int k = 1; k <= SnapPoints(screen_); ++k) {
-      if (RecordPoint(r, k) == AnchorPoint && RecordName(r, k) == vertex) return;
+      if (RecordPoint(r, k) == ThisStep.AnchorPoint && RecordName(r, k) == vertex) return;
     }
   }
   if (!WrongChoice) shell::LogError(23, "  -1 bod", 1);
@@ -136,24 +136,25 @@ void TriangleForm::FindCircleCentre(double x, double y) {
       const double dx = std::abs(p.X - x);
       const double dy = std::abs(p.Y - y);
       if (dx >= 15 || dy >= 15) continue;
-      if (found && (dx >= std::abs(AnchorPoint.X - x) || dy >= std::abs(AnchorPoint.Y - y))) {
+      if (found && (dx >= std::abs(ThisStep.AnchorPoint.X - x) ||
+                    dy >= std::abs(ThisStep.AnchorPoint.Y - y))) {
         continue;
       }
-      AnchorPoint = p;
+      ThisStep.AnchorPoint = p;
       found = true;
     }
   }
-  if (!found) AnchorPoint = Rounded(x, y);
+  if (!found) ThisStep.AnchorPoint = Rounded(x, y);
 }
 
 // The point of the reference line straight above or below the press.
 void TriangleForm::PlaceOnReference(double x, double y) {
   const kernel::ConstructionObject& r = kernel::ObjectTable(kernel::CurrentObject);
   if (r.X2 == r.X1) {
-    AnchorPoint = {r.X1, platform::RoundHalfEven(y)};
+    ThisStep.AnchorPoint = {r.X1, platform::RoundHalfEven(y)};
     return;
   }
-  AnchorPoint = Rounded(x, r.Y1 + double(r.Y2 - r.Y1) / (r.X2 - r.X1) * (x - r.X1));
+  ThisStep.AnchorPoint = Rounded(x, r.Y1 + double(r.Y2 - r.Y1) / (r.X2 - r.X1) * (x - r.X1));
 }
 
 // The perpendicular through the anchor, from the board's left edge to its right edge; a
@@ -169,16 +170,18 @@ void TriangleForm::ComputePreviewLine(double x, double y) {
   constexpr double kHair = 1e-6;
   if (std::abs(std::sin(theta)) < kHair) {
     const int yy = platform::RoundHalfEven(y);
-    PreviewLine.X1 = 0, PreviewLine.Y1 = yy, PreviewLine.X2 = w, PreviewLine.Y2 = yy;
+    ThisStep.PreviewLine.X1 = 0, ThisStep.PreviewLine.Y1 = yy, ThisStep.PreviewLine.X2 = w,
+    ThisStep.PreviewLine.Y2 = yy;
   } else if (std::abs(std::cos(theta)) < kHair) {
     const int xx = platform::RoundHalfEven(x);
-    PreviewLine.X1 = xx, PreviewLine.Y1 = 0, PreviewLine.X2 = xx, PreviewLine.Y2 = h;
+    ThisStep.PreviewLine.X1 = xx, ThisStep.PreviewLine.Y1 = 0, ThisStep.PreviewLine.X2 = xx,
+    ThisStep.PreviewLine.Y2 = h;
   } else {
     const double slope = std::tan(theta);
-    PreviewLine.X1 = 0;
-    PreviewLine.Y1 = platform::RoundHalfEven(AnchorPoint.Y + slope * x);
-    PreviewLine.X2 = w;
-    PreviewLine.Y2 = platform::RoundHalfEven(AnchorPoint.Y - slope * (w - x));
+    ThisStep.PreviewLine.X1 = 0;
+    ThisStep.PreviewLine.Y1 = platform::RoundHalfEven(ThisStep.AnchorPoint.Y + slope * x);
+    ThisStep.PreviewLine.X2 = w;
+    ThisStep.PreviewLine.Y2 = platform::RoundHalfEven(ThisStep.AnchorPoint.Y - slope * (w - x));
   }
 }
 

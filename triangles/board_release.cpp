@@ -25,7 +25,7 @@ bool Handles(const std::string& tool, int step) {
 }  // namespace
 
 void TriangleForm::BoardMouseUp(const platform::MouseArgs& release) {
-  if (!ToolArmed || release.Button != platform::kLeftButton) return;
+  if (!ThisStep.ToolArmed || release.Button != platform::kLeftButton) return;
   const std::string tool = CurrentTool;
   const int step = Step();
   if (!Handles(tool, step)) return;
@@ -34,7 +34,7 @@ void TriangleForm::BoardMouseUp(const platform::MouseArgs& release) {
   const double readout = workspace::ReadoutValue(Text.Caption());
   const std::string choice = CurrentChoice;
   // Disarmed before the pause, so that no second release can register a second object.
-  ToolArmed = false;
+  ThisStep.ToolArmed = false;
   Line1.Hide();
   Text.Hide();
   if (tool == kernel::ObjectKind::Circle) Circle1.Hide();
@@ -51,13 +51,14 @@ void TriangleForm::BoardMouseUp(const platform::MouseArgs& release) {
   CurrentTool.clear();
   kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
   FinishStep(step);
+  if (step < 3) BeginStep(step + 1);
 }
 
 void TriangleForm::CheckDrawnObject(const std::string& tool, const std::string& choice,
                                     double readout) {
   if (tool == kernel::ObjectKind::Segment) {
     if (const auto k = GivenIndexOf(choice)) {
-      PenaliseDrawing(13 + *k, GivenValue[static_cast<std::size_t>(*k)] != readout);
+      PenaliseDrawing(13 + *k, Example.GivenValue[static_cast<std::size_t>(*k)] != readout);
     }
   } else if (tool == kernel::ObjectKind::Ray) {
     PenaliseDrawing(30, choice.size() > 1 && ValueDiffers(choice.substr(1), readout));
@@ -84,7 +85,7 @@ void TriangleForm::CheckStartPoint(const std::string& tool, const std::string& c
   if (!ray && tool != kernel::ObjectKind::Circle) return;
   const std::string vertex = choice.substr(0, 1);
   const std::string midpoint = choice.substr(0, 2);
-  const kernel::BoardPoint a = AnchorPoint;
+  const kernel::BoardPoint a = ThisStep.AnchorPoint;
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = kernel::ObjectTable(i);
     if (kernel::BoardPoint{o.X1, o.Y1} == a && o.Name1 == vertex) return;
@@ -101,7 +102,7 @@ void TriangleForm::RegisterDrawnObject(const std::string& tool, int x, int y) {
   platform::Surface& board = Pic.Image();
   const int index = kernel::ObjectCount;
   const kernel::ConstructionObject& entry = kernel::ObjectTable(index);
-  const kernel::BoardPoint a = AnchorPoint;
+  const kernel::BoardPoint a = ThisStep.AnchorPoint;
   if (tool == kernel::ObjectKind::Segment) {
     const double length = std::hypot(x - a.X, y - a.Y);
     const auto value = static_cast<float>(platform::Int(length / 80 * 100) / 10.0);

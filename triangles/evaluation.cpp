@@ -26,7 +26,7 @@ void TriangleForm::EvaluateExample() {
   static const char* const kPointsText[] = {"", "  -1 bod", "  -2 body", "  -3 body"};
   if (wrong > 0) shell::LogError(301, kPointsText[wrong], static_cast<std::int16_t>(wrong));
   // A wrong marking costs a point only in an example that has already cost some.
-  if (MarkingIsWrong(screen_, task.TaskCode, Marked) && shell::PenaltyPoints != 0) {
+  if (MarkingIsWrong(screen_, task.TaskCode, Example.Marked) && shell::PenaltyPoints != 0) {
     shell::LogError(16, "  -1 bod", 1);
   }
 }

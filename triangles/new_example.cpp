@@ -11,26 +11,22 @@ namespace triangles {
 
 void TriangleForm::NewExample() {
   ++ExampleSerial;
-  Marked = {};
+  Example = {};
   Pic.Enabled = true;
-  // Nothing of the previous example may judge this one: its steps, flags and choices go.
+  // Nothing of the previous example may judge this one: its steps and flags go.
   for (int i = 1; i <= kernel::TaskTable.kLastIndex; ++i) {
     for (auto& step : kernel::TaskTable(i).Steps) step.Done = false;
   }
   for (int i = 1; i <= kernel::StepLog.kLastIndex; ++i) kernel::StepLog(i) = {};
-  CurrentTool.clear();
-  CurrentChoice.clear();
-  ChoiceName.clear();
-  WrongChoice = false;
-  ToolArmed = false;
 
   platform::Randomize();
   CurrentTask = static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1));
   if (const auto values = DrawGivenValues(screen_, Task().TaskCode)) {
-    for (std::size_t k = 0; k < 3; ++k) GivenValue[k] = static_cast<float>((*values)[k]);
+    for (std::size_t k = 0; k < 3; ++k) Example.GivenValue[k] = static_cast<float>((*values)[k]);
     WriteStatement(*values);
   }
   DrawSampleFigure(SamplePic.Image(), screen_);
+  BeginStep(1);
 }
 
 void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
@@ -65,10 +61,10 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
 
 void TriangleForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
-  ToggleGivenMark(SamplePic.Image(), screen_, Marked, press.X, press.Y);
+  ToggleGivenMark(SamplePic.Image(), screen_, Example.Marked, press.X, press.Y);
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
-  for (bool m : Marked) anyMarked = anyMarked || m;
+  for (bool m : Example.Marked) anyMarked = anyMarked || m;
   SetToolButton(1, 1, anyMarked);
 }
 

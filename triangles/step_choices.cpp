@@ -51,7 +51,7 @@ void TriangleForm::ListRowChosen(int row) {
   } else {
     return;
   }
-  ToolArmed = true;
+  ThisStep.ToolArmed = true;
 }
 
 // A wrong choice costs 3 points; while it stands, the board charges nothing more for the step.
@@ -159,10 +159,11 @@ void TriangleForm::ChooseRay(int row) {
 }
 
 void TriangleForm::ChooseParallel(int row) {
-  if (row < 1 || row > static_cast<int>(rowTags_.size()) || (Step() != 2 && Step() != 3)) return;
+  if (row < 1 || row > static_cast<int>(ThisStep.RowTags.size()) || (Step() != 2 && Step() != 3))
+    return;
   DisableToolsForLocus();
-  const std::string reference = rowTags_[static_cast<std::size_t>(row - 1)];
-  ChoiceName = reference;
+  const std::string reference = ThisStep.RowTags[static_cast<std::size_t>(row - 1)];
+  ThisStep.ChoiceName = reference;
   const std::string line = Step() == 2 ? "p" : "q";
   kernel::ConstructionObject& next = ObjectTable(kernel::ObjectCount + 1);
   next.Name1 = line;
@@ -201,7 +202,7 @@ void TriangleForm::ChooseCircle(int row) {
   if (row > 3) {
     // A circle around a side's midpoint has the median to that side as its radius.
     CurrentChoice = centre + "k";
-    ChoiceName = "t" + centre.substr(1);
+    ThisStep.ChoiceName = "t" + centre.substr(1);
   } else {
     // Around an end of the first side, the radius is the side from it to the third vertex,
     // named by the letter of the other end.
@@ -209,7 +210,7 @@ void TriangleForm::ChooseCircle(int row) {
     const std::string other = side.Name1 == centre ? side.Name2 : side.Name1;
     if (IsSidePair(side) && (side.Name1 == centre || side.Name2 == centre)) {
       CurrentChoice = centre + "k" + other;
-      ChoiceName = other == "A" ? "a" : (other == "B" ? "b" : "c");
+      ThisStep.ChoiceName = other == "A" ? "a" : (other == "B" ? "b" : "c");
     }
   }
   // The first screen wants a given side as radius (and no circle at all in type 3); the second
@@ -217,22 +218,24 @@ void TriangleForm::ChooseCircle(int row) {
   const kernel::TaskRecord& task = Task();
   const bool first = screen_ == TriangleScreen::First;
   const int noCircleType = first ? 3 : 4;
-  const bool radiusRight = first ? IsGiven(ChoiceName)
-                                 : !ChoiceName.empty() && (ChoiceName == task.Steps[0].Item4 ||
-                                                           ChoiceName == task.Steps[1].Item4 ||
-                                                           ChoiceName == task.Steps[2].Item4);
+  const bool radiusRight =
+      first ? IsGiven(ThisStep.ChoiceName)
+            : !ThisStep.ChoiceName.empty() && (ThisStep.ChoiceName == task.Steps[0].Item4 ||
+                                               ThisStep.ChoiceName == task.Steps[1].Item4 ||
+                                               ThisStep.ChoiceName == task.Steps[2].Item4);
   const bool typeRight = first ? (shell::ExerciseType == 1 || shell::ExerciseType == 2)
                                : shell::ExerciseType != noCircleType;
   PenaliseChoice(shell::ExerciseType == noCircleType ? 21 : 31 + row /* A 32 ... Sc 37 */,
                  !(typeRight && radiusRight));
-  WriteStepLog(kernel::ObjectKind::Circle, ChoiceName);
+  WriteStepLog(kernel::ObjectKind::Circle, ThisStep.ChoiceName);
   ShowValueInput("kružnice " + name + "(" + centre + ", r = ", ") cm", 142);
 }
 
 void TriangleForm::ChoosePerpendicular(int row) {
-  if (row < 1 || row > static_cast<int>(rowTags_.size()) || (Step() != 2 && Step() != 3)) return;
+  if (row < 1 || row > static_cast<int>(ThisStep.RowTags.size()) || (Step() != 2 && Step() != 3))
+    return;
   DisableToolsForLocus();
-  const std::string reference = rowTags_[static_cast<std::size_t>(row - 1)];
+  const std::string reference = ThisStep.RowTags[static_cast<std::size_t>(row - 1)];
   kernel::ConstructionObject& next = ObjectTable(kernel::ObjectCount + 1);
   next.Name2 = "";
   const std::string reference2 = reference.substr(std::min<std::size_t>(1, reference.size()));
@@ -247,9 +250,9 @@ void TriangleForm::ChoosePerpendicular(int row) {
   }
   // "k přímce p" names a line by its whole caption; a side or ray by its two letters.
   const std::string caption = ComboLabel[row].Caption();
-  ChoiceName = caption.rfind("k přímce ", 0) == 0 ? caption : reference;
+  ThisStep.ChoiceName = caption.rfind("k přímce ", 0) == 0 ? caption : reference;
   next.Name1 = Step() == 2 ? "b" : "c";
-  lblText3.SetCaption("přímka " + next.Name1 + ", " + next.Name1 + "      " + ChoiceName);
+  lblText3.SetCaption("přímka " + next.Name1 + ", " + next.Name1 + "      " + ThisStep.ChoiceName);
   platform::Font symbol = lblText4.TextFont();
   symbol.Name = "Symbol";
   lblText4.SetFont(symbol);

@@ -102,15 +102,15 @@ void TriangleForm::OpenCircleList(const platform::MouseArgs& press) {
 void TriangleForm::OpenParallelList(const platform::MouseArgs& press) {
   if (kernel::ObjectCount != 1 && kernel::ObjectCount != 2) return;
   std::vector<ListRow> rows;
-  rowTags_.clear();
+  ThisStep.RowTags.clear();
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
     if (const auto offer = ParallelOffer(o)) {
       rows.push_back({*offer});
-      rowTags_.push_back(o.Name1 + o.Name2);
+      ThisStep.RowTags.push_back(o.Name1 + o.Name2);
     }
   }
-  ChoiceName.clear();
+  ThisStep.ChoiceName.clear();
   CurrentTool = kernel::ObjectKind::Parallel;
   OpenList(3, press, rows, workspace::kLongRowWidth);
 }
@@ -120,7 +120,7 @@ void TriangleForm::OpenPerpendicularList(const platform::MouseArgs& press) {
   CurrentTool = kernel::ObjectKind::Perpendicular;
   const kernel::ConstructionObject& side = ObjectTable(1);
   std::vector<ListRow> rows = {{"k úsečce " + side.Name1 + side.Name2}};
-  rowTags_ = {side.Name1 + side.Name2};
+  ThisStep.RowTags = {side.Name1 + side.Name2};
   // The second row offers the last ray or line of the construction.
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
@@ -135,23 +135,46 @@ void TriangleForm::OpenPerpendicularList(const platform::MouseArgs& press) {
     }
     rows.resize(1);
     rows.push_back({caption});
-    rowTags_.resize(1);
-    rowTags_.push_back(o.Name1 + o.Name2);
+    ThisStep.RowTags.resize(1);
+    ThisStep.RowTags.push_back(o.Name1 + o.Name2);
   }
   OpenList(2, press, rows, workspace::kLongRowWidth);
 }
 
+void TriangleForm::BeginStep(int step) {
+  CurrentTool.clear();
+  CurrentChoice.clear();
+  WrongChoice = false;
+  ThisStep = {};
+  StepStart& start = Example.Starts[static_cast<std::size_t>(step - 1)];
+  start.ObjectCount = kernel::ObjectCount;
+  start.PointCount = kernel::PointCount;
+  for (std::size_t j = 0; j < 3; ++j) {
+    start.Log[j] = kernel::StepLog(static_cast<int>(j) + 1);
+    start.Done[j] = Task().Steps[j].Done;
+  }
+}
+
+// The construction goes back to where the last step began: its objects, named points, step log
+// and the task's steps carried out, and the tools that the step offers.
 void TriangleForm::StepBack() {
-  if (Step() <= 1) return;
+  if (Step() <= 1 || Step() > 4) return;
+  const int step = Step() - 1;
+  const StepStart& start = Example.Starts[static_cast<std::size_t>(step - 1)];
+  kernel::ObjectCount = start.ObjectCount;
+  kernel::PointCount = start.PointCount;
+  for (std::size_t j = 0; j < 3; ++j) {
+    kernel::StepLog(static_cast<int>(j) + 1) = start.Log[j];
+    Task().Steps[j].Done = start.Done[j];
+  }
+  BeginStep(step);
+  StepNumber = static_cast<float>(step);
+  ConstructionFinished = false;
   Pic.Enabled = true;
   Pic.Image().DrawWidth = 1;
-  --kernel::ObjectCount;
-  if (kernel::PointCount > 0) --kernel::PointCount;
   txtVstup->SetText("");
   HideStepRows();
-  StepNumber -= 1;
-  kernel::TaskRecord& task = Task();
-  switch (Step()) {
+  switch (step) {
     case 1:
       ShowFirstPrompt();
       SetToolButton(1, kSidePicture, true);
@@ -160,24 +183,13 @@ void TriangleForm::StepBack() {
       kernel::ViewOffset = {0, 0};
       break;
     case 2:
-      task.Steps[1].Done = false;
-      task.Steps[2].Done = false;
       lblText1.SetCaption(kLociPrompt);
       lblText2.SetCaption(kFirstLocusPrompt);
       break;
-    case 3:
-      // The vertex (and its record) go with the second locus; the first locus stays taken.
-      kernel::ObjectCount = 2;
-      kernel::PointCount = 2;
-      task.Steps[1].Done = false;
-      task.Steps[2].Done = false;
-      MarkLocusStepTaken(kernel::StepLog(2).Kind1);
+    default:
       lblText1.SetCaption(kLociPrompt);
       lblText2.SetCaption(kSecondLocusPrompt);
       SetLocusTools(true);
-      ConstructionFinished = false;
-      break;
-    default:
       break;
   }
   kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());

@@ -45,7 +45,7 @@ std::optional<int> TriangleForm::GivenIndexOf(const std::string& element) const 
 
 bool TriangleForm::ValueDiffers(const std::string& element, double value) const {
   const auto k = GivenIndexOf(element);
-  return k && static_cast<double>(GivenValue[static_cast<std::size_t>(*k)]) != value;
+  return k && static_cast<double>(Example.GivenValue[static_cast<std::size_t>(*k)]) != value;
 }
 
 void TriangleForm::LoadTaskFile(const std::string& path) {

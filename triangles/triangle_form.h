@@ -36,15 +36,35 @@ class TriangleForm : public workspace::ExerciseScreen {
   void BoardMouseUp(const platform::MouseArgs& release) override;
   void RedrawFinishedFigure() override { CompleteFigure(false); }
 
-  // ---- State of the example. ----
-  std::array<float, 3> GivenValue{};  // in the order of the task's names Item3 to Item5
-  GivenMarks Marked{};
-  std::string
-      ChoiceName;  // a circle's radius element, or the reference of a parallel/perpendicular
-  bool ToolArmed = false;  // a choice was made; the board may draw its object
-  kernel::BoardPoint AnchorPoint;
-  kernel::BoardPoint DragEnd;
-  kernel::ConstructionObject PreviewLine;  // the perpendicular across the board
+  // Where a step began: what a step back to it restores.
+  struct StepStart {
+    int ObjectCount = 0;
+    int PointCount = 0;
+    std::array<kernel::StepLogEntry, 3> Log;  // step log entries 1 to 3
+    std::array<bool, 3> Done{};               // the task's steps carried out
+  };
+
+  // What belongs to one example; a new example replaces it whole.
+  struct ExampleState {
+    std::array<float, 3> GivenValue{};  // in the order of the task's names Item3 to Item5
+    GivenMarks Marked{};
+    std::array<StepStart, 3> Starts;  // of steps 1 to 3
+  };
+
+  // What belongs to one step; the step's start replaces it whole (with the shared CurrentTool,
+  // CurrentChoice and WrongChoice).
+  struct StepState {
+    // A circle's radius element, or the reference of a parallel or perpendicular.
+    std::string ChoiceName;
+    bool ToolArmed = false;  // a choice was made; the board may draw its object
+    kernel::BoardPoint AnchorPoint;
+    kernel::BoardPoint DragEnd;
+    kernel::ConstructionObject PreviewLine;  // the perpendicular across the board
+    std::vector<std::string> RowTags;        // names of the object each list row refers to
+  };
+
+  ExampleState Example;
+  StepState ThisStep;
   // Counts examples, so that a step whose pause outlived its example is dropped.
   int ExampleSerial = 0;
 
@@ -67,6 +87,8 @@ class TriangleForm : public workspace::ExerciseScreen {
   void OpenCircleList(const platform::MouseArgs& press);
   void OpenParallelList(const platform::MouseArgs& press);
   void OpenPerpendicularList(const platform::MouseArgs& press);
+  // Starts a step afresh and keeps where it began; a step back to it restores that.
+  void BeginStep(int step);
   void StepBack();
   bool VertexOffered(const std::string& vertex) const;
   bool MidpointOffered(const std::string& midpoint) const;
@@ -104,7 +126,6 @@ class TriangleForm : public workspace::ExerciseScreen {
   void DrawTriangle() const;
 
   TriangleScreen screen_;
-  std::vector<std::string> rowTags_;  // names of the object each list row refers to
 };
 
 }  // namespace triangles

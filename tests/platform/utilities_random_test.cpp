@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,7 @@ TEST(Random, RndStaysBelowOne) {
   for (int i = 0; i < 1'000'000; ++i) {
     const float r = Rnd();
     ASSERT_GE(r, 0.0f);
-    ASSERT_LT(r, 1.0f);
+    ASSERT_LE(r, kRndLargest);
     low = std::min(low, r);
     high = std::max(high, r);
   }
@@ -38,6 +39,20 @@ TEST(Random, RndStaysBelowOne) {
     const int row = static_cast<int>(7 * Rnd() + 1);
     ASSERT_GE(row, 1);
     ASSERT_LE(row, 7);
+  }
+}
+
+// The screens draw whole numbers as Int(w * Rnd() + low) in single precision. Even Rnd's largest
+// value must not round the sum up to w + low (a length 22 from Int(12 r + 10), an angle 161 from
+// Int(70 r + 91)).
+TEST(Random, WholeNumbersDrawnInSinglePrecisionStayInTheirRange) {
+  volatile float largest = kRndLargest;  // kept from being folded at compile time
+  for (int w = 1; w <= 1000; ++w) {
+    for (int low = 0; low <= 1000 && w + low < 256 * w; ++low) {
+      const float drawn = static_cast<float>(w) * largest + static_cast<float>(low);
+      ASSERT_LT(std::floor(drawn), static_cast<float>(w + low))
+          << "Int(" << w << " r + " << low << ")";
+    }
   }
 }
 

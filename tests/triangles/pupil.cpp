@@ -92,7 +92,8 @@ std::string Pupil::SideLetter() const {
 
 int Pupil::ValueOf(const std::string& element) const {
   for (int k = 0; k < 3; ++k) {
-    if (Given(form_, k) == element) return static_cast<int>(form_.GivenValue[std::size_t(k)]);
+    if (Given(form_, k) == element)
+      return static_cast<int>(form_.Example.GivenValue[std::size_t(k)]);
   }
   ADD_FAILURE() << "not given: " << element;
   return 0;
@@ -149,8 +150,8 @@ void Pupil::Drag(BoardPoint from, BoardPoint to) {
 
 // The side lies level near the bottom of the board, drawn so that the third vertex comes above
 // it (A, B, C counter-clockwise): AB and BC from left to right, AC from right to left.
-void Pupil::DrawSide() {
-  const std::string side = SideLetter();
+void Pupil::DrawSide(const std::string& side) {
+  usedByStep_.assign(1, nullptr);
   const int value = ValueOf(side);
   const auto [first, second] = Ends(side);
   const int left = kBoardMiddle - 4 * value;
@@ -182,6 +183,7 @@ std::string Pupil::NextGiven(bool angle) {
     if (IsAngle(name) != angle || (!angle && name == SideLetter())) continue;
     if (seen++ == used) {
       ++used;
+      usedByStep_.back() = &used;
       return name;
     }
   }
@@ -189,7 +191,21 @@ std::string Pupil::NextGiven(bool angle) {
   return "";
 }
 
+void Pupil::StepBack() {
+  if (!usedByStep_.empty()) {
+    if (usedByStep_.back() != nullptr) --*usedByStep_.back();
+    usedByStep_.pop_back();
+  }
+  if (driver_) {
+    driver_->Click(form_.cmd[5]);
+    driver_->Advance(1000);  // so that a further press is no double click
+  } else {
+    form_.ToolButtonDown(5, {platform::kLeftButton, 0, 5, 5});
+  }
+}
+
 void Pupil::DrawLocus(int taskStep) {
+  usedByStep_.push_back(nullptr);
   const kernel::TaskRecord& task = TaskOf(form_);
   const std::string tool = task.Steps[std::size_t(taskStep)].Item3;
   const bool first = form_.Screen() == triangles::TriangleScreen::First;

@@ -4,6 +4,7 @@
 // also be taken alone, to make one of them wrong.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kernel/board_point.h"
 #include "platform/test_driver.h"
@@ -22,10 +23,14 @@ class Pupil {
   void WorkExample();
   // Marks the givens on the sample figure; with the mouse, then closes the marking panel.
   void MarkGivens();
-  void DrawSide();
-  void DrawLocus(int taskStep);  // 1 or 2
+  void DrawSide() { DrawSide(SideLetter()); }
+  void DrawSide(const std::string& side);  // "a", "b" or "c", with its given length
+  void DrawLocus(int taskStep);            // 1 or 2
   // Lets the loci draw their given elements again from the first (after a step back).
   void ForgetLoci() { usedAngles_ = usedSides_ = 0; }
+  // Takes the last drawn step back with the step-back button; the given element that a locus
+  // used is free again.
+  void StepBack();
 
   // The letter of the side the construction starts from, and the value of a given element.
   std::string SideLetter() const;
@@ -50,6 +55,7 @@ class Pupil {
   std::map<std::string, kernel::BoardPoint> vertices_;
   int usedAngles_ = 0;
   int usedSides_ = 0;
+  std::vector<int*> usedByStep_;  // per drawn step: the count its given element came from
 };
 
 }  // namespace triangles_test

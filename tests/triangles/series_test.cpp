@@ -2,6 +2,11 @@
 // pictures of a finished construction of each screen.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
+#include "kernel/construction_tables.h"
+
 #include "platform/random.h"
 #include "tests/support/screen_gestures.h"
 #include "tests/triangles/pupil.h"
@@ -27,13 +32,72 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(1, 9));
 
 class FinishedPicture : public TriangleTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FinishedPicture, IsSaved) {
+// Whether text printed in the board's font stands within 25 pixels of p: every pixel of its
+// glyphs is inked there.
+bool PrintedNear(const platform::Surface& board, const std::string& text, kernel::BoardPoint p) {
+  platform::Surface glyphs(40, 40);
+  glyphs.TextFont = board.TextFont;
+  glyphs.Print(text);
+  std::vector<kernel::BoardPoint> ink;
+  for (int y = 0; y < glyphs.Height(); ++y) {
+    for (int x = 0; x < glyphs.Width(); ++x) {
+      if (glyphs.Point(x, y) != platform::kWhite) ink.push_back({x, y});
+    }
+  }
+  if (ink.empty()) return false;
+  for (int oy = p.Y - 25; oy <= p.Y + 25; ++oy) {
+    for (int ox = p.X - 25; ox <= p.X + 25; ++ox) {
+      bool all = true;
+      for (const kernel::BoardPoint& g : ink) {
+        if (board.Point(ox + g.X, oy + g.Y) == platform::kWhite) {
+          all = false;
+          break;
+        }
+      }
+      if (all) return true;
+    }
+  }
+  return false;
+}
+
+// The finished figure: the triangle drawn over the construction at its three vertices, each
+// vertex named beside it; the screen is saved for review.
+TEST_P(FinishedPicture, ShowsTheTriangleAndItsVertexNames) {
   platform::SeedRandom(11);
   triangles::TriangleForm& form = OpenScreen(GetParam());
   Pupil pupil(form);
   pupil.WorkExample();
   ASSERT_TRUE(form.ConstructionFinished);
   form.CloseMarkingPanel();
+  const platform::Surface& board = form.Pic.Image();
+  const kernel::ConstructionObject& side = kernel::ObjectTable(1);
+  const kernel::ConstructionObject& vertex = kernel::ObjectTable(4);
+  ASSERT_EQ(vertex.Kind, kernel::ObjectKind::Point);
+  const std::array<kernel::BoardPoint, 3> corners = {
+      kernel::FirstPoint(side), kernel::SecondPoint(side), kernel::FirstPoint(vertex)};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const kernel::BoardPoint p = corners[i];
+    const kernel::BoardPoint q = corners[(i + 1) % 3];
+    // Two pixels wide and black along every side of the triangle.
+    for (const double t : {0.3, 0.7}) {
+      const int x = static_cast<int>(std::lround(p.X + t * (q.X - p.X)));
+      const int y = static_cast<int>(std::lround(p.Y + t * (q.Y - p.Y)));
+      int black = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) black += board.Point(x + dx, y + dy) == platform::kBlack;
+      }
+      EXPECT_GE(black, 4) << "side " << i << " at " << x << ", " << y;
+    }
+  }
+  // Beside each vertex its name is printed in the board's font.
+  const std::string names = "ABC";
+  std::array<std::string, 3> cornerNames = {side.Name1, side.Name2, vertex.Name1};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(cornerNames[i], "");
+    EXPECT_TRUE(PrintedNear(board, cornerNames[i], corners[i])) << cornerNames[i];
+  }
+  EXPECT_EQ(vertex.Name1,
+            pupil.SideLetter() == "c" ? "C" : (pupil.SideLetter() == "b" ? "B" : "A"));
   const std::string path = std::string(TRIANGLES_TEST_OUTPUT_DIR) + "/finished_type" +
                            std::to_string(GetParam()) + ".png";
   EXPECT_TRUE(driver_->SavePng(path));
