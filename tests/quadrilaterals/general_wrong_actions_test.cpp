@@ -45,8 +45,9 @@ const WrongAction kCases[] = {
      [](Pupil& p, quadrilaterals::QuadrilateralForm& f) {
        p.ChooseTriangle("ABC");
        p.ChooseTheorem("sus");
-       p.TypeValues(std::to_string(int(f.GivenValue[0])), std::to_string(int(f.GivenValue[1]) + 1),
-                    std::to_string(int(f.GivenValue[2])));
+       p.TypeValues(std::to_string(int(f.Example.GivenValue[0])),
+                    std::to_string(int(f.Example.GivenValue[1]) + 1),
+                    std::to_string(int(f.Example.GivenValue[2])));
        f.ToolButtonDown(6, {platform::kLeftButton, 0, 5, 5});
      },
      {114},
@@ -115,8 +116,9 @@ const WrongAction kCases[] = {
      [](Pupil& p, quadrilaterals::QuadrilateralForm& f) {
        p.ChooseTriangle("DAB");
        p.ChooseTheorem("sss");
-       p.TypeValues(std::to_string(int(f.GivenValue[0])), std::to_string(int(f.GivenValue[1])),
-                    std::to_string(int(f.GivenValue[2])));
+       p.TypeValues(std::to_string(int(f.Example.GivenValue[0])),
+                    std::to_string(int(f.Example.GivenValue[1])),
+                    std::to_string(int(f.Example.GivenValue[2])));
        f.ToolButtonDown(6, {platform::kLeftButton, 0, 5, 5});
      },
      {133, 116, 113, 128},
