@@ -41,7 +41,7 @@ void QuadrilateralForm::BoardMouseDown(const platform::MouseArgs& press) {
   HideList();
   if (press.Button != platform::kLeftButton || !Stage.BoardArmed) return;
   Stage.BoardAnchor = {0, 0};
-  // The readout and the line belong to this drag: a release without a move is judged on them.
+  // The readout belongs to this drag: a release without a move never reads an earlier one.
   Text.SetCaption("");
   const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
   if (CurrentTool == kernel::ObjectKind::Ray) {

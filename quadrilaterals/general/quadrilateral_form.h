@@ -73,10 +73,12 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
     std::array<kernel::StepLogEntry, 4> Log{};  // step records 1 to 3
     int Objects = 0, Points = 0, Current = 0;
   };
-  // Saves what stage StepNumber begins with; BeginExample also clears the example and the step
-  // records first.
+  // Stage StepNumber begins: a fresh stage value, no tool and no choice, and what the stage
+  // begins with is kept for the step back to it.
   void BeginStage();
+  // A fresh example value and empty step records, then stage 1 begins.
   void BeginExample();
+  // The step back: the stage StepNumber as it began.
   void RestoreStage();
 
   int Step() const { return static_cast<int>(StepNumber); }

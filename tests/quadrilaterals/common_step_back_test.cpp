@@ -96,6 +96,29 @@ TEST_P(StepBack, FromEveryStageOfEveryCodeRestoresTheScreenBeforeIt) {
   }
 }
 
+// Typed values that give no triangle leave only the step back, which clears the attempt.
+TEST_P(StepBack, AfterValuesThatGiveNoTriangleRestoresTheFirstStage) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  platform::SeedRandom(1);
+  StartTask(form, LoadedTasks(form)[0]);
+  Pupil pupil(form);
+  pupil.MarkGivens();
+  const ScreenState before = Capture(form);
+  const kernel::TaskRecord& task = kernel::TaskTable(form.CurrentTask);
+  pupil.ChooseTriangle(task.Item2);
+  pupil.ChooseTheorem("sss");
+  pupil.TypeValues("2", "3", "19");
+  form.ToolButtonDown(6, {platform::kLeftButton, 0, 5, 5});
+  ASSERT_TRUE(form.Stage.StepRejected);
+  ASSERT_TRUE(form.cmd[5].Enabled);
+  form.ToolButtonDown(5, {platform::kLeftButton, 0, 5, 5});
+  const ScreenState after = Capture(form);
+  EXPECT_EQ(after, before) << "before: " << Describe(before) << "\nafter:  " << Describe(after);
+  pupil.BuildTriangle();
+  EXPECT_EQ(form.StepNumber, 2);
+  EXPECT_FALSE(form.Stage.StepRejected);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScreens, StepBack, ::testing::Values(9, 11));
 
 }  // namespace

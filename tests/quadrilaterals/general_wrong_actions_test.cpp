@@ -374,7 +374,6 @@ TEST_F(QuadrilateralTest, CheckChargesMarkingOnlyAfterOtherFaults) {
 
 TEST_F(QuadrilateralTest, CheckBeforeAnyStepChargesTheStepsAndTheUnfinishedFigure) {
   quadrilaterals::QuadrilateralForm& form = Open(9);
-  for (int i = 1; i <= 3; ++i) kernel::StepLog(i) = {};
   form.PicTop_Click(1);
   EXPECT_EQ(LoggedCodes(), (std::vector<int>{301, 300}));
   EXPECT_TRUE(shell::ErrorLog[2].Message.ends_with("    - 7 bodů")) << shell::ErrorLog[2].Message;
