@@ -39,26 +39,30 @@ std::string WholeNumber(double value) {
 void QuadrilateralForm::BoardMouseDown(const platform::MouseArgs& press) {
   if (press.Button == platform::kRightButton) return;
   HideList();
-  if (press.Button != platform::kLeftButton || !BoardArmed) return;
-  BoardAnchor = {0, 0};
+  if (press.Button != platform::kLeftButton || !Stage.BoardArmed) return;
+  Stage.BoardAnchor = {0, 0};
+  // The readout belongs to this drag: a release without a move never reads an earlier one.
+  Text.SetCaption("");
   const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
   if (CurrentTool == kernel::ObjectKind::Ray) {
-    BoardAnchor = {press.X, press.Y};
-    CheckTypedLocusValue(ChosenRay, 123);
+    Stage.BoardAnchor = {press.X, press.Y};
+    CheckTypedLocusValue(Stage.ChosenRay, 123);
     SnapRayAnchor(press.X, press.Y);
-    BoardDragging = true;
+    Stage.BoardDragging = true;
   } else if (CurrentTool == kernel::ObjectKind::Circle) {
     CheckTypedLocusValue(CurrentChoice, 125);
     SnapCircleAnchor(press.X, press.Y);
-    BoardDragging = true;
+    Stage.BoardDragging = true;
   } else if (CurrentTool == kernel::ObjectKind::Perpendicular) {
-    BoardAnchor = {reference.X1, reference.Y1};
+    Stage.BoardAnchor = {reference.X1, reference.Y1};
     ComputePerpendicular();
-    BoardDragging = true;
+    PlaceLinePreview(press.X, press.Y);
+    Stage.BoardDragging = true;
   } else if (CurrentTool == kernel::ObjectKind::Parallel) {
-    BoardAnchor = {reference.X1, reference.Y1};
-    if (BoardDragging) BoardMouseMove({platform::kLeftButton, 0, press.X, press.Y});
-    BoardDragging = true;
+    Stage.BoardAnchor = {reference.X1, reference.Y1};
+    if (Stage.BoardDragging) BoardMouseMove({platform::kLeftButton, 0, press.X, press.Y});
+    PlaceLinePreview(press.X, press.Y);
+    Stage.BoardDragging = true;
   }
 }
 
@@ -71,7 +75,7 @@ void QuadrilateralForm::CheckTypedLocusValue(const std::string& choice, int code
       wrong = true;
     }
   }
-  if (wrong && !StepRejected) shell::LogError(static_cast<std::int16_t>(code), "  -1 bod", 1);
+  if (wrong && !Stage.StepRejected) shell::LogError(static_cast<std::int16_t>(code), "  -1 bod", 1);
 }
 
 // A ray starts at the last named point in reach (on the trapezoid: of each record, its first
@@ -82,9 +86,9 @@ void QuadrilateralForm::SnapRayAnchor(double x, double y) {
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = kernel::PointTable(i);
     const bool firstInReach = InReach({r.X1, r.Y1}, px, py);
-    if (firstInReach) BoardAnchor = {r.X1, r.Y1};
+    if (firstInReach) Stage.BoardAnchor = {r.X1, r.Y1};
     if (InReach({r.X2, r.Y2}, px, py) && !(rules_.TrapezoidBoard && firstInReach)) {
-      BoardAnchor = {r.X2, r.Y2};
+      Stage.BoardAnchor = {r.X2, r.Y2};
     }
   }
 }
@@ -98,14 +102,16 @@ void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = kernel::PointTable(i);
     for (const BoardPoint p : {BoardPoint{r.X1, r.Y1}, BoardPoint{r.X2, r.Y2}}) {
-      if (InReach(p, px, py) && std::abs(p.X - px) < std::abs(BoardAnchor.X - px) &&
-          std::abs(p.Y - py) < std::abs(BoardAnchor.Y - py)) {
-        BoardAnchor = p;
+      // The first point in reach is taken; a later one only when it is nearer in x and in y.
+      if (InReach(p, px, py) &&
+          (!taken || (std::abs(p.X - px) < std::abs(Stage.BoardAnchor.X - px) &&
+                      std::abs(p.Y - py) < std::abs(Stage.BoardAnchor.Y - py)))) {
+        Stage.BoardAnchor = p;
         taken = true;
       }
     }
   }
-  if (!taken) BoardAnchor = {px, py};
+  if (!taken) Stage.BoardAnchor = {px, py};
 }
 
 // The perpendicular to the reference object through the anchor, across the whole board.
@@ -114,8 +120,8 @@ void QuadrilateralForm::ComputePerpendicular() {
   if (d > 2.0 * kPi) d -= 2.0 * kPi;
   const int w = Pic.Width;
   const int h = Pic.Height;
-  const BoardPoint a = BoardAnchor;
-  kernel::ConstructionObject& p = PreviewObject;
+  const BoardPoint a = Stage.BoardAnchor;
+  kernel::ConstructionObject& p = Stage.PreviewObject;
   if (d < 0.0 || d > 2.0 * kPi) return;
   if (d == 0.0 || d == kPi || d == 2.0 * kPi) {
     p.X1 = 0, p.Y1 = a.Y, p.X2 = w, p.Y2 = a.Y;
@@ -132,12 +138,10 @@ void QuadrilateralForm::ComputePerpendicular() {
 }
 
 void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
-  if (!BoardDragging) return;
+  if (!Stage.BoardDragging) return;
   const int x = move.X;
   const int y = move.Y;
-  const BoardPoint a = BoardAnchor;
-  const int dx = x - a.X;
-  const int dy = y - a.Y;
+  const BoardPoint a = Stage.BoardAnchor;
   if (CurrentTool == kernel::ObjectKind::Ray) {
     Line1.X1 = a.X, Line1.Y1 = a.Y, Line1.X2 = x, Line1.Y2 = y;
     Text.Move(x - 20, y + 20);
@@ -155,22 +159,32 @@ void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
     Text.Show();
   } else if (CurrentTool == kernel::ObjectKind::Perpendicular ||
              CurrentTool == kernel::ObjectKind::Parallel) {
-    const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
-    if (IsDrawnLine(reference.Kind)) {
-      const kernel::ConstructionObject& line =
-          CurrentTool == kernel::ObjectKind::Perpendicular ? PreviewObject : reference;
-      Line1.X1 = line.X1 + dx, Line1.Y1 = line.Y1 + dy;
-      Line1.X2 = line.X2 + dx, Line1.Y2 = line.Y2 + dy;
-    }
+    if (IsDrawnLine(ObjectTable(kernel::CurrentObject).Kind)) PlaceLinePreview(x, y);
     Line1.Show();
   }
+}
+
+// The perpendicular, or the copy of the reference line, moved to pass through (x, y). With no
+// line to refer to, the line shrinks to the point.
+void QuadrilateralForm::PlaceLinePreview(int x, int y) {
+  const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
+  if (!IsDrawnLine(reference.Kind)) {
+    Line1.X1 = x, Line1.Y1 = y, Line1.X2 = x, Line1.Y2 = y;
+    return;
+  }
+  const kernel::ConstructionObject& line =
+      CurrentTool == kernel::ObjectKind::Perpendicular ? Stage.PreviewObject : reference;
+  const int dx = x - Stage.BoardAnchor.X;
+  const int dy = y - Stage.BoardAnchor.Y;
+  Line1.X1 = line.X1 + dx, Line1.Y1 = line.Y1 + dy;
+  Line1.X2 = line.X2 + dx, Line1.Y2 = line.Y2 + dy;
 }
 
 // The angle between the chosen side and the ray from the anchor to (x, y), in whole degrees,
 // measured to the same side of the side's line at either of its ends.
 std::string QuadrilateralForm::LiveAngle(double x, double y) const {
-  const double dx = x - BoardAnchor.X;
-  const double dy = y - BoardAnchor.Y;
+  const double dx = x - Stage.BoardAnchor.X;
+  const double dy = y - Stage.BoardAnchor.Y;
   const double len = std::sqrt(dx * dx + dy * dy);
   double theta = dx < 0 ? kPi : 0.0;
   double mu = dx < 0 ? 0.0 : (dx > 0 ? kPi : 0.0);
@@ -185,8 +199,8 @@ std::string QuadrilateralForm::LiveAngle(double x, double y) const {
   const std::string s4 = VertexOf(CurrentChoice, 3);
   std::string caption = Text.Caption();
   const auto readout = [&](const kernel::ConstructionObject& o) {
-    const bool atFirst = BoardPoint{o.X1, o.Y1} == BoardAnchor;
-    const bool atSecond = BoardPoint{o.X2, o.Y2} == BoardAnchor;
+    const bool atFirst = BoardPoint{o.X1, o.Y1} == Stage.BoardAnchor;
+    const bool atSecond = BoardPoint{o.X2, o.Y2} == Stage.BoardAnchor;
     if (!atFirst && !atSecond) return false;
     double degrees = 0;
     if (atFirst) {

@@ -37,10 +37,10 @@ int NextEntry() {
 }  // namespace
 
 void QuadrilateralForm::BoardMouseUp(const platform::MouseArgs& release) {
-  if (!BoardDragging || release.Button != platform::kLeftButton) return;
+  if (!Stage.BoardDragging || release.Button != platform::kLeftButton) return;
   const double readout = workspace::ReadoutValue(Text.Caption());
-  BoardDragging = false;
-  BoardArmed = false;
+  Stage.BoardDragging = false;
+  Stage.BoardArmed = false;
   Line1.Hide();
   Circle1.Hide();
   Text.Hide();
@@ -65,27 +65,28 @@ void QuadrilateralForm::BoardMouseUp(const platform::MouseArgs& release) {
 bool QuadrilateralForm::StartsAtNamedPoint(const std::string& letter) const {
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
-    if (BoardPoint{o.X1, o.Y1} == BoardAnchor && o.Name1 == letter) return true;
-    if (BoardPoint{o.X2, o.Y2} == BoardAnchor && o.Name2 == letter) return true;
+    if (BoardPoint{o.X1, o.Y1} == Stage.BoardAnchor && o.Name1 == letter) return true;
+    if (BoardPoint{o.X2, o.Y2} == Stage.BoardAnchor && o.Name2 == letter) return true;
   }
   return false;
 }
 
 void QuadrilateralForm::ReleaseRay(double readout, int x, int y) {
-  const std::string alternative = rules_.KeepsRayAlternative ? ChosenRayAlternative : "";
+  const std::string alternative = rules_.RayAlternativeOnBoard ? Stage.ChosenRayAlternative : "";
   bool angleWrong = false;
   for (int j = 0; j < 2; ++j) {
     const std::string& expected = Task().Steps[static_cast<std::size_t>(j)].Item4;
-    const bool matched = expected == ChosenRay || (!alternative.empty() && expected == alternative);
+    const bool matched =
+        expected == Stage.ChosenRay || (!alternative.empty() && expected == alternative);
     if (matched && GivenOfStep(j) != readout) angleWrong = true;
   }
-  if (angleWrong && !StepRejected) shell::LogError(30, "  -1 bod", 1);
-  if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 0)) && !StepRejected) {
+  if (angleWrong && !Stage.StepRejected) shell::LogError(30, "  -1 bod", 1);
+  if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 0)) && !Stage.StepRejected) {
     shell::LogError(23, "  -1 bod", 1);
   }
   if (const int n = NextEntry()) {
-    kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, n, BoardAnchor.X, BoardAnchor.Y, x, y,
-                    ObjectTable(n).Name2, true);
+    kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, n, Stage.BoardAnchor.X,
+                    Stage.BoardAnchor.Y, x, y, ObjectTable(n).Name2, true);
   }
 }
 
@@ -98,14 +99,14 @@ void QuadrilateralForm::ReleaseCircle(double readout, int x) {
       radiusWrong = true;
     }
   }
-  if (radiusWrong && !StepRejected) shell::LogError(126, "  -1 bod", 1);
+  if (radiusWrong && !Stage.StepRejected) shell::LogError(126, "  -1 bod", 1);
   if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 1))) {
     if (Step() == 2) shell::LogError(22, "  -1 bod", 1);
     if (Step() == 3) shell::LogError(45, "  -1 bod", 1);
   }
   if (const int n = NextEntry()) {
-    kernel::DrawCircle(Pic.Image(), kernel::ObjectKind::Circle, n, BoardAnchor.X, BoardAnchor.Y, x,
-                       true);
+    kernel::DrawCircle(Pic.Image(), kernel::ObjectKind::Circle, n, Stage.BoardAnchor.X,
+                       Stage.BoardAnchor.Y, x, true);
   }
 }
 
@@ -151,6 +152,7 @@ void QuadrilateralForm::AdvanceStep() {
   lblText4.Hide();
   txtVstup->Hide();
   SetToolButton(5, 12, true);
+  BeginStage();
 }
 
 // The trapezoid's board advances after every release; the completion runs at step 3.
@@ -169,6 +171,7 @@ void QuadrilateralForm::AdvanceTrapezoidStep() {
   lblText3.Hide();
   lblText4.Hide();
   txtVstup->Hide();
+  BeginStage();
 }
 
 }  // namespace quadrilaterals

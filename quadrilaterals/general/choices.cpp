@@ -53,7 +53,7 @@ void QuadrilateralForm::ListRowChosen(int row) {
       ChooseParallel(row);
     }
   }
-  BoardArmed = true;
+  Stage.BoardArmed = true;
 }
 
 void QuadrilateralForm::StepBackOff() {
@@ -91,32 +91,32 @@ bool QuadrilateralForm::TakeLocusTool(int code) {
   for (kernel::TaskStep& step : {std::ref(task.Steps[0]), std::ref(task.Steps[1])}) {
     if (step.Item3 == CurrentTool && !step.Done) {
       step.Done = true;
-      StepRejected = false;
+      Stage.StepRejected = false;
       return true;
     }
   }
   shell::LogError(static_cast<std::int16_t>(code), "  -3 body", 3);
-  StepRejected = true;
+  Stage.StepRejected = true;
   return false;
 }
 
 void QuadrilateralForm::ChooseTriangle(int row) {
   if (row >= 1 && row <= 4) CurrentChoice = kTriangles[row - 1];
-  ChosenTriangle = CurrentChoice;
+  Example.ChosenTriangle = CurrentChoice;
   SetToolButton(1, 10, false);
   SetToolButton(2, 13, true);
   cmd[2].Show();
   StepBackOff();
-  StepRejected = CurrentChoice != Task().Item2;
-  if (StepRejected) shell::LogError(133, "  -3 body", 3);
+  Stage.StepRejected = CurrentChoice != Task().Item2;
+  if (Stage.StepRejected) shell::LogError(133, "  -3 body", 3);
   WriteStepLog("trojuhelnik", CurrentChoice);
 }
 
 void QuadrilateralForm::ChooseTheorem(int row) {
   if (row != 1 && row != 2) return;
   const std::string theorem = row == 1 ? "sss" : "sus";
-  StepRejected = Task().Item1 != theorem;
-  if (StepRejected) shell::LogError(101, theorem + ".  -3 body", 3);
+  Stage.StepRejected = Task().Item1 != theorem;
+  if (Stage.StepRejected) shell::LogError(101, theorem + ".  -3 body", 3);
   ChosenTheorem = theorem;
   SetToolButton(2, 13, false);
   StepBackOff();
@@ -164,9 +164,9 @@ void QuadrilateralForm::ChooseCircle(int row) {
       const auto code = kCodes.find(VertexOf(CurrentChoice, 1));
       if (code != kCodes.end()) shell::LogError(code->second, "  -3 body", 3);
     }
-    StepRejected = true;
+    Stage.StepRejected = true;
   } else {
-    StepRejected = false;
+    Stage.StepRejected = false;
   }
   WriteStepLog(kernel::ObjectKind::Circle, CurrentChoice);
   ShowUnit(rules_.CircleUnit);
@@ -195,25 +195,20 @@ void QuadrilateralForm::ChooseRay(int row) {
     NextObject().Name2 = "Y";
   }
   const bool toolRight = TakeLocusTool(18);
-  ChosenRay = c2 == "Y" ? c1 + "X" + side : CurrentChoice;
-  const std::string other = OtherSideRay(ChosenRay);
-  if (!rules_.KeepsRayAlternative) {
-    ChosenRayAlternative = other;
-  } else if (!other.empty()) {
-    ChosenRayAlternative = other;
-  }
+  Stage.ChosenRay = c2 == "Y" ? c1 + "X" + side : CurrentChoice;
+  Stage.ChosenRayAlternative = OtherSideRay(Stage.ChosenRay);
   const kernel::TaskRecord& task = Task();
   const auto expected = [&](const std::string& ray) {
     return !ray.empty() && (ray == task.Steps[0].Item4 || ray == task.Steps[1].Item4);
   };
-  if (expected(ChosenRay) || expected(ChosenRayAlternative)) {
-    StepRejected = false;
+  if (expected(Stage.ChosenRay) || expected(Stage.ChosenRayAlternative)) {
+    Stage.StepRejected = false;
   } else {
     if (toolRight && (c2 == "X" || c2 == "Y")) {
       shell::LogError(
           49, c1 + c2 + " vůči úsečce " + side + " - nesprávný postup konstrukce.  -3 body", 3);
     }
-    StepRejected = true;
+    Stage.StepRejected = true;
   }
   WriteStepLog(kernel::ObjectKind::Ray, c1 + "X" + side);
   lblText3.Show();
@@ -233,10 +228,10 @@ void QuadrilateralForm::FindReferenceObject(const std::string& tag) {
 void QuadrilateralForm::ChoosePerpendicular(int row) {
   shell::LogError(19, " - 3 body", 3);
   StepBackOff();
-  ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
+  Stage.ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
   if (Step() == 2 || Step() == 3) {
     const std::string name = Step() == 2 ? "p" : "q";
-    lblText3.SetCaption("přímka " + name + ", " + name + "      " + ReferenceLineName);
+    lblText3.SetCaption("přímka " + name + ", " + name + "      " + Stage.ReferenceLineName);
     NextObject().Name1 = name;
     NextObject().Name2 = "";
   }
@@ -255,10 +250,10 @@ void QuadrilateralForm::ChoosePerpendicular(int row) {
 void QuadrilateralForm::ChooseParallel(int row) {
   shell::LogError(20, " - 3 body", 3);
   StepBackOff();
-  ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
+  Stage.ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
   if (Step() == 2 || Step() == 3) {
     const std::string name = Step() == 2 ? "t" : "u";
-    lblText3.SetCaption("přímka " + name + ", " + name + "||" + ReferenceLineName);
+    lblText3.SetCaption("přímka " + name + ", " + name + "||" + Stage.ReferenceLineName);
     NextObject().Name1 = name;
     NextObject().Name2 = "";
   }
@@ -276,8 +271,9 @@ void QuadrilateralForm::ChooseParallelLocus(int row) {
   lblText3.SetCaption("přímka " + name + ", " + name + "||" + tag);
   StepBackOff();
   FindReferenceObject(tag);
+  // A parallel to a diagonal or a line is none of the figure's parallels.
   const auto parallel = kParallels.find(tag);
-  if (parallel != kParallels.end()) CurrentChoice = parallel->second;
+  CurrentChoice = parallel != kParallels.end() ? parallel->second : "";
   lblText3.Show();
   WriteStepLog(kernel::ObjectKind::Parallel, CurrentChoice);
 }

@@ -56,15 +56,11 @@ const Closing* ClosingOf(const std::string& triangle) {
   return nullptr;
 }
 
-int Sign(int v) {
-  return (v > 0) - (v < 0);
-}
-
-// A point found on the line of a ray stays only when it lies in the ray's direction.
+// A point found on the line of a ray stays only when it lies on the ray (within the pixel of
+// rounding of the biased intersection).
 void KeepOnRay(const ConstructionObject& ray, BoardPoint& a) {
-  if (Sign(a.X - ray.X1) != Sign(ray.X2 - ray.X1) || Sign(a.Y - ray.Y1) != Sign(ray.Y2 - ray.Y1)) {
-    a = NoPoint;
-  }
+  BoardPoint none = NoPoint;
+  kernel::KeepPointsOnRay(kernel::FirstPoint(ray), kernel::SecondPoint(ray), a, none);
 }
 
 bool LineKinds(const std::string& k1, const std::string& k2) {
@@ -122,7 +118,7 @@ void QuadrilateralForm::CompleteFigure() {
   } else {
     if (!FindFourthVertex()) return;
     KeepFarSide();
-    const Closing* closing = ClosingOf(ChosenTriangle);
+    const Closing* closing = ClosingOf(Example.ChosenTriangle);
     if (!closing) return;
     const auto vertex = [&](char letter) {
       return vertices_[static_cast<std::size_t>(VertexIndex(letter))];
@@ -143,18 +139,18 @@ void QuadrilateralForm::CompleteFigure() {
                         "", "", rules_.SegmentNames);
       }
     };
-    FourthVertexName = std::string(1, closing->Fourth);
-    join(FourthVertexName, IntersectionA);
-    AlternativeVertexName.clear();
-    if (IsPoint(IntersectionB)) {
-      AlternativeVertexName = FourthVertexName + "'";
-      join(AlternativeVertexName, IntersectionB);
+    Example.FourthVertexName = std::string(1, closing->Fourth);
+    join(Example.FourthVertexName, Example.IntersectionA);
+    Example.AlternativeVertexName.clear();
+    if (IsPoint(Example.IntersectionB)) {
+      Example.AlternativeVertexName = Example.FourthVertexName + "'";
+      join(Example.AlternativeVertexName, Example.IntersectionB);
     } else {
-      IntersectionB = NoPoint;
+      Example.IntersectionB = NoPoint;
     }
-    PrintVertexLabel(IntersectionA, FourthVertexName, kCompletionLabelWidth);
-    if (IsPoint(IntersectionB)) {
-      PrintVertexLabel(IntersectionB, AlternativeVertexName, kCompletionLabelWidth);
+    PrintVertexLabel(Example.IntersectionA, Example.FourthVertexName, kCompletionLabelWidth);
+    if (IsPoint(Example.IntersectionB)) {
+      PrintVertexLabel(Example.IntersectionB, Example.AlternativeVertexName, kCompletionLabelWidth);
     }
   }
   ConstructionFinished = true;
@@ -185,23 +181,23 @@ void QuadrilateralForm::DrawFinishedFigure() {
     const ConstructionObject& o = kernel::ObjectTable(entry);
     PrintVertexLabel({o.X2, o.Y2}, name, width);
   };
-  if (AlternativeVertexName.empty()) {
-    labelAtEndOf(n - 1, FourthVertexName);
+  if (Example.AlternativeVertexName.empty()) {
+    labelAtEndOf(n - 1, Example.FourthVertexName);
     return;
   }
-  labelAtEndOf(n - 3, FourthVertexName);
+  labelAtEndOf(n - 3, Example.FourthVertexName);
   // The second place is joined to the two neighbours of its vertex.
-  const int prime = 4 + VertexIndex(AlternativeVertexName[0]);
+  const int prime = 4 + VertexIndex(Example.AlternativeVertexName[0]);
   const int vertex = prime - 4;
   line(prime, (vertex + 3) % 4);
   line(prime, (vertex + 1) % 4);
-  labelAtEndOf(n - 1, AlternativeVertexName);
+  labelAtEndOf(n - 1, Example.AlternativeVertexName);
 }
 
 // Where the two loci (the last two entries) meet; false when they do not meet where they count.
 bool QuadrilateralForm::FindFourthVertex() {
-  IntersectionA = NoPoint;
-  IntersectionB = NoPoint;
+  Example.IntersectionA = NoPoint;
+  Example.IntersectionB = NoPoint;
   const int n = kernel::ObjectCount;
   if (n < 3) return false;
   const ConstructionObject& l1 = kernel::ObjectTable(n - 1);
@@ -210,8 +206,8 @@ bool QuadrilateralForm::FindFourthVertex() {
   const std::string& k1 = l1.Kind;
   const std::string& k2 = l2.Kind;
   const platform::Surface& board = Pic.Image();
-  BoardPoint& a = IntersectionA;
-  BoardPoint& b = IntersectionB;
+  BoardPoint& a = Example.IntersectionA;
+  BoardPoint& b = Example.IntersectionB;
   const bool ray1 = k1 == kind::Ray;
   const bool ray2 = k2 == kind::Ray;
   const bool circle1 = k1 == kind::Circle;
@@ -275,18 +271,20 @@ bool QuadrilateralForm::FindFourthVertex() {
                                        kernel::FirstPoint(l2), kernel::SecondPoint(l2),
                                        kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
   }
+  // Touching loci give their one point twice: one place, not a second one over it.
+  if (b == a) b = NoPoint;
   return IsPoint(a);
 }
 
 // Of two places, the one beyond the diagonal is the vertex; two places on one side both stay.
 void QuadrilateralForm::KeepFarSide() {
-  const bool aFar = OnFarSide(IntersectionA);
-  const bool bFar = IsPoint(IntersectionB) && OnFarSide(IntersectionB);
+  const bool aFar = OnFarSide(Example.IntersectionA);
+  const bool bFar = IsPoint(Example.IntersectionB) && OnFarSide(Example.IntersectionB);
   if (aFar && !bFar) {
-    IntersectionB = NoPoint;
+    Example.IntersectionB = NoPoint;
   } else if (!aFar && bFar) {
-    IntersectionA = IntersectionB;
-    IntersectionB = NoPoint;
+    Example.IntersectionA = Example.IntersectionB;
+    Example.IntersectionB = NoPoint;
   }
 }
 

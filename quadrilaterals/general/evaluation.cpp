@@ -10,10 +10,11 @@ namespace quadrilaterals {
 
 void QuadrilateralForm::EvaluateExample() {
   const kernel::TaskRecord& task = Task();
-  const auto marked = static_cast<int>(std::count(GivenFlags.begin(), GivenFlags.end(), true));
+  const auto marked =
+      static_cast<int>(std::count(Example.GivenFlags.begin(), Example.GivenFlags.end(), true));
   const std::vector<int> expected = rules_.ExpectedMarks(task.TaskCode);
   const bool expectedMarked = std::all_of(expected.begin(), expected.end(), [&](int element) {
-    return GivenFlags[static_cast<std::size_t>(element)];
+    return Example.GivenFlags[static_cast<std::size_t>(element)];
   });
   // A wrong marking costs a point only in an example that already lost some.
   if ((marked != rules_.GivenCount || !expectedMarked) && shell::PenaltyPoints != 0) {

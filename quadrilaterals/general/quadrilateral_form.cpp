@@ -37,19 +37,62 @@ void QuadrilateralForm::LoadTaskFile(const std::string& path) {
 }
 
 void QuadrilateralForm::NewExample() {
-  GivenFlags = {};
   for (int i = 1; i <= kernel::TaskTable.kLastIndex; ++i) {
     kernel::TaskTable(i).Steps[0].Done = false;
     kernel::TaskTable(i).Steps[1].Done = false;
   }
   Pic.Enabled = true;
-  BoardArmed = false;
+  // A code without a generator leaves the values of the previous example.
+  const GivenValues previous = Example.GivenValue;
+  BeginExample();
 
   platform::Randomize();
   CurrentTask = static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1));
-  if (const auto values = rules_.Generate(Task().TaskCode)) GivenValue = *values;
+  Example.GivenValue = rules_.Generate(Task().TaskCode).value_or(previous);
   WriteStatement();
-  DrawSampleFigure(SamplePic.Image(), *rules_.Figure, GivenFlags);
+  DrawSampleFigure(SamplePic.Image(), *rules_.Figure, Example.GivenFlags);
+}
+
+void QuadrilateralForm::BeginExample() {
+  Example = {};
+  ChosenTheorem.clear();
+  for (int i = 1; i <= kernel::StepLog.kLastIndex; ++i) kernel::StepLog(i) = {};
+  StepNumber = 1;
+  BeginStage();
+}
+
+void QuadrilateralForm::BeginStage() {
+  Stage = {};
+  CurrentTool.clear();
+  CurrentChoice.clear();
+  if (Step() < 1 || Step() >= static_cast<int>(stageStarts_.size())) return;
+  StageStart& start = stageStarts_[static_cast<std::size_t>(Step())];
+  start.Stage = Stage;
+  start.Tool = CurrentTool;
+  start.Choice = CurrentChoice;
+  start.Theorem = ChosenTheorem;
+  start.Triangle = Example.ChosenTriangle;
+  start.Done = {Task().Steps[0].Done, Task().Steps[1].Done};
+  for (int i = 1; i <= 3; ++i) start.Log[static_cast<std::size_t>(i)] = kernel::StepLog(i);
+  start.Objects = kernel::ObjectCount;
+  start.Points = kernel::PointCount;
+  start.Current = kernel::CurrentObject;
+}
+
+void QuadrilateralForm::RestoreStage() {
+  if (Step() < 1 || Step() >= static_cast<int>(stageStarts_.size())) return;
+  const StageStart& start = stageStarts_[static_cast<std::size_t>(Step())];
+  Stage = start.Stage;
+  CurrentTool = start.Tool;
+  CurrentChoice = start.Choice;
+  ChosenTheorem = start.Theorem;
+  Example.ChosenTriangle = start.Triangle;
+  Task().Steps[0].Done = start.Done[0];
+  Task().Steps[1].Done = start.Done[1];
+  for (int i = 1; i <= 3; ++i) kernel::StepLog(i) = start.Log[static_cast<std::size_t>(i)];
+  kernel::ObjectCount = start.Objects;
+  kernel::PointCount = start.Points;
+  kernel::CurrentObject = start.Current;
 }
 
 void QuadrilateralForm::WriteStatement() {
@@ -74,7 +117,8 @@ void QuadrilateralForm::WriteStatement() {
     nameLabel.SetCaption(i >= 2 && !greek.empty() ? greek : name);
 
     const bool last = i + 1 == rules_.StatementPairs;
-    valueLabel.SetCaption("= " + platform::Str(GivenValue[static_cast<std::size_t>(pair.Value)]) +
+    valueLabel.SetCaption("= " +
+                          platform::Str(Example.GivenValue[static_cast<std::size_t>(pair.Value)]) +
                           " " + unit + (last ? "" : ", "));
     // A row's first name keeps its place; the rest follow their left neighbour.
     if (i % 2 == 1)
@@ -85,17 +129,17 @@ void QuadrilateralForm::WriteStatement() {
 
 void QuadrilateralForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
-  ToggleElementAt(SamplePic.Image(), *rules_.Figure, GivenFlags, press.X, press.Y);
+  ToggleElementAt(SamplePic.Image(), *rules_.Figure, Example.GivenFlags, press.X, press.Y);
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
-  for (bool marked : GivenFlags) anyMarked = anyMarked || marked;
+  for (bool marked : Example.GivenFlags) anyMarked = anyMarked || marked;
   SetToolButton(1, 10, anyMarked);
 }
 
 void QuadrilateralForm::ShiftOwnPoints(int dx, int dy) {
-  workspace::ShiftBoardPoint(IntersectionA, dx, dy);
-  workspace::ShiftBoardPoint(IntersectionB, dx, dy);
-  workspace::ShiftBoardPoint(BoardAnchor, dx, dy);
+  workspace::ShiftBoardPoint(Example.IntersectionA, dx, dy);
+  workspace::ShiftBoardPoint(Example.IntersectionB, dx, dy);
+  workspace::ShiftBoardPoint(Stage.BoardAnchor, dx, dy);
 }
 
 }  // namespace quadrilaterals

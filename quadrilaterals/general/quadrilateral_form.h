@@ -38,28 +38,52 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   // the finished figure again.
   void CompleteFigure();
 
-  // ---- State of the example (CurrentTask is the task line, ConstructionFinished says that the
-  // figure is complete). ----
-  GivenValues GivenValue{};
-  GivenMarks GivenFlags{};
-  std::string ChosenTriangle;
-  bool StepRejected = false;
-  bool BoardArmed = false;
-  bool BoardDragging = false;
-  kernel::BoardPoint BoardAnchor;
-  kernel::ConstructionObject PreviewObject;
-  std::string ReferenceLineName;
-  std::string ChosenRay;
-  std::string ChosenRayAlternative;
-  std::string FourthVertexName;
-  std::string AlternativeVertexName;
-  kernel::BoardPoint IntersectionA;
-  kernel::BoardPoint IntersectionB;
+  // What one example decides; a new example replaces it whole. (CurrentTask is the task line,
+  // ConstructionFinished says that the figure is complete.)
+  struct ExampleState {
+    GivenValues GivenValue{};
+    GivenMarks GivenFlags{};
+    std::string ChosenTriangle;
+    std::string FourthVertexName;
+    std::string AlternativeVertexName;
+    kernel::BoardPoint IntersectionA = kernel::NoPoint;
+    kernel::BoardPoint IntersectionB = kernel::NoPoint;
+  };
+  // What one stage of the construction decides: the choice in the list, its verdict and the drag
+  // on the board. Each stage begins with a fresh value.
+  struct StageState {
+    bool StepRejected = false;
+    bool BoardArmed = false;
+    bool BoardDragging = false;
+    kernel::BoardPoint BoardAnchor;
+    kernel::ConstructionObject PreviewObject;
+    std::string ReferenceLineName;
+    std::string ChosenRay;
+    std::string ChosenRayAlternative;
+  };
+  ExampleState Example;
+  StageState Stage;
 
  private:
+  // What a stage began with, saved when it begins and restored by the step back to it.
+  struct StageStart {
+    StageState Stage;
+    std::string Tool, Choice, Theorem, Triangle;
+    std::array<bool, 2> Done{};
+    std::array<kernel::StepLogEntry, 4> Log{};  // step records 1 to 3
+    int Objects = 0, Points = 0, Current = 0;
+  };
+  // Stage StepNumber begins: a fresh stage value, no tool and no choice, and what the stage
+  // begins with is kept for the step back to it.
+  void BeginStage();
+  // A fresh example value and empty step records, then stage 1 begins.
+  void BeginExample();
+  // The step back: the stage StepNumber as it began.
+  void RestoreStage();
+
   int Step() const { return static_cast<int>(StepNumber); }
   kernel::TaskRecord& Task();
-  float GivenOfStep(int j) const { return GivenValue[static_cast<std::size_t>(3 + j)]; }
+  float GivenOfStep(int j) const { return Example.GivenValue[static_cast<std::size_t>(3 + j)]; }
 
   // New example.
   void WriteStatement();
@@ -96,6 +120,7 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   void SnapRayAnchor(double x, double y);
   void SnapCircleAnchor(double x, double y);
   void ComputePerpendicular();
+  void PlaceLinePreview(int x, int y);
   std::string LiveAngle(double x, double y) const;
   bool StartsAtNamedPoint(const std::string& letter) const;
   void ReleaseRay(double readout, int x, int y);
@@ -117,6 +142,7 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   std::array<std::string, 7> rowTags_{};
   std::array<std::string, 7> rowReferences_{};
   std::array<kernel::BoardPoint, 8> vertices_{};  // A, B, C, D, A', B', C', D' of the lookup
+  std::array<StageStart, 5> stageStarts_{};       // stages 1 to 4
 };
 
 }  // namespace quadrilaterals

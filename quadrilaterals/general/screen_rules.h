@@ -51,7 +51,9 @@ struct ScreenRules {
   bool ParallelIsLocus = false;
   std::string CircleUnit = ") cm";
   bool PlacesUnitLabel = true;
-  bool KeepsRayAlternative = true;
+  // Board: whether the angle of a ray is also checked against the task step that names the same
+  // ray by the other side at its vertex.
+  bool RayAlternativeOnBoard = true;
   // Board: the trapezoid's rules for rays, circles, perpendiculars and parallels.
   bool TrapezoidBoard = false;
   // Completion: the label width of the redraw after a pan, and the rows of a parallel with a

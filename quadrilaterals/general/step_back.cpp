@@ -1,7 +1,5 @@
-// The step back: rebuilds the stage before the current one from the step number, the
-// construction table and the completion's intersection points.
-#include <algorithm>
-
+// The step back: the stage before the current one comes back as it began (its choices, the task's
+// taken loci, the step records and the construction), and its prompts and tools are offered again.
 #include "kernel/construction_tables.h"
 #include "kernel/redraw.h"
 #include "quadrilaterals/general/prompts.h"
@@ -9,25 +7,15 @@
 
 namespace quadrilaterals {
 
-namespace {
-
-// Takes the last n objects and point records off the board.
-void DropLast(int n) {
-  kernel::ObjectCount = std::max(0, kernel::ObjectCount - n);
-  kernel::PointCount = std::max(0, kernel::PointCount - n);
-}
-
-}  // namespace
-
 void QuadrilateralForm::StepBack() {
   Pic.Image().DrawWidth = 1;
   Pic.Enabled = true;
   StepNumber -= 1;
-  kernel::TaskRecord& task = Task();
+  RestoreStage();
+  ConstructionFinished = false;
+  kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
   switch (Step()) {
     case 1:
-      DropLast(kernel::ObjectCount);
-      kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
       ShowFirstPrompt();
       SetToolButton(1, 10, true);
       for (int i : {2, 3, 4, 6}) cmd[i].Hide();
@@ -40,33 +28,12 @@ void QuadrilateralForm::StepBack() {
       kernel::ViewOffset = {0, 0};
       break;
     case 2:
-      DropLast(1);
-      kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
-      task.Steps[0].Done = false;
-      task.Steps[1].Done = false;
+    case 3:
       lblText1.SetCaption(kFourthVertexPrompt);
-      lblText2.SetCaption(kFirstLocusHeading);
+      lblText2.SetCaption(Step() == 2 ? kFirstLocusHeading : kSecondLocusHeading);
       SetLocusTools(true);
       for (const auto& [k, row] : ComboLabel.Elements()) row->Enabled = true;
       break;
-    case 3: {
-      // The second locus and the segments that completed the figure after it.
-      const int n = IsPoint(IntersectionB) ? 5 : (IsPoint(IntersectionA) ? 3 : 1);
-      const std::string& kind = kernel::ObjectTable(kernel::ObjectCount - (n - 1)).Kind;
-      if (kind == task.Steps[0].Item3) {
-        task.Steps[0].Done = false;
-      } else if (kind == task.Steps[1].Item3) {
-        task.Steps[1].Done = false;
-      }
-      DropLast(n);
-      kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
-      lblText1.SetCaption(kFourthVertexPrompt);
-      lblText2.SetCaption(kSecondLocusHeading);
-      SetLocusTools(true);
-      for (const auto& [k, row] : ComboLabel.Elements()) row->Enabled = true;
-      ConstructionFinished = false;
-      break;
-    }
     default:
       break;
   }

@@ -22,7 +22,7 @@ bool IsLineKind(const std::string& kind) {
 
 void QuadrilateralForm::ToolButtonDown(int index, const platform::MouseArgs& press) {
   kernel::ConstructionStarted = true;
-  if (rules_.ToolButtonEndsDrag) BoardDragging = false;
+  if (rules_.ToolButtonEndsDrag) Stage.BoardDragging = false;
   switch (index) {
     case 1:
       OpenTriangleOrRayList(press);
@@ -59,7 +59,7 @@ void QuadrilateralForm::OpenTriangleOrRayList(const platform::MouseArgs& press) 
   if (Step() != 2 && Step() != 3) return;
   CurrentTool = kernel::ObjectKind::Ray;
   const std::string ray = Step() == 2 ? "X" : "Y";
-  const std::string& t = ChosenTriangle;
+  const std::string& t = Example.ChosenTriangle;
   // At each vertex of the starting triangle, a ray at an angle to either side through it.
   static constexpr int kOrder[6][2] = {{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}};
   int row = 0;
@@ -88,7 +88,7 @@ void QuadrilateralForm::OpenParallelList(const platform::MouseArgs& press) {
   if (rules_.ParallelNamesLine && (Step() == 2 || Step() == 3)) {
     ObjectTable(kernel::ObjectCount + 1).Name1 = Step() == 2 ? "p" : "q";
   }
-  ReferenceLineName.clear();
+  Stage.ReferenceLineName.clear();
   OpenLineList(3, press, "s úsečkou ", false);
 }
 

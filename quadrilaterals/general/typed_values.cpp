@@ -39,10 +39,10 @@ void QuadrilateralForm::ChargeTypedValues() {
   const kernel::TaskRecord& task = Task();
   const std::array<const std::string*, 3> givens = {&task.Item3, &task.Item4, &task.Item5};
   const std::array<platform::TextBox*, 3> boxes = {txtVstup, txtVstup2, txtVstup3};
-  const ValueRow row = ExpectedValues(ChosenTheorem, ChosenTriangle);
+  const ValueRow row = ExpectedValues(ChosenTheorem, Example.ChosenTriangle);
   for (std::size_t k = 0; k < 3; ++k) {
     const bool sameElement = *givens[k] == row[k].Element;
-    const bool valueDiffers = platform::Val(boxes[k]->Text()) != GivenValue[k];
+    const bool valueDiffers = platform::Val(boxes[k]->Text()) != Example.GivenValue[k];
     const bool wrong =
         rules_.ChargesMisplacedValues ? !sameElement || valueDiffers : sameElement && valueDiffers;
     if (wrong) shell::LogError(row[k].Code, "  -1 bod", 1);
@@ -51,17 +51,18 @@ void QuadrilateralForm::ChargeTypedValues() {
 
 void QuadrilateralForm::ConfirmTypedValues() {
   ChargeTypedValues();
-  const StartTriangle values{ChosenTheorem, ChosenTriangle, platform::Val(txtVstup->Text()),
+  const StartTriangle values{ChosenTheorem, Example.ChosenTriangle, platform::Val(txtVstup->Text()),
                              platform::Val(txtVstup2->Text()), platform::Val(txtVstup3->Text())};
-  BoardArmed = false;
+  Stage.BoardArmed = false;
   const bool built = BuildStartTriangle(Pic.Image(), HidenPic.Image(), values,
-                                        VertexOf(ChosenTriangle, 2), rules_.SegmentNames);
+                                        VertexOf(Example.ChosenTriangle, 2), rules_.SegmentNames);
   StepNumber += 1;
-  StepRejected = !built;
+  Stage.StepRejected = !built;
   if (!built) {
     SetToolButton(5, 12, true);
     return;
   }
+  BeginStage();
   cmd[2].Hide();
   cmd[6].Hide();
   HideStepRows();

@@ -1,5 +1,7 @@
 // The trapezoid's eight generator shapes; value 4 is the height between the bases.
 #include "quadrilaterals/trapezoid/given_values.h"
+
+#include "quadrilaterals/common/figure_trial.h"
 #include "quadrilaterals/common/random_values.h"
 #include "quadrilaterals/common/task_codes.h"
 
@@ -7,80 +9,87 @@ namespace quadrilaterals {
 
 namespace {
 
+constexpr int kP = 0, kQ = 1, kR = 2;
+
 bool Triangle(float p, float q, float r) {
   return p < q + r && q < p + r && r < p + q;
 }
 
 // Shapes A to D: two sides and the angle between them; s is the side whose sine gives the height.
-GivenValues SidesAndAngle(int variant, bool heightFromSecond) {
-  while (true) {
-    GivenValues g{};
-    g[0] = RandomWhole(15, 5);
-    g[1] = RandomWhole(15, 5);
-    g[2] = RandomWhole(136, 22);
-    const float s = heightFromSecond ? g[1] : g[0];
-    g[3] = static_cast<float>(FiveDecimals(s * SinDegrees(g[2])));
-    switch (variant) {
-      case 0:
-        g[4] = RandomWhole(10, g[3] + 5);
-        return g;
-      case 1: {
-        const float d = CosineRule(g[0], g[1], g[2]);
-        g[4] = RandomWhole(10, g[3] + 5);
-        if (g[3] < g[4] && g[4] < d) return g;
-        break;
-      }
-      case 2: {
-        const float d = CosineRule(g[0], g[1], g[2]);
-        const double phi = ArcCosDegrees((g[0] * g[0] + d * d - g[1] * g[1]) / (2.0 * g[0] * d));
-        g[4] = RandomWhole(100, phi + 10);
-        if (Defined(phi) && 140 < g[4] && g[4] < 180) return g;
-        break;
-      }
-      default:
-        g[4] = RandomWhole(20, 5);
-        // The circle of this length must reach the parallel, which lies the height away.
-        if (g[4] > (heightFromSecond ? g[0] : g[1]) && g[4] > g[3]) return g;
-        break;
+std::optional<GivenValues> SidesAndAngle(int variant, bool heightFromSecond) {
+  GivenValues g{};
+  g[0] = RandomWhole(15, 5);
+  g[1] = RandomWhole(15, 5);
+  g[2] = RandomWhole(136, 22);
+  const float s = heightFromSecond ? g[1] : g[0];
+  g[3] = static_cast<float>(FiveDecimals(s * SinDegrees(g[2])));
+  switch (variant) {
+    case 0:
+      g[4] = RandomWhole(10, g[3] + 5);
+      return g;
+    case 1: {
+      const float d = CosineRule(g[0], g[1], g[2]);
+      g[4] = RandomWhole(10, g[3] + 5);
+      if (g[3] < g[4] && g[4] < d) return g;
+      return std::nullopt;
     }
+    case 2: {
+      const float d = CosineRule(g[0], g[1], g[2]);
+      const double phi = ArcCosDegrees((g[0] * g[0] + d * d - g[1] * g[1]) / (2.0 * g[0] * d));
+      g[4] = RandomWhole(100, phi + 10);
+      if (Defined(phi) && 140 < g[4] && g[4] < 180) return g;
+      return std::nullopt;
+    }
+    default:
+      g[4] = RandomWhole(20, 5);
+      if (g[4] > (heightFromSecond ? g[0] : g[1])) return g;
+      return std::nullopt;
   }
 }
 
 // Shapes E to H: three sides, the third a diagonal.
-GivenValues ThreeSides(int variant, bool heightFromSecond) {
-  while (true) {
-    GivenValues g{};
-    g[0] = RandomWhole(15, 5);
-    g[1] = RandomWhole(15, 5);
-    g[2] = RandomWhole(15, 5);
-    const double psi =
-        ArcCosDegrees((g[0] * g[0] + g[1] * g[1] - g[2] * g[2]) / (2.0 * g[0] * g[1]));
-    const float s = heightFromSecond ? g[1] : g[0];
-    g[3] = static_cast<float>(FiveDecimals(s * SinDegrees(psi)));
-    const bool triangle = Triangle(g[0], g[1], g[2]) && Defined(psi);
-    switch (variant) {
-      case 0:
-        g[4] = RandomWhole(15, 5);
-        // The circle of this length must reach the parallel, which lies the height away.
-        if (triangle && g[4] > g[3]) return g;
-        break;
-      case 1:
-        g[4] = RandomWhole(20, 5);
-        if (triangle && g[3] < g[4] && g[4] < g[2]) return g;
-        break;
-      case 2: {
-        const double phi =
-            ArcCosDegrees((g[0] * g[0] + g[2] * g[2] - g[1] * g[1]) / (2.0 * g[0] * g[2]));
-        g[4] = RandomWhole(100, phi + 10);
-        if (triangle && Defined(phi) && g[4] < 140) return g;
-        break;
-      }
-      default:
-        g[4] = RandomWhole(20, 5);
-        if (triangle && g[4] > (heightFromSecond ? g[0] : g[1]) && g[4] > g[3]) return g;
-        break;
+std::optional<GivenValues> ThreeSides(int variant, bool heightFromSecond) {
+  GivenValues g{};
+  g[0] = RandomWhole(15, 5);
+  g[1] = RandomWhole(15, 5);
+  g[2] = RandomWhole(15, 5);
+  const double psi = ArcCosDegrees((g[0] * g[0] + g[1] * g[1] - g[2] * g[2]) / (2.0 * g[0] * g[1]));
+  const float s = heightFromSecond ? g[1] : g[0];
+  g[3] = static_cast<float>(FiveDecimals(s * SinDegrees(psi)));
+  const bool triangle = Triangle(g[0], g[1], g[2]) && Defined(psi);
+  switch (variant) {
+    case 0:
+      g[4] = RandomWhole(15, 5);
+      if (triangle) return g;
+      return std::nullopt;
+    case 1:
+      g[4] = RandomWhole(20, 5);
+      if (triangle && g[3] < g[4] && g[4] < g[2]) return g;
+      return std::nullopt;
+    case 2: {
+      const double phi =
+          ArcCosDegrees((g[0] * g[0] + g[2] * g[2] - g[1] * g[1]) / (2.0 * g[0] * g[2]));
+      g[4] = RandomWhole(100, phi + 10);
+      if (triangle && Defined(phi) && g[4] < 140) return g;
+      return std::nullopt;
     }
+    default:
+      g[4] = RandomWhole(20, 5);
+      if (triangle && g[4] > (heightFromSecond ? g[0] : g[1])) return g;
+      return std::nullopt;
   }
+}
+
+// The fourth vertex of the starting triangle PQR lies on the parallel to a base through the
+// triangle's vertex off that base (to PQ through R when the height comes from value 2, to QR
+// through P otherwise) and on the locus of value 5: a circle around R (shapes A, E), around P
+// (B, F) or around Q (D, H), or the ray at P (C, G).
+bool Stands(int variant, bool heightFromSecond, bool threeSides, const GivenValues& g) {
+  const Locus parallel = heightFromSecond ? ParallelLocus(kR, kP, kQ) : ParallelLocus(kP, kQ, kR);
+  static constexpr int kCentres[] = {kR, kP, -1, kQ};
+  const Locus second =
+      variant == 2 ? RayLocus(kP, kQ, kR, g[4]) : CircleLocus(kCentres[variant], g[4]);
+  return FigureStands({threeSides, g[0], g[1], g[2]}, parallel, second);
 }
 
 }  // namespace
@@ -89,8 +98,14 @@ std::optional<GivenValues> TrapezoidGivenValues(const std::string& code) {
   const auto parsed = ParseTaskCode(code);
   if (!parsed) return std::nullopt;
   const bool heightFromSecond = parsed->Turn() % 2 == 0;
-  return parsed->SecondHalf() ? ThreeSides(parsed->Variant(), heightFromSecond)
-                              : SidesAndAngle(parsed->Variant(), heightFromSecond);
+  const int variant = parsed->Variant();
+  const bool threeSides = parsed->SecondHalf();
+  return DrawUntilStanding(
+      [&] {
+        return threeSides ? ThreeSides(variant, heightFromSecond)
+                          : SidesAndAngle(variant, heightFromSecond);
+      },
+      [&](const GivenValues& g) { return Stands(variant, heightFromSecond, threeSides, g); });
 }
 
 }  // namespace quadrilaterals

@@ -41,7 +41,7 @@ ScreenRules MakeTrapezoidRules() {
   r.ParallelIsLocus = true;
   r.CircleUnit = ")";
   r.PlacesUnitLabel = false;
-  r.KeepsRayAlternative = false;
+  r.RayAlternativeOnBoard = false;
   r.TrapezoidBoard = true;
   r.RedrawLabelWidth = 12;
   r.ParallelMeetsCircleOnBoard = true;

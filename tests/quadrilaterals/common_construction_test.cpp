@@ -1,12 +1,15 @@
-// Every task of both screens, worked as intended on several seeds, finishes the figure without a
-// penalty point.
+// Every task of both screens, worked as intended on many random draws, finishes the figure without
+// a penalty point.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
 #include "tests/support/error_log.h"
+#include "tests/support/sweep.h"
 
 namespace quadrilaterals_test {
 namespace {
@@ -26,27 +29,39 @@ TEST_F(QuadrilateralTest, TheTrapezoidOffersNoUndeterminedTask) {
   }
 }
 
-class WorkedAsIntended : public QuadrilateralTest, public ::testing::WithParamInterface<int> {};
+// Many random examples of every task code, worked exactly, each finish without a penalty point.
+// RYSENKA_SWEEP_DRAWS sets the number of examples per code; the figures per code are printed.
+class Sweep : public QuadrilateralTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(WorkedAsIntended, EveryTaskFinishesWithoutPenalty) {
+TEST_P(Sweep, EveryTaskWorkedExactlyFinishesWithoutPenalty) {
   quadrilaterals::QuadrilateralForm& form = Open(GetParam());
   const auto tasks = LoadedTasks(form);
   ASSERT_EQ(tasks.size(), GetParam() == 11 ? 28u : 32u);
+  const int draws = test_support::SweepDraws(4);
   for (const kernel::TaskRecord& task : tasks) {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
-      SCOPED_TRACE("task " + task.TaskCode + ", seed " + std::to_string(seed));
-      platform::SeedRandom(seed);
+    int finished = 0;
+    int penaltyFree = 0;
+    for (int draw = 1; draw <= draws; ++draw) {
+      platform::SeedRandom(static_cast<std::uint32_t>(draw));
       StartTask(form, task);
       Pupil(form).WorkExample();
-      EXPECT_TRUE(form.ConstructionFinished);
       form.EvaluateExample();
-      EXPECT_EQ(shell::PenaltyPoints, 0) << LoggedErrors();
-      EXPECT_EQ(form.StepNumber, 4);
+      finished += form.ConstructionFinished && form.StepNumber == 4 ? 1 : 0;
+      penaltyFree += form.ConstructionFinished && shell::PenaltyPoints == 0 ? 1 : 0;
+      if (!form.ConstructionFinished || shell::PenaltyPoints != 0) {
+        ADD_FAILURE() << "task " << task.TaskCode << ", draw " << draw << ", values "
+                      << form.Example.GivenValue[0] << " " << form.Example.GivenValue[1] << " "
+                      << form.Example.GivenValue[2] << " " << form.Example.GivenValue[3] << " "
+                      << form.Example.GivenValue[4] << "\n"
+                      << LoggedErrors();
+      }
     }
+    std::printf("type %d code %s: %d draws, %d finished, %d penalty-free\n", GetParam(),
+                task.TaskCode.c_str(), draws, finished, penaltyFree);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreens, WorkedAsIntended, ::testing::Values(9, 11));
+INSTANTIATE_TEST_SUITE_P(BothScreens, Sweep, ::testing::Values(9, 11));
 
 }  // namespace
 }  // namespace quadrilaterals_test

@@ -94,12 +94,13 @@ void Pupil::BuildTriangle() {
   const kernel::TaskRecord& task = TaskOf(form_);
   ChooseTriangle(task.Item2);
   ChooseTheorem(task.Item1);
-  TypeValues(Whole(form_.GivenValue[0]), Whole(form_.GivenValue[1]), Whole(form_.GivenValue[2]));
+  TypeValues(Whole(form_.Example.GivenValue[0]), Whole(form_.Example.GivenValue[1]),
+             Whole(form_.Example.GivenValue[2]));
   form_.ToolButtonDown(6, {platform::kLeftButton, 0, 10, 10});
 }
 
 int Pupil::LocusValue(int j) const {
-  return static_cast<int>(form_.GivenValue[static_cast<std::size_t>(3 + j)]);
+  return static_cast<int>(form_.Example.GivenValue[static_cast<std::size_t>(3 + j)]);
 }
 
 BoardPoint Pupil::PointOf(const std::string& name) const {
@@ -125,7 +126,7 @@ void Pupil::ChooseLocus(int j) {
   } else if (step.Item3 == "poloprimka") {
     // Rows: at each vertex of the triangle, the angle to either side through it.
     static constexpr int kOrder[6][2] = {{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}};
-    const std::string& t = form_.ChosenTriangle;
+    const std::string& t = form_.Example.ChosenTriangle;
     int row = 0;
     for (int r = 0; r < 6; ++r) {
       const std::string v(1, t[static_cast<std::size_t>(kOrder[r][0])]);
@@ -156,20 +157,29 @@ void Pupil::DrawChosenLocus(int j, int value) {
     form_.txtVstup->SetText(std::to_string(value));
     const BoardPoint vertex = PointOf(step.Item4.substr(0, 1));
     form_.BoardMouseDown({platform::kLeftButton, 0, vertex.X, vertex.Y});
-    // Turns the pointer around the vertex until the readout shows the value.
+    // Turns the pointer around the vertex, a degree at a time, then a tenth, until the readout
+    // shows the value.
     const std::string wanted = std::to_string(value) + "°";
     BoardPoint end = vertex;
-    for (int tenth = 0; tenth < 3600; ++tenth) {
+    bool shown = false;
+    for (int degree = 0; degree < 360 && !shown; ++degree) {
+      const double a = degree * 3.14159265358979 / 180.0;
+      end = {vertex.X + static_cast<int>(std::lround(300 * std::cos(a))),
+             vertex.Y - static_cast<int>(std::lround(300 * std::sin(a)))};
+      form_.BoardMouseMove({platform::kLeftButton, 0, end.X, end.Y});
+      shown = form_.Text.Caption() == wanted;
+    }
+    for (int tenth = 0; tenth < 3600 && !shown; ++tenth) {
       const double a = tenth / 10.0 * 3.14159265358979 / 180.0;
       end = {vertex.X + static_cast<int>(std::lround(300 * std::cos(a))),
              vertex.Y - static_cast<int>(std::lround(300 * std::sin(a)))};
       form_.BoardMouseMove({platform::kLeftButton, 0, end.X, end.Y});
-      if (form_.Text.Caption() == wanted) break;
+      shown = form_.Text.Caption() == wanted;
     }
     form_.BoardMouseUp({platform::kLeftButton, 0, end.X, end.Y});
   } else {
     // The parallel to a base runs through the vertex of the triangle that is not on that base.
-    const std::string& t = form_.ChosenTriangle;
+    const std::string& t = form_.Example.ChosenTriangle;
     const std::string side = step.Item4 == "va" ? "AB" : "CD";
     std::string through;
     for (char v : t) {

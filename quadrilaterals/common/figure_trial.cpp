@@ -1,0 +1,171 @@
+#include "quadrilaterals/common/figure_trial.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace quadrilaterals {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kPixelsPerCm = 8.0;
+// Where the screens put the triangle's first side, and the board.
+constexpr double kOriginX = 150, kOriginY = 210;
+constexpr double kBoardWidth = 384, kBoardHeight = 335;
+// Rounded vertices and drawn loci stand a pixel or so off the exact figure; crossings closer
+// than this to touching, or points this close to a ray's origin, may vanish on the board.
+constexpr double kMargin = 3.0;
+// A ray's readout shows whole degrees: the drawn ray may lie up to half a degree either side.
+constexpr double kReadoutSlack = 0.5;
+
+struct Vec {
+  double X = 0, Y = 0;
+};
+
+Vec operator+(Vec a, Vec b) {
+  return {a.X + b.X, a.Y + b.Y};
+}
+Vec operator-(Vec a, Vec b) {
+  return {a.X - b.X, a.Y - b.Y};
+}
+Vec operator*(double k, Vec a) {
+  return {k * a.X, k * a.Y};
+}
+double Dot(Vec a, Vec b) {
+  return a.X * b.X + a.Y * b.Y;
+}
+double Cross(Vec a, Vec b) {
+  return a.X * b.Y - a.Y * b.X;
+}
+double Length(Vec a) {
+  return std::hypot(a.X, a.Y);
+}
+Vec Rounded(Vec a) {
+  return {std::nearbyint(a.X), std::nearbyint(a.Y)};
+}
+
+std::optional<std::array<Vec, 3>> PlaceTriangle(const TrialTriangle& t) {
+  const Vec p{kOriginX, kOriginY};
+  const Vec q{kOriginX + kPixelsPerCm * t.A, kOriginY};
+  const double b = kPixelsPerCm * t.B;
+  if (!t.ThreeSides) {
+    const double angle = t.C * kPi / 180.0;
+    return std::array<Vec, 3>{p, q, Rounded(q + Vec{-b * std::cos(angle), -b * std::sin(angle)})};
+  }
+  // The upper meeting point of the circles (P, |PR|) and (Q, |QR|).
+  const double c = kPixelsPerCm * t.C;
+  const double d = q.X - p.X;
+  const double x = (c * c - b * b + d * d) / (2.0 * d);
+  const double h2 = c * c - x * x;
+  if (d <= 0.0 || h2 <= 0.0) return std::nullopt;
+  return std::array<Vec, 3>{p, q, Rounded(p + Vec{x, -std::sqrt(h2)})};
+}
+
+// A drawn locus: a circle, or a line through Origin along the unit vector Along (a ray only
+// ahead of its origin).
+struct Drawn {
+  bool Circle = false;
+  bool Ray = false;
+  Vec Origin;
+  Vec Along;
+  double Radius = 0;
+};
+
+Vec Unit(Vec a) {
+  return (1.0 / Length(a)) * a;
+}
+
+Drawn Draw(const Locus& locus, const std::array<Vec, 3>& v, double slack) {
+  const Vec at = v[static_cast<std::size_t>(locus.At)];
+  switch (locus.Kind) {
+    case Locus::Shape::Circle:
+      return {true, false, at, {}, kPixelsPerCm * locus.Value};
+    case Locus::Shape::Parallel:
+      return {false, false, at,
+              Unit(v[static_cast<std::size_t>(locus.To)] - v[static_cast<std::size_t>(locus.From)]),
+              0};
+    case Locus::Shape::Ray:
+      break;
+  }
+  // Screen directions: y grows downwards, so angles are measured with y negated.
+  const Vec side = v[static_cast<std::size_t>(locus.From)] - at;
+  const Vec towards = v[static_cast<std::size_t>(locus.To)] - at;
+  const double base = std::atan2(-side.Y, side.X);
+  const double turn = Cross({side.X, -side.Y}, {towards.X, -towards.Y}) >= 0 ? 1.0 : -1.0;
+  const double angle = base + turn * (locus.Value + slack) * kPi / 180.0;
+  return {false, true, at, {std::cos(angle), -std::sin(angle)}, 0};
+}
+
+// Where two drawn loci cross clearly; none when they miss or only nearly touch.
+std::vector<Vec> Crossings(const Drawn& a, const Drawn& b) {
+  if (a.Circle && b.Circle) {
+    const Vec c = b.Origin - a.Origin;
+    const double d = Length(c);
+    if (d < std::abs(a.Radius - b.Radius) + kMargin || d > a.Radius + b.Radius - kMargin) return {};
+    const double x = (a.Radius * a.Radius - b.Radius * b.Radius + d * d) / (2.0 * d);
+    const double h = std::sqrt(a.Radius * a.Radius - x * x);
+    const Vec u = (1.0 / d) * c;
+    const Vec n{-u.Y, u.X};
+    const Vec foot = a.Origin + x * u;
+    return {foot + h * n, foot - h * n};
+  }
+  if (a.Circle || b.Circle) {
+    const Drawn& circle = a.Circle ? a : b;
+    const Drawn& line = a.Circle ? b : a;
+    const Vec c = circle.Origin - line.Origin;
+    const double distance = std::abs(Cross(line.Along, c));
+    if (distance > circle.Radius - kMargin) return {};
+    const double along = Dot(line.Along, c);
+    const double half = std::sqrt(circle.Radius * circle.Radius - distance * distance);
+    return {line.Origin + (along + half) * line.Along, line.Origin + (along - half) * line.Along};
+  }
+  const double f = Cross(a.Along, b.Along);
+  if (std::abs(f) < 1e-9) return {};
+  const double t = Cross(b.Origin - a.Origin, b.Along) / f;
+  return {a.Origin + t * a.Along};
+}
+
+bool Ahead(const Drawn& d, Vec p) {
+  return !d.Ray || Dot(p - d.Origin, d.Along) > kMargin;
+}
+
+bool OnBoard(Vec p) {
+  return p.X > kMargin && p.X < kBoardWidth - kMargin && p.Y > kMargin &&
+         p.Y < kBoardHeight - kMargin;
+}
+
+bool MeetOnBoard(const Drawn& a, const Drawn& b) {
+  for (const Vec p : Crossings(a, b)) {
+    if (Ahead(a, p) && Ahead(b, p) && OnBoard(p)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Locus CircleLocus(int centre, double radius) {
+  return {Locus::Shape::Circle, centre, 0, 0, radius};
+}
+
+Locus RayLocus(int vertex, int from, int towards, double degrees) {
+  return {Locus::Shape::Ray, vertex, from, towards, degrees};
+}
+
+Locus ParallelLocus(int through, int from, int to) {
+  return {Locus::Shape::Parallel, through, from, to, 0};
+}
+
+bool FigureStands(const TrialTriangle& triangle, const Locus& first, const Locus& second) {
+  const auto vertices = PlaceTriangle(triangle);
+  if (!vertices) return false;
+  for (const double s1 : {-kReadoutSlack, 0.0, kReadoutSlack}) {
+    for (const double s2 : {-kReadoutSlack, 0.0, kReadoutSlack}) {
+      if (!MeetOnBoard(Draw(first, *vertices, s1), Draw(second, *vertices, s2))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quadrilaterals

@@ -1,0 +1,108 @@
+// Marking the given elements on the sample figure of each screen, and the check's judgement of
+// the marking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kernel/construction_tables.h"
+#include "platform/color.h"
+#include "platform/random.h"
+#include "shell/penalty.h"
+#include "tests/quadrilaterals/common_pupil.h"
+#include "tests/support/error_log.h"
+
+namespace quadrilaterals_test {
+namespace {
+
+using kernel::BoardPoint;
+
+struct ElementPlace {
+  BoardPoint Press;  // on the element's line or in its box
+  BoardPoint Label;  // where its red letter is printed
+};
+
+// Elements a, b, c, d, e, f, alpha, beta, gamma, delta of each sketch.
+const ElementPlace kGeneral[] = {{{150, 160}, {140, 162}}, {{205, 86}, {215, 80}},
+                                 {{100, 56}, {90, 40}},    {{35, 130}, {18, 128}},
+                                 {{105, 86}, {120, 70}},   {{135, 130}, {130, 110}},
+                                 {{67, 147}, {63, 140}},   {{214, 136}, {210, 130}},
+                                 {{167, 33}, {163, 25}},   {{45, 116}, {42, 110}}};
+const ElementPlace kTrapezoid[] = {{{150, 160}, {140, 162}}, {{205, 86}, {215, 80}},
+                                   {{110, 12}, {110, -2}},   {{50, 86}, {30, 80}},
+                                   {{105, 86}, {100, 90}},   {{150, 86}, {100, 30}},
+                                   {{63, 147}, {60, 140}},   {{204, 146}, {200, 140}},
+                                   {{169, 38}, {165, 30}},   {{70, 35}, {67, 30}}};
+
+bool RedLetterAt(const platform::Surface& picture, BoardPoint at) {
+  for (int y = at.Y; y < at.Y + 14; ++y) {
+    for (int x = at.X; x < at.X + 10; ++x) {
+      if (picture.Point(x, y) == platform::kRed) return true;
+    }
+  }
+  return false;
+}
+
+class Marking : public QuadrilateralTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Marking, APressTogglesItsOneElementAndItsRedLetter) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  const ElementPlace* places = GetParam() == 9 ? kGeneral : kTrapezoid;
+  const platform::Surface& sketch = form.SamplePic.Image();
+  for (int element = 0; element < quadrilaterals::kElementCount; ++element) {
+    SCOPED_TRACE("element " + std::to_string(element));
+    const ElementPlace& place = places[element];
+    form.SampleMouseDown({platform::kLeftButton, 0, place.Press.X, place.Press.Y});
+    quadrilaterals::GivenMarks expected{};
+    expected[static_cast<std::size_t>(element)] = true;
+    EXPECT_EQ(form.Example.GivenFlags, expected);
+    EXPECT_TRUE(RedLetterAt(sketch, place.Label));
+    EXPECT_TRUE(form.cmd[1].Enabled);
+    form.SampleMouseDown({platform::kLeftButton, 0, place.Press.X, place.Press.Y});
+    EXPECT_EQ(form.Example.GivenFlags, quadrilaterals::GivenMarks{});
+    EXPECT_FALSE(RedLetterAt(sketch, place.Label));
+    EXPECT_FALSE(form.cmd[1].Enabled);
+  }
+}
+
+// The check takes the marking as right only with exactly the task's elements marked; a wrong
+// marking costs a point in an example that already lost some.
+TEST_P(Marking, CheckChargesAnyOtherSetOfMarkedElements) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  const kernel::TaskRecord task = LoadedTasks(form)[0];
+  const std::vector<int> given = form.Rules().ExpectedMarks(task.TaskCode);
+  const auto without = [&](std::size_t k) {
+    std::vector<int> marks = given;
+    marks.erase(marks.begin() + static_cast<long>(k));
+    return marks;
+  };
+  const auto with = [&](int element) {
+    std::vector<int> marks = given;
+    marks.push_back(element);
+    return marks;
+  };
+  int unmarked = 0;
+  while (std::count(given.begin(), given.end(), unmarked) > 0) ++unmarked;
+  std::vector<int> swapped = without(0);
+  swapped.push_back(unmarked);
+  const std::pair<std::vector<int>, bool> cases[] = {{given, true},
+                                                     {without(0), false},
+                                                     {without(given.size() - 1), false},
+                                                     {with(unmarked), false},
+                                                     {swapped, false}};
+  for (const auto& [marks, right] : cases) {
+    platform::SeedRandom(3);
+    StartTask(form, task);
+    Pupil(form).WorkExample();
+    form.Example.GivenFlags = {};
+    for (int element : marks) form.Example.GivenFlags[static_cast<std::size_t>(element)] = true;
+    shell::LogError(30, "  -1 bod", 1);
+    form.EvaluateExample();
+    const std::vector<int> charged = right ? std::vector<int>{30} : std::vector<int>{30, 16};
+    EXPECT_EQ(test_support::LoggedCodes(), charged) << marks.size() << " marked";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, Marking, ::testing::Values(9, 11));
+
+}  // namespace
+}  // namespace quadrilaterals_test

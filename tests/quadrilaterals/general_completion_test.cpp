@@ -1,0 +1,98 @@
+// Where the completion puts the fourth vertex: of two places the one beyond the diagonal AC (away
+// from B), both when they lie on one side, one place for touching loci, none for loci that miss.
+#include <gtest/gtest.h>
+
+#include "kernel/angles.h"
+#include "kernel/construction_tables.h"
+#include "tests/quadrilaterals/common_pupil.h"
+
+namespace quadrilaterals_test {
+namespace {
+
+using kernel::BoardPoint;
+
+struct Circle {
+  BoardPoint Centre;
+  float Radius;
+};
+
+struct CompletionCase {
+  const char* Name;
+  Circle First, Second;
+  int Segments;          // registered by the completion: 2 per place
+  bool SecondPlace;      // D' is named
+  bool VertexOnFarSide;  // where D stands
+};
+
+// The starting triangle ABC: A (100, 200), B (200, 200), C (150, 120); the diagonal AC is entry 3.
+constexpr BoardPoint kA{100, 200}, kB{200, 200}, kC{150, 120};
+
+// Which side of the line AC a point lies on, as the sign of the cross product; B's side is
+// negative.
+int SideOfAC(BoardPoint p) {
+  const long cross =
+      static_cast<long>(kC.X - kA.X) * (p.Y - kA.Y) - static_cast<long>(kC.Y - kA.Y) * (p.X - kA.X);
+  return (cross > 0) - (cross < 0);
+}
+
+const CompletionCase kCases[] = {
+    // Circles around C and A meet on both sides of AC: the far one is D.
+    {"circle C then circle A", {kC, 70}, {kA, 80}, 2, false, true},
+    {"circle A then circle C", {kA, 80}, {kC, 70}, 2, false, true},
+    // Both meeting points beyond AC: both kept, the second named D'.
+    {"both places on the far side", {{60, 100}, 40}, {{110, 70}, 40}, 4, true, true},
+    // Both on B's side: both kept as well.
+    {"both places on the near side", {{190, 120}, 40}, {{240, 150}, 40}, 4, true, false},
+    {"touching circles give one place", {{40, 100}, 30}, {{100, 100}, 30}, 2, false, true},
+    {"circles that miss", {{40, 100}, 20}, {{100, 100}, 20}, 0, false, false},
+    {"concentric circles", {{60, 100}, 20}, {{60, 100}, 40}, 0, false, false},
+};
+
+class Completion : public QuadrilateralTest,
+                   public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(Completion, PutsTheFourthVertex) {
+  const CompletionCase& c = GetParam();
+  quadrilaterals::QuadrilateralForm& form = Open(9);
+  const auto segment = [](int i, BoardPoint p, BoardPoint q, const char* n1, const char* n2) {
+    kernel::ConstructionObject& o = kernel::ObjectTable(i);
+    o = {};
+    o.Kind = kernel::ObjectKind::Segment;
+    o.X1 = p.X, o.Y1 = p.Y, o.X2 = q.X, o.Y2 = q.Y, o.Name1 = n1, o.Name2 = n2;
+    o.Angle = static_cast<float>(kernel::Direction(q.X - p.X, q.Y - p.Y));
+  };
+  const auto circle = [](int i, const Circle& k) {
+    kernel::ConstructionObject& o = kernel::ObjectTable(i);
+    o = {};
+    o.Kind = kernel::ObjectKind::Circle;
+    o.X1 = k.Centre.X, o.Y1 = k.Centre.Y, o.Radius = k.Radius;
+  };
+  segment(1, kA, kB, "A", "B");
+  segment(2, kB, kC, "B", "C");
+  segment(3, kA, kC, "A", "C");
+  circle(4, c.First);
+  circle(5, c.Second);
+  kernel::ObjectCount = 5;
+  form.Example.ChosenTriangle = "ABC";
+  form.ConstructionFinished = false;
+
+  form.CompleteFigure();
+
+  EXPECT_EQ(kernel::ObjectCount - 5, c.Segments);
+  EXPECT_EQ(form.ConstructionFinished, c.Segments > 0);
+  EXPECT_EQ(form.Example.AlternativeVertexName, c.SecondPlace ? "D'" : "");
+  EXPECT_EQ(kernel::IsPoint(form.Example.IntersectionB), c.SecondPlace);
+  if (c.Segments == 0) return;
+  const BoardPoint d = form.Example.IntersectionA;
+  EXPECT_EQ(SideOfAC(d) < 0, c.VertexOnFarSide) << d.X << "," << d.Y;
+  // The segments C-D and A-D end at the vertex.
+  EXPECT_EQ(kernel::SecondPoint(kernel::ObjectTable(6)), d);
+  EXPECT_EQ(kernel::ObjectTable(6).Name1 + kernel::ObjectTable(6).Name2, "CD");
+  EXPECT_EQ(kernel::ObjectTable(7).Name1 + kernel::ObjectTable(7).Name2, "AD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Completion, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return "case" + std::to_string(param.index); });
+
+}  // namespace
+}  // namespace quadrilaterals_test
