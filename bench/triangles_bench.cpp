@@ -45,7 +45,7 @@ void Report(benchmark::State& state, int frames, std::int64_t pixels) {
 void BM_DragRubberBand(benchmark::State& state) {
   TriangleScreen screen;
   triangles::Troj1Form& form = screen.Form();
-  form.ToolArmed = true;
+  form.ThisStep.ToolArmed = true;
   form.CurrentTool = kernel::ObjectKind::Segment;
   int x = 0;
   int y = 0;
