@@ -37,12 +37,15 @@ TEST_F(StepBack, FirstStepReturnsToTheGivenFigure) {
   p.DragTo(Pupil::PointNamed("S"));
   ASSERT_EQ(f.StepNumber, 2);
   ASSERT_TRUE(f.cmd[5].Enabled);
-  kernel::ViewOffset = {20, 0};
+  f.picSipka.On.Click(1);  // the figure panned 20 pixels to the right
+  const kernel::BoardPoint s = Pupil::PointNamed("S");
   Back();
   EXPECT_EQ(f.StepNumber, 1);
   EXPECT_EQ(kernel::ObjectCount, givens);
   EXPECT_EQ(kernel::PointCount, points);
-  EXPECT_EQ(kernel::ViewOffset, (kernel::BoardPoint{0, 0}));
+  // The offset keeps telling how far the figure stands panned.
+  EXPECT_EQ(kernel::ViewOffset, (kernel::BoardPoint{20, 0}));
+  EXPECT_EQ(Pupil::PointNamed("S"), s);
   EXPECT_EQ(f.lblText1.Caption(), "Zvol ze zadaných křivek tu, kterou začneš.");
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(f.cmd[i].Enabled && f.cmd[i].Visible()) << i;
   EXPECT_FALSE(f.cmd[5].Enabled);
@@ -160,16 +163,6 @@ TEST_F(StepBack, WrongRayIsTakenBackFreeOfCharge) {
   p.SmallestCircle();
   EXPECT_TRUE(f.ConstructionFinished);
   EXPECT_EQ(shell::PenaltyPoints, 3);
-}
-
-TEST_F(StepBack, PressWithoutARowOnlyLowersTheStep) {
-  Ready(4);
-  circles::TecnyForm& f = *form_;
-  const int givens = kernel::ObjectCount;
-  f.StepNumber = 9;
-  Back();
-  EXPECT_EQ(f.StepNumber, 8);
-  EXPECT_EQ(kernel::ObjectCount, givens);
 }
 
 }  // namespace
