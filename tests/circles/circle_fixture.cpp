@@ -1,5 +1,8 @@
 #include "tests/circles/circle_fixture.h"
 
+#include <sstream>
+
+#include "circles/dialogue/faces.h"
 #include "circles/tasks/task_code.h"
 #include "circles/tasks/task_file.h"
 #include "kernel/construction_tables.h"
@@ -46,6 +49,17 @@ void CircleTest::StartExample(circles::TecnyForm& form, int code) {
 void CircleTest::MarkGivensAndClose(circles::TecnyForm& form) {
   for (auto [x, y] : GivenClicks(form.Code())) form.SampleMouseDown(At(x, y));
   form.CloseMarkingPanel();
+}
+
+std::string ToolLooks(circles::TecnyForm& form) {
+  std::ostringstream tools;
+  for (int i = 1; i <= 5; ++i) {
+    const circles::face::Shown shown = circles::face::ShownOn(form.cmd[i]);
+    tools << "cmd(" << i << ") what" << shown.Number << '_' << shown.Available
+          << (form.cmd[i].Enabled ? " enabled" : " disabled")
+          << (form.cmd[i].Visible() ? " shown" : " hidden") << '\n';
+  }
+  return tools.str();
 }
 
 platform::MouseArgs At(int x, int y) {

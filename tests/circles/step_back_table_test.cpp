@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "circles/dialogue/faces.h"
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/state.h"
@@ -45,14 +44,7 @@ Screen Capture(circles::TecnyForm& form) {
   s.Points = kernel::PointCount;
   s.Step = form.StepNumber;
   for (std::size_t j = 0; j < 8; ++j) s.Done[j] = kernel::TaskTable(form.CurrentTask).Steps[j].Done;
-  std::ostringstream tools;
-  for (int i = 1; i <= 5; ++i) {
-    const circles::face::Shown shown = circles::face::ShownOn(form.cmd[i]);
-    tools << "cmd(" << i << ") what" << shown.Number << '_' << shown.Available
-          << (form.cmd[i].Enabled ? " enabled" : " disabled")
-          << (form.cmd[i].Visible() ? " shown" : " hidden") << '\n';
-  }
-  s.Tools = tools.str();
+  s.Tools = ToolLooks(form);
   s.Finished = form.ConstructionFinished;
   s.BoardEnabled = form.Pic.Enabled;
   return s;
