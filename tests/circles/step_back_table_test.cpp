@@ -124,7 +124,9 @@ TEST_P(StepBackFromEveryStep, LeavesTheScreenAsBeforeTheStep) {
     Pupil& pupil = Start(form);
     std::size_t seen = 0;
     Screen last;
+    bool looked = false;  // the step back's own press passes the hook by
     auto stepBackAndCompare = [&] {
+      looked = true;
       pupil.Choose(5);
       Screen expected = before[k - 1];
       if (std::ranges::count(GetParam().Withheld, k) != 0) {
@@ -134,18 +136,17 @@ TEST_P(StepBackFromEveryStep, LeavesTheScreenAsBeforeTheStep) {
       EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
     };
     pupil.BeforeChoose = [&] {
+      if (looked) return;
       const Screen now = Capture(form);
       if (seen > 0 && last.SameConstruction(now)) return;
       last = now;
       if (++seen == k + 1) {
-        pupil.BeforeChoose = nullptr;
         stepBackAndCompare();
         throw Stop{};
       }
     };
     try {
       pupil.WorkExample(GetParam().AxisAtOnce);
-      pupil.BeforeChoose = nullptr;
       stepBackAndCompare();
     } catch (const Stop&) {
     }
