@@ -59,6 +59,7 @@ class TecnyForm final : public workspace::ExerciseScreen {
   };
   ExampleValues Example;
 
+  // The names the dialogue and the board work with, bound to the values above.
   ElementMarks& ElementMarked = Example.ElementMarked;
   std::uint8_t& GivensPending = Example.GivensPending;
   bool& BoardArmed = Example.Step.BoardArmed;
