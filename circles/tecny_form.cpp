@@ -37,8 +37,13 @@ void TecnyForm::ShowFirstPrompt() {
 }
 
 void TecnyForm::ShiftOwnPoints(int dx, int dy) {
-  for (kernel::BoardPoint& p : IntersectionPoints) workspace::ShiftBoardPoint(p, dx, dy);
-  for (kernel::BoardPoint& p : PickedPoints) workspace::ShiftBoardPoint(p, dx, dy);
+  // The saved steps move too: a step back after a pan puts back points where the figure now is.
+  auto shift = [dx, dy](StepValues& step) {
+    for (kernel::BoardPoint& p : step.IntersectionPoints) workspace::ShiftBoardPoint(p, dx, dy);
+    for (kernel::BoardPoint& p : step.PickedPoints) workspace::ShiftBoardPoint(p, dx, dy);
+  };
+  shift(Example.Step);
+  for (SavedStep& saved : Example.StepStarts) shift(saved.Values);
 }
 
 }  // namespace circles

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "circles/board/free_line.h"
+#include "circles/dialogue/saved_step.h"
 #include "circles/sketch/sample_marking.h"
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
 #include "workspace/exercise_screen.h"
 
 namespace circles {
+
+struct BackRow;
 
 class TecnyForm final : public workspace::ExerciseScreen {
  public:
@@ -44,17 +47,27 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void BoardMouseMove(const platform::MouseArgs& move) override;
   void BoardMouseUp(const platform::MouseArgs& release) override;
 
-  // ---- State of the example. ----
-  ElementMarks ElementMarked{};
-  // 0: tools not yet released in this example, 1: released and the givens still to be placed,
-  // 2: the givens placed.
-  std::uint8_t GivensPending = 0;
-  bool BoardArmed = false;
-  std::string ChosenCaption;
-  kernel::BoardPoint AnchorPoint = kernel::NoPoint;
-  kernel::ConstructionObject DraftObject;
-  std::array<kernel::BoardPoint, 2> IntersectionPoints{kernel::NoPoint, kernel::NoPoint};
-  std::array<kernel::BoardPoint, 2> PickedPoints{kernel::NoPoint, kernel::NoPoint};
+  // ---- State of the example: a new example replaces it whole. ----
+  struct ExampleValues {
+    ElementMarks ElementMarked{};
+    // 0: tools not yet released in this example, 1: released and the givens still to be placed,
+    // 2: the givens placed.
+    std::uint8_t GivensPending = 0;
+    StepValues Step;  // the step in progress; the step back puts back a saved one
+    // The screen as it stood when each step began, oldest first (the step in progress last).
+    std::vector<SavedStep> StepStarts;
+  };
+  ExampleValues Example;
+
+  // The names the dialogue and the board work with, bound to the values above.
+  ElementMarks& ElementMarked = Example.ElementMarked;
+  std::uint8_t& GivensPending = Example.GivensPending;
+  bool& BoardArmed = Example.Step.BoardArmed;
+  std::string& ChosenCaption = Example.Step.ChosenCaption;
+  kernel::BoardPoint& AnchorPoint = Example.Step.AnchorPoint;
+  kernel::ConstructionObject& DraftObject = Example.Step.DraftObject;
+  std::array<kernel::BoardPoint, 2>& IntersectionPoints = Example.Step.IntersectionPoints;
+  std::array<kernel::BoardPoint, 2>& PickedPoints = Example.Step.PickedPoints;
 
  private:
   int Step() const { return static_cast<int>(StepNumber); }
@@ -100,12 +113,19 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void OfferStepBack();
 
   // ---- The step back, cmd(5). ----
+  // A press of cmd(1) to cmd(4): the screen as it stands is saved when a new step begins.
+  void BeginStep();
+  SavedStep SaveStep() const;
+  void RestoreStep(const SavedStep& saved);
+  // True when a step has registered, picked or counted something since `saved`.
+  bool StepTakenSince(const SavedStep& saved) const;
   void StepBack();
+  void ShowBackRow(const BackRow& row);
+  // The check's tool bar: every tool plain and unavailable.
+  void ShowCheckedTools();
 
   // ---- The drawing board. ----
-  // The rubber band's line with its fractions, as Line1 shows it rounded; the checks of the
-  // perpendicular and the parallel read the released line from it.
-  FreeLine RubberLine;
+  FreeLine& RubberLine = Example.Step.RubberLine;
   void SetRubberLine(const FreeLine& line);
   // The preview of the armed tool for the pointer at (x, y); false when the tool shows none.
   bool PlaceRubberBand(int x, int y);
@@ -151,7 +171,7 @@ class TecnyForm final : public workspace::ExerciseScreen {
   // A face without a change of the enabled state.
   void SetToolFace(int index, int number, bool available);
 
-  std::array<std::string, 4> rowTags_;  // the object each list row refers to, rows 1..3
+  std::array<std::string, 4>& rowTags_ = Example.Step.RowTags;
 };
 
 // Tells the setup screen to open TecnyForm for types 12 to 20.

@@ -14,6 +14,7 @@ constexpr std::int16_t kWrongMarking = 16;
 }  // namespace
 
 void TecnyForm::EvaluateExample() {
+  ShowCheckedTools();
   bool marked = true;
   for (int flag : RequiredFlags(Code())) marked = marked && ElementMarked[std::size_t(flag)];
   if (!marked && shell::PenaltyPoints != 0) shell::LogError(kWrongMarking, "  -1 bod", 1);

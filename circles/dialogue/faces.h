@@ -2,6 +2,8 @@
 // The tool pictures ("Bitmap\Games\whatNN_0.bmp" / "..._1.bmp") that the tool buttons show.
 #include <array>
 
+#include "platform/picture_box.h"
+
 namespace circles::face {
 
 inline constexpr int kLine = 2;
@@ -21,5 +23,14 @@ inline constexpr ToolFaces kWithMidpoint = {kRay, kMidpoint, kParallel, kCircle}
 inline constexpr ToolFaces kWithLine = {kRay, kPerpendicular, kParallel, kLine};
 inline constexpr ToolFaces kWithAxis = {kAxis, kMidpoint, kParallel, kCircle};
 inline constexpr ToolFaces kLineFirst = {kLine, kPerpendicular, kParallel, kCircle};
+
+// The tool picture a button shows: its number (0 for none of them) and whether it is the look of
+// an available button.
+struct Shown {
+  int Number = 0;
+  bool Available = false;
+  bool operator==(const Shown&) const = default;
+};
+Shown ShownOn(const platform::PictureBox& button);
 
 }  // namespace circles::face

@@ -1,7 +1,10 @@
-// cmd(5): the last step of the construction taken back, with the prompt and the tools of the step
-// that becomes current again. It costs nothing.
+// cmd(5): the last step of the construction taken back. The screen is put back as it stood when
+// that step began (the objects, the step number, the done flags, the step's values and the tools),
+// so that the figure and the step count never fall out of step; the step that becomes current
+// again then shows its own prompt and tools. It costs nothing.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "circles/dialogue/faces.h"
 #include "circles/tasks/task_code.h"
@@ -10,11 +13,9 @@
 
 namespace circles {
 
-namespace {
-
+// The prompt and the tools of the step that becomes current again, by code and step.
 enum class Layout { NoBack, Open, Pick, Midpoint };
 enum class Descriptions { Kept, Emptied, FirstOnly };
-enum class Also { Nothing, ResetView, Unfinish };
 
 constexpr const char* kFirst = kFirstPrompt;
 constexpr const char* kPickTwo = "Označ na kreslící ploše průsečíky.";
@@ -32,58 +33,57 @@ using namespace face;
 
 constexpr ToolFaces kNone = {};
 
-struct BackRow {
+struct BackRow final {
   std::array<int, 2> Codes;  // the codes the row serves; 0 for none
-  int Current;               // the step that becomes current
+  int Current;               // the step that becomes current again
   Layout Tools;
   ToolFaces Faces;
   const char* Prompt;
   Descriptions Rows;
-  Also Last;
 };
 
 using enum Layout;
 using enum Descriptions;
-using enum Also;
 
 constexpr BackRow kRows[] = {
-    {{1, 2}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
-    {{1, 2}, 2, Pick, kNone, kPickTwo, Emptied, Nothing},
-    {{1, 2}, 3, Pick, kNone, kPickTwo, Emptied, Nothing},
-    {{1, 2}, 4, Open, kUsual, kParallels, Kept, Unfinish},
-    {{1, 2}, 5, Open, kUsual, kParallels, Kept, Unfinish},
-    {{3, 0}, 1, NoBack, kWithMidpoint, kFirst, Kept, ResetView},
-    {{3, 0}, 2, Open, kUsual, kContinue, Emptied, Nothing},
-    {{3, 0}, 3, Pick, kNone, kPickTwo, Kept, Nothing},
-    {{3, 0}, 4, Pick, kNone, kPickTwo, Kept, Nothing},
-    {{3, 0}, 5, Open, kWithLine, kTangents, Emptied, Unfinish},
-    {{3, 0}, 6, Open, kWithLine, kTangents, Emptied, Unfinish},
-    {{4, 0}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
-    {{4, 0}, 2, Pick, kNone, kPickLines, Emptied, Nothing},
-    {{4, 0}, 3, Open, kWithMidpoint, kDraw, Kept, Nothing},
-    {{4, 0}, 4, Open, kUsual, kDraw, Kept, Unfinish},
-    {{5, 6}, 1, NoBack, kWithAxis, kFirst, Kept, ResetView},
-    {{5, 6}, 2, Open, kUsual, kContinueAB, Emptied, Nothing},
-    {{5, 0}, 3, Pick, kNone, kPickLines, Emptied, Nothing},
-    {{5, 0}, 4, Open, kUsual, kDraw, Kept, Unfinish},
-    {{6, 0}, 3, Open, kUsual, kGivenContinue, Emptied, Nothing},
-    {{6, 0}, 4, Pick, kNone, kPickLines, Emptied, Nothing},
-    {{6, 0}, 5, Open, kWithMidpoint, kDraw, Emptied, Unfinish},
-    {{7, 8}, 1, NoBack, kUsual, kFirst, Kept, ResetView},
-    {{7, 8}, 2, Pick, kNone, kPickOne, Emptied, Nothing},
-    {{7, 8}, 3, Open, kWithMidpoint, kDraw, Emptied, Unfinish},
-    {{7, 8}, 4, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
-    {{9, 0}, 1, NoBack, kLineFirst, kFirst, Kept, ResetView},
-    {{9, 0}, 2, Pick, kNone, kPickOnK2, Kept, Nothing},
-    {{9, 0}, 3, Pick, kNone, kPickOnK2, Kept, Nothing},
-    {{9, 0}, 4, Open, kWithMidpoint, kDraw, Emptied, Nothing},
-    {{9, 0}, 5, Midpoint, kNone, kDraw, Emptied, Nothing},
-    {{9, 0}, 6, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
-    {{9, 0}, 7, NoBack, kUsual, kContinue, FirstOnly, Unfinish},
+    {{1, 2}, 1, NoBack, kUsual, kFirst, Kept},
+    {{1, 2}, 2, Pick, kNone, kPickTwo, Emptied},
+    {{1, 2}, 3, Pick, kNone, kPickTwo, Emptied},
+    {{1, 2}, 4, Open, kUsual, kParallels, Kept},
+    {{1, 2}, 5, Open, kUsual, kParallels, Kept},
+    {{3, 0}, 1, NoBack, kWithMidpoint, kFirst, Kept},
+    {{3, 0}, 2, Open, kUsual, kContinue, Emptied},
+    {{3, 0}, 3, Pick, kNone, kPickTwo, Kept},
+    {{3, 0}, 4, Pick, kNone, kPickTwo, Kept},
+    {{3, 0}, 5, Open, kWithLine, kTangents, Emptied},
+    {{3, 0}, 6, Open, kWithLine, kTangents, Emptied},
+    {{4, 0}, 1, NoBack, kUsual, kFirst, Kept},
+    {{4, 0}, 2, Pick, kNone, kPickLines, Emptied},
+    {{4, 0}, 3, Open, kWithMidpoint, kDraw, Kept},
+    {{4, 0}, 4, Open, kUsual, kDraw, Kept},
+    {{5, 6}, 1, NoBack, kWithAxis, kFirst, Kept},
+    {{5, 6}, 2, Open, kUsual, kContinueAB, Emptied},
+    {{5, 0}, 3, Pick, kNone, kPickLines, Emptied},
+    {{5, 0}, 4, Open, kUsual, kDraw, Kept},
+    {{6, 0}, 3, Open, kUsual, kGivenContinue, Emptied},
+    {{6, 0}, 4, Pick, kNone, kPickLines, Emptied},
+    {{6, 0}, 5, Open, kWithMidpoint, kDraw, Emptied},
+    {{7, 8}, 1, NoBack, kUsual, kFirst, Kept},
+    {{7, 8}, 2, Pick, kNone, kPickOne, Emptied},
+    {{7, 8}, 3, Open, kWithMidpoint, kDraw, Emptied},
+    {{7, 8}, 4, NoBack, kUsual, kContinue, FirstOnly},
+    {{9, 0}, 1, NoBack, kLineFirst, kFirst, Kept},
+    {{9, 0}, 2, Pick, kNone, kPickOnK2, Kept},
+    {{9, 0}, 3, Pick, kNone, kPickOnK2, Kept},
+    {{9, 0}, 4, Open, kWithMidpoint, kDraw, Emptied},
+    {{9, 0}, 5, Midpoint, kNone, kDraw, Emptied},
+    {{9, 0}, 6, NoBack, kUsual, kContinue, FirstOnly},
+    {{9, 0}, 7, NoBack, kUsual, kContinue, FirstOnly},
 };
 
-// The axis of AB drawn at once stands for steps 1 and 2.
-constexpr BackRow kAxisBack{{5, 6}, 1, NoBack, kWithAxis, kFirst, Kept, Nothing};
+namespace {
+
+constexpr std::size_t kSteps = 8;
 
 const BackRow* RowOf(int code, int current) {
   for (const BackRow& row : kRows) {
@@ -93,53 +93,128 @@ const BackRow* RowOf(int code, int current) {
   return nullptr;
 }
 
+std::array<bool, kSteps> DoneFlags(const kernel::TaskRecord& task) {
+  std::array<bool, kSteps> done{};
+  for (std::size_t j = 0; j < kSteps; ++j) done[j] = task.Steps[j].Done;
+  return done;
+}
+
+RowState StateOf(const platform::Label& label) {
+  return {label.Caption(), label.Visible(), label.Left};
+}
+
+void PutBack(platform::Label& label, const RowState& row) {
+  label.SetCaption(row.Caption);
+  label.Left = row.Left;
+  label.SetVisible(row.Visible);
+}
+
 }  // namespace
 
-void TecnyForm::StepBack() {
-  Pic.Image().DrawWidth = 1;
-  Pic.Enabled = true;
-  const int code = Code();
-  if (code == 0) return;
-  StepNumber -= 1;
-  const BackRow* row = RowOf(code, Step());
-  if (row == nullptr) return;
-  int removed = 1;
-  if ((code == 5 || code == 6) && Step() == 2 &&
-      kernel::ObjectTable(3).Kind == kernel::ObjectKind::Perpendicular) {
-    row = &kAxisBack;
-    StepNumber -= 1;
-    removed = 2;
+SavedStep TecnyForm::SaveStep() const {
+  SavedStep saved;
+  saved.Values = Example.Step;
+  saved.StepNumber = StepNumber;
+  saved.ConstructionFinished = ConstructionFinished;
+  saved.CurrentTool = CurrentTool;
+  saved.CurrentChoice = CurrentChoice;
+  saved.ObjectCount = kernel::ObjectCount;
+  saved.PointCount = kernel::PointCount;
+  saved.CurrentObject = kernel::CurrentObject;
+  saved.Done = DoneFlags(Task());
+  for (int i = 1; i <= 5; ++i) {
+    const face::Shown shown = face::ShownOn(cmd[i]);
+    saved.Tools[std::size_t(i)] = {shown.Number, shown.Available, cmd[i].Enabled, cmd[i].Visible()};
   }
-  kernel::ObjectCount -= removed;
-  kernel::PointCount -= removed;
-  kernel::TaskTable(CurrentTask).Steps[std::size_t(Step() - 1)].Done = false;
-  RedrawBoard();
+  saved.Rows = {StateOf(lblText1), StateOf(lblText2), StateOf(lblText3), StateOf(lblText4)};
+  return saved;
+}
 
-  switch (row->Tools) {
+bool TecnyForm::StepTakenSince(const SavedStep& saved) const {
+  return kernel::ObjectCount != saved.ObjectCount || kernel::PointCount != saved.PointCount ||
+         StepNumber != saved.StepNumber || DoneFlags(Task()) != saved.Done;
+}
+
+// Several presses may come before the board finishes a step (a list closed unused, another tool
+// chosen): the step began at the first of them.
+void TecnyForm::BeginStep() {
+  std::vector<SavedStep>& starts = Example.StepStarts;
+  if (starts.empty() || StepTakenSince(starts.back())) starts.push_back(SaveStep());
+}
+
+void TecnyForm::RestoreStep(const SavedStep& saved) {
+  Example.Step = saved.Values;
+  StepNumber = saved.StepNumber;
+  ConstructionFinished = saved.ConstructionFinished;
+  CurrentTool = saved.CurrentTool;
+  CurrentChoice = saved.CurrentChoice;
+  kernel::ObjectCount = saved.ObjectCount;
+  kernel::PointCount = saved.PointCount;
+  kernel::CurrentObject = saved.CurrentObject;
+  // The names of the objects taken back must not label what is drawn next in their entries.
+  for (int i = saved.ObjectCount + 1; i <= kernel::ObjectTable.kLastIndex; ++i) {
+    kernel::ObjectTable(i) = {};
+  }
+  kernel::TaskRecord& task = kernel::TaskTable(CurrentTask);
+  for (std::size_t j = 0; j < kSteps; ++j) task.Steps[j].Done = saved.Done[j];
+
+  RedrawBoard();
+  for (int i = 1; i <= 5; ++i) {
+    const ToolState& tool = saved.Tools[std::size_t(i)];
+    if (tool.Face != 0) SetToolButton(i, tool.Face, tool.AvailableLook);
+    cmd[i].Enabled = tool.Enabled;
+    cmd[i].SetVisible(tool.Visible);
+  }
+  PutBack(lblText1, saved.Rows[0]);
+  PutBack(lblText2, saved.Rows[1]);
+  PutBack(lblText3, saved.Rows[2]);
+  PutBack(lblText4, saved.Rows[3]);
+}
+
+void TecnyForm::ShowBackRow(const BackRow& row) {
+  switch (row.Tools) {
     case Layout::NoBack:
       for (int i = 1; i <= 4; ++i) {
-        SetToolButton(i, row->Faces[i - 1], true);
+        SetToolButton(i, row.Faces[std::size_t(i - 1)], true);
         cmd[i].Show();
       }
-      SetToolButton(5, kStepBack, false);
+      SetToolButton(5, face::kStepBack, false);
       break;
     case Layout::Open:
-      GiveTools(row->Faces[0], row->Faces[1], row->Faces[2], row->Faces[3]);
+      GiveTools(row.Faces[0], row.Faces[1], row.Faces[2], row.Faces[3]);
       break;
     case Layout::Pick:
       OfferIntersectionTool();
       break;
     case Layout::Midpoint:
-      LockTools(kRay, kMidpoint, kParallel, kCircle);
-      SetToolButton(2, kMidpoint, true);
-      SetToolButton(5, kStepBack, true);
+      LockTools(face::kRay, face::kMidpoint, face::kParallel, face::kCircle);
+      SetToolButton(2, face::kMidpoint, true);
+      OfferStepBack();
       break;
   }
-  lblText1.SetCaption(row->Prompt);
-  if (row->Rows != Descriptions::Kept) lblText3.SetCaption("");
-  if (row->Rows == Descriptions::Emptied) lblText4.SetCaption("");
-  if (row->Last == Also::ResetView) kernel::ViewOffset = {0, 0};
-  if (row->Last == Also::Unfinish) ConstructionFinished = false;
+  lblText1.SetCaption(row.Prompt);
+  if (row.Rows != Descriptions::Kept) lblText3.SetCaption("");
+  if (row.Rows == Descriptions::Emptied) lblText4.SetCaption("");
+}
+
+void TecnyForm::StepBack() {
+  // A finished construction is highlighted with a wider pen on a disabled board.
+  Pic.Image().DrawWidth = 1;
+  Pic.Enabled = true;
+  std::vector<SavedStep>& starts = Example.StepStarts;
+  // A step begun but not carried out has nothing to take back: the step before it goes.
+  if (!starts.empty() && !StepTakenSince(starts.back())) starts.pop_back();
+  if (starts.empty()) return;
+  RestoreStep(starts.back());
+  starts.pop_back();
+  WrongChoice = false;
+  if (const BackRow* row = RowOf(Code(), Step())) ShowBackRow(*row);
+}
+
+void TecnyForm::ShowCheckedTools() {
+  const int faces[] = {face::kRay, face::kPerpendicular, face::kParallel,
+                       Code() == 3 ? face::kLine : face::kCircle, face::kStepBack};
+  for (int i = 1; i <= 5; ++i) SetToolButton(i, faces[i - 1], false);
 }
 
 }  // namespace circles

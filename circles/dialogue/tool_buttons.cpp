@@ -8,6 +8,7 @@
 namespace circles {
 
 void TecnyForm::ToolButtonDown(int index, const platform::MouseArgs& press) {
+  if (index >= 1 && index <= 4) BeginStep();
   kernel::ConstructionStarted = true;
   WrongChoice = false;
   for (const auto& [k, row] : ComboLabel.Elements()) {

@@ -72,7 +72,8 @@ BoardPoint Meeting(const BoardPoint& p1, const BoardPoint& p2, const BoardPoint&
   return a;
 }
 
-// Phase 2 of codes 7 and 8 gives up its test after this many attempts.
+// Phase 2 of codes 7 and 8 tries this many points on the lines before it draws the lines again:
+// a figure whose point was never tested could put its foot or centre off the board.
 constexpr int kPointAttempts = 50;
 
 std::vector<GivenElement> CircleAndLine(int w, int h) {
@@ -150,57 +151,58 @@ std::vector<GivenElement> SegmentTouchingLine(int w, int h) {
 }
 
 std::vector<GivenElement> ParallelLines(int w, int h) {
-  BoardPoint p1, p2, q1, q2;
-  float theta = 0;
   for (;;) {
-    p1 = DrawInside(w, h, 30);
-    p2 = DrawInside(w, h, 30);
-    const int s = Draw(100, 0) + 50;
-    q1 = {p1.X + s, p1.Y + s};
-    q2 = {p2.X + s, p2.Y + s};
-    const double d = DistanceFromLine(q1, p1, p2);
-    theta = DirectionOf(p1, p2);
-    const bool slanted = InsideDegrees(theta, 15, 75) || InsideDegrees(theta, 105, 165) ||
-                         InsideDegrees(theta, 195, 255) || InsideDegrees(theta, 285, 345);
-    if (slanted && p1.X != p2.X && p1.Y != p2.Y && WithinMargin(q1, w, h) &&
-        WithinMargin(q2, w, h) && d > 100 && d < 200) {
-      break;
+    BoardPoint p1, p2, q1, q2;
+    float theta = 0;
+    for (;;) {
+      p1 = DrawInside(w, h, 30);
+      p2 = DrawInside(w, h, 30);
+      const int s = Draw(100, 0) + 50;
+      q1 = {p1.X + s, p1.Y + s};
+      q2 = {p2.X + s, p2.Y + s};
+      const double d = DistanceFromLine(q1, p1, p2);
+      theta = DirectionOf(p1, p2);
+      const bool slanted = InsideDegrees(theta, 15, 75) || InsideDegrees(theta, 105, 165) ||
+                           InsideDegrees(theta, 195, 255) || InsideDegrees(theta, 285, 345);
+      if (slanted && p1.X != p2.X && p1.Y != p2.Y && WithinMargin(q1, w, h) &&
+          WithinMargin(q2, w, h) && d > 100 && d < 200) {
+        break;
+      }
+    }
+    for (int attempt = 1; attempt <= kPointAttempts; ++attempt) {
+      const BoardPoint a = PointOfLineAt(q1, q2, Draw(w - 120, 60));
+      BoardPoint n1, n2;
+      NormalThrough(a, theta, w, n1, n2);
+      const BoardPoint foot = Meeting(p1, p2, n1, n2);
+      if (WithinMargin(a, w, h) && WithinMargin(foot, w, h)) {
+        return {Line("a", p1, p2), Line("b", q1, q2), Point("A", a, "b")};
+      }
     }
   }
-  BoardPoint a;
-  for (int attempt = 1;; ++attempt) {
-    a = PointOfLineAt(q1, q2, Draw(w - 120, 60));
-    BoardPoint n1, n2;
-    NormalThrough(a, theta, w, n1, n2);
-    const BoardPoint foot = Meeting(p1, p2, n1, n2);
-    if (attempt > kPointAttempts || (WithinMargin(a, w, h) && WithinMargin(foot, w, h))) break;
-  }
-  return {Line("a", p1, p2), Line("b", q1, q2), Point("A", a, "b")};
 }
 
 std::vector<GivenElement> TangentAndCentreLine(int w, int h) {
-  BoardPoint p1, p2, t, q;
-  float theta = 0;
   for (;;) {
-    DrawSlantedLine(w, h, p1, p2);
-    t = PointOfLineAt(p1, p2, Draw(w - 60, 30));
-    q = DrawInside(w, h, 30);
-    theta = DirectionOf(p1, p2);
-    const double between = theta - DirectionOf(t, q);
-    if (InsideDegrees(between, 30, 75) && t.X != q.X && t.Y != q.Y) break;
-  }
-  BoardPoint a;
-  for (int attempt = 1;; ++attempt) {
-    a = PointOfLineAt(p1, p2, Draw(w - 120, 60));
-    BoardPoint n1, n2;
-    NormalThrough(a, theta, w, n1, n2);
-    const BoardPoint centre = Meeting(t, q, n1, n2);
-    if (attempt > kPointAttempts ||
-        (WithinMargin(a, w, h) && WithinMargin(centre, w, h) && a.X != t.X && a.Y != t.Y)) {
-      break;
+    BoardPoint p1, p2, t, q;
+    float theta = 0;
+    for (;;) {
+      DrawSlantedLine(w, h, p1, p2);
+      t = PointOfLineAt(p1, p2, Draw(w - 60, 30));
+      q = DrawInside(w, h, 30);
+      theta = DirectionOf(p1, p2);
+      const double between = theta - DirectionOf(t, q);
+      if (InsideDegrees(between, 30, 75) && t.X != q.X && t.Y != q.Y) break;
+    }
+    for (int attempt = 1; attempt <= kPointAttempts; ++attempt) {
+      const BoardPoint a = PointOfLineAt(p1, p2, Draw(w - 120, 60));
+      BoardPoint n1, n2;
+      NormalThrough(a, theta, w, n1, n2);
+      const BoardPoint centre = Meeting(t, q, n1, n2);
+      if (WithinMargin(a, w, h) && WithinMargin(centre, w, h) && a.X != t.X && a.Y != t.Y) {
+        return {Line("a", p1, p2), Line("b", t, q), Point("A", a, "a")};
+      }
     }
   }
-  return {Line("a", p1, p2), Line("b", t, q), Point("A", a, "a")};
 }
 
 std::vector<GivenElement> ConcentricCircles(int w, int h) {

@@ -1,5 +1,5 @@
-// A new example: a random task, its statement and the plain sketch, and the screen's step state
-// of the last example forgotten.
+// A new example: a random task, its statement and the plain sketch, and everything of the last
+// example forgotten.
 #include "circles/tasks/task_code.h"
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
@@ -9,22 +9,18 @@
 namespace circles {
 
 void TecnyForm::NewExample() {
-  ElementMarked = {};
+  Example = {};
+  // Nothing armed, offered or named in the last example may act on this one.
+  WrongChoice = false;
+  CurrentTool.clear();
+  CurrentChoice.clear();
+  for (int i = 1; i <= kernel::ObjectTable.kLastIndex; ++i) kernel::ObjectTable(i) = {};
   Pic.Enabled = true;
   platform::Randomize();
   CurrentTask = static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd()) + 1);
   for (int i = 1; i <= kernel::TaskTable.kLastIndex; ++i) {
     for (kernel::TaskStep& step : kernel::TaskTable(i).Steps) step.Done = false;
   }
-  // Nothing armed or offered in the last example may act on this one.
-  GivensPending = 0;
-  BoardArmed = false;
-  WrongChoice = false;
-  CurrentTool.clear();
-  CurrentChoice.clear();
-  ChosenCaption.clear();
-  IntersectionPoints = {kernel::NoPoint, kernel::NoPoint};
-  PickedPoints = {kernel::NoPoint, kernel::NoPoint};
 
   if (const int code = Code(); code != 0) {
     lbl1.SetCaption(TextsOf(code).Statement);

@@ -27,6 +27,16 @@ class CircleTest : public test_support::ExerciseTest {
 // A point of the sample figure that hits each given element of a code.
 std::vector<std::pair<int, int>> GivenClicks(int code);
 
+// The tool buttons as the pupil sees them: per line "cmd(i) whatN_L enabled|disabled
+// shown|hidden", N the picture's number (0 for none) and L 1 for the available look.
+std::string ToolLooks(circles::TecnyForm& form);
+
+// Every registered object is drawn on the board where it lies: a mark at a point, ink along a
+// circle and along a straight object.
+void ExpectObjectsOnTheBoard(const circles::TecnyForm& form);
+// The object of this name is drawn with a pen `width` pixels wide across its stroke.
+int StrokeWidthOf(const circles::TecnyForm& form, const std::string& name);
+
 // A press (with release) at a point of a control's area.
 platform::MouseArgs At(int x, int y);
 platform::MouseArgs At(const kernel::BoardPoint& p);

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Press{8, 3, 2, 0, "stred", {218}, true, "-"}, Press{9, 1, 2, 0, "kolmice", {19}, true, "-"},
         // Wrong rows.
         Press{8, 1, 2, 2, "kolmice", {135}, true, "c"}, Press{7, 1, 2, 2, "kolmice", {}, true, "c"},
+        Press{6, 3, 2, 1, "kolmice", {135}, true, "c"}, Press{6, 3, 2, 2, "kolmice", {}, true, "c"},
         Press{3, 2, 4, 1, "kruznice", {124}, true, "l"},
         Press{3, 2, 4, 3, "kruznice", {}, true, "l"},
         Press{1, 4, 3, 2, "rovnobezka", {134}, true, "t1"},
@@ -107,6 +108,30 @@ TEST_F(Dialogue, AxisChoiceFindsTheSegmentAndDrawsTheSign) {
   EXPECT_TRUE(form.lblText4.Visible());
   EXPECT_EQ(form.lblText4.Left, form.lblText3.Left + 66);
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(form.cmd[i].Enabled);
+}
+
+// While a midpoint is awaited, the pointer over it names the segment; code 09 names both.
+TEST_F(Dialogue, MidpointHintsNameTheirSegments) {
+  struct Hint {
+    int Code, Step;
+    std::vector<std::pair<int, std::string>> Expected;  // PickedPoints index and its hint
+  };
+  for (const Hint& hint : {Hint{9, 4, {{0, "Střed úsečky AB1"}, {1, "Střed úsečky AB2"}}},
+                           Hint{4, 3, {{0, "Střed úsečky"}}}}) {
+    SCOPED_TRACE("code " + std::to_string(hint.Code));
+    circles::TecnyForm& form = Ready(hint.Code, hint.Step);
+    form.PickedPoints = {kernel::BoardPoint{100, 100}, kernel::BoardPoint{200, 150}};
+    form.ToolButtonDown(2, kPress);
+    ASSERT_EQ(form.CurrentTool, "stred");
+    for (const auto& [index, caption] : hint.Expected) {
+      const kernel::BoardPoint p = form.PickedPoints[std::size_t(index)];
+      form.BoardMouseMove({0, 0, p.X + 4, p.Y - 4});
+      EXPECT_TRUE(form.Text.Visible());
+      EXPECT_EQ(form.Text.Caption(), caption);
+    }
+    form.BoardMouseMove({0, 0, 150, 300});
+    EXPECT_FALSE(form.Text.Visible());
+  }
 }
 
 TEST_F(Dialogue, ParallelListOffersThePerpendicularOnceDrawn) {

@@ -2,6 +2,8 @@
 // point: through the screen's handlers, and through the mouse at screen coordinates.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "shell/penalty.h"
@@ -9,6 +11,7 @@
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
 #include "tests/support/error_log.h"
+#include "tests/support/sweep.h"
 
 namespace circles_test {
 namespace {
@@ -53,6 +56,33 @@ INSTANTIATE_TEST_SUITE_P(AllCodes, IntendedConstruction,
                                            Way{4, false}, Way{5, false}, Way{5, true},
                                            Way{6, false}, Way{6, true}, Way{7, false},
                                            Way{8, false}, Way{9, false}));
+
+// Many random examples of the code, each worked exactly: every one finishes without a penalty
+// point. RYSENKA_SWEEP_DRAWS sets how many.
+TEST_P(IntendedConstruction, Sweep) {
+  const Way way = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  const int draws = test_support::SweepDraws(8);
+  int finished = 0, faultless = 0;
+  std::vector<std::string> failures;
+  for (int draw = 0; draw < draws; ++draw) {
+    const std::uint32_t seed = 1000u + static_cast<std::uint32_t>(draw);
+    platform::SeedRandom(seed);
+    StartExample(form, way.Code);
+    Pupil(form).WorkExample(way.AxisAtOnce);
+    finished += form.ConstructionFinished;
+    const bool clean = form.ConstructionFinished && shell::PenaltyPoints == 0;
+    faultless += clean;
+    if (!clean && failures.size() < 5) {
+      failures.push_back("seed " + std::to_string(seed) + ", step " +
+                         std::to_string(int(form.StepNumber)) + ": " + LoggedErrors());
+    }
+  }
+  std::cout << "sweep code " << way.Code << (way.AxisAtOnce ? " (axis at once)" : "") << ": "
+            << draws << " draws, " << finished << " finished, " << faultless
+            << " without penalty\n";
+  EXPECT_EQ(faultless, draws) << ::testing::PrintToString(failures);
+}
 
 TEST_P(IntendedConstruction, WorksWithTheMouse) {
   const Way way = GetParam();

@@ -57,6 +57,7 @@ void Pupil::MarkGivens() {
 }
 
 void Pupil::Choose(int button, int row) {
+  if (BeforeChoose) BeforeChoose();
   if (!driver_) {
     form_.ToolButtonDown(button, At(5, 5));
     if (row != 0) form_.ListRowChosen(row);

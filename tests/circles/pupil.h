@@ -2,6 +2,8 @@
 // A pupil who works a circle and tangent example as its task code intends: marks the given
 // elements and carries out every step of the construction. The gestures go straight to the
 // screen's handlers, or through the mouse at screen coordinates.
+#include <functional>
+
 #include "circles/tecny_form.h"
 #include "kernel/board_point.h"
 #include "platform/test_driver.h"
@@ -19,6 +21,8 @@ class Pupil {
 
   // A tool button, and a row of its list when row is not 0.
   void Choose(int button, int row = 0);
+  // Called before every tool button the pupil presses: a test can look at the screen between steps.
+  std::function<void()> BeforeChoose;
   // A press and release at one point of the board.
   void Click(kernel::BoardPoint p);
   // A drag on the board from a point near the target to the target.

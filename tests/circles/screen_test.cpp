@@ -146,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckScoring,
                                            CheckCase{false, 7, true, {300}, 0, 10, "    - 3 body"},
                                            CheckCase{true, 11, true, {}, 0, 10, ""}));
 
+// The check leaves every tool plain and unavailable, with the faces of the check, whatever the
+// step showed: the line on cmd(4) in code 03.
+TEST_F(CircleTest, CheckShowsItsOwnToolFaces) {
+  circles::TecnyForm& form = OpenScreen(12);
+  for (int code = 1; code <= 9; ++code) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    StartExample(form, code);
+    MarkGivensAndClose(form);
+    form.PicTop_Click(1);
+    const std::string fourth = code == 3 ? "what2_0" : "what6_0";
+    EXPECT_EQ(ToolLooks(form),
+              "cmd(1) what3_0 disabled shown\ncmd(2) what4_0 disabled shown\n"
+              "cmd(3) what5_0 disabled shown\ncmd(4) " +
+                  fourth + " disabled shown\ncmd(5) what12_0 disabled shown\n");
+  }
+}
+
 TEST_F(CircleTest, NewExampleStartsAfreshAndKeepsTheTotals) {
   circles::TecnyForm& form = OpenScreen(19);
   MarkGivensAndClose(form);

@@ -1,4 +1,5 @@
-// Pictures of the screen with the marked sketch and the placed givens of every code, to look at.
+// Pictures of the screen with the marked sketch and the placed givens of every code: the givens
+// drawn where they lie, the marked ones red in the sketch.
 #include <gtest/gtest.h>
 
 #include "kernel/construction_tables.h"
@@ -17,8 +18,13 @@ TEST_F(CircleTest, SavesTheScreenOfEveryCode) {
     form.OpenMarkingPanel();
     const std::string path =
         std::string(CIRCLES_TEST_OUTPUT_DIR) + "/tecny_" + std::to_string(code) + ".png";
-    driver_->SavePng(path);
-    EXPECT_GT(kernel::ObjectCount, 0);
+    EXPECT_TRUE(driver_->SavePng(path));
+    ASSERT_GT(kernel::ObjectCount, 0);
+    ExpectObjectsOnTheBoard(form);
+    // The marked givens are red in the sketch.
+    int red = 0;
+    for (platform::Color c : form.SamplePic.Image().Pixels()) red += c == platform::Rgb(255, 0, 0);
+    EXPECT_GT(red, 50);
   }
 }
 

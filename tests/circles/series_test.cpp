@@ -25,6 +25,12 @@ TEST_P(Series, RunsToItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(12, 21));
 
+std::vector<const char*> ResultsOf(int code) {
+  if (code <= 3) return {"t1", "t2"};
+  if (code <= 8) return {"k"};
+  return {"l1", "l2"};
+}
+
 TEST_F(CircleTest, SavesTheFinishedConstructionOfEveryCode) {
   circles::TecnyForm& form = OpenScreen(12);
   for (int code = 1; code <= 9; ++code) {
@@ -35,6 +41,13 @@ TEST_F(CircleTest, SavesTheFinishedConstructionOfEveryCode) {
     const std::string path =
         std::string(CIRCLES_TEST_OUTPUT_DIR) + "/finished_" + std::to_string(code) + ".png";
     EXPECT_TRUE(driver_->SavePng(path));
+    ExpectObjectsOnTheBoard(form);
+    // The result stands out with a two-pixel pen; the other objects keep one pixel.
+    for (const char* result : ResultsOf(code)) {
+      EXPECT_GE(StrokeWidthOf(form, result), 2) << result;
+    }
+    const char* given = code == 9 ? "k2" : (code <= 3 ? "k" : "a");
+    EXPECT_EQ(StrokeWidthOf(form, given), 1) << given;
   }
 }
 
