@@ -74,8 +74,29 @@ TTF_Font* OpenFont(const Font& font) {
   return opened;
 }
 
+bool IsLetterByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
+}
+
+// A name "l" standing alone (a circle or a line) is drawn as the script l: in a sans font the
+// plain one cannot be told from a capital I.
+std::string ShowLoneEll(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool alone = text[i] == 'l' && (i == 0 || !IsLetterByte(text[i - 1])) &&
+                       (i + 1 == text.size() || !IsLetterByte(text[i + 1]));
+    if (alone) {
+      out += "ℓ";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 std::string Prepare(const Font& font, std::string_view utf8) {
-  return font.Name == "Symbol" ? MapSymbolText(utf8) : std::string(utf8);
+  if (font.Name == "Symbol") return MapSymbolText(utf8);
+  return ShowLoneEll(utf8);
 }
 
 }  // namespace
