@@ -50,6 +50,8 @@ class Application {
     auto it = by_type_.find(typeid(T));
     return it == by_type_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // The shown screens, back to front.
+  const std::vector<Form*>& ShownForms() const { return stack_; }
   // Screens the layer makes itself (message boxes): owned here, not looked up by type.
   Form& AddUntypedForm(std::unique_ptr<Form> form);
 

@@ -66,8 +66,16 @@ void Control::FireMouseUp(const MouseArgs& a) {
   if (On.MouseUp) On.MouseUp(a);
 }
 void Control::FireMouseMove(const MouseArgs& a) {
-  if (array_ && array_->On.MouseMove) array_->On.MouseMove(index_, a);
+  const bool array_handles = array_ && array_->On.MouseMove;
+  if (array_handles) array_->On.MouseMove(index_, a);
   if (On.MouseMove) On.MouseMove(a);
+  if (array_handles || On.MouseMove || !form_.On.MouseMove) return;
+  // A control that does not follow the pointer is background to it: leaving a button for such a
+  // control puts the button's highlight out as the screen's own background does.
+  int x = 0;
+  int y = 0;
+  ScreenOrigin(x, y);
+  form_.On.MouseMove(MouseArgs{a.Button, a.Shift, a.X + x, a.Y + y});
 }
 void Control::FireClick() {
   if (array_ && array_->On.Click) array_->On.Click(index_);

@@ -82,9 +82,19 @@ void Label::FitToText() {
   Height = line_height * static_cast<int>(lines.size());
 }
 
+Rect Label::DrawnBox() const {
+  Rect box{Left, Top, Width, Height};
+  const auto* holder = dynamic_cast<const Control*>(Parent());
+  if (!KeepInside || !holder) return box;
+  box.x = std::max(0, std::min(box.x, holder->Width - box.w));
+  box.y = std::max(0, std::min(box.y, holder->Height - box.h));
+  return box;
+}
+
 void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
-  const int x = origin_x + Left;
-  const int y = origin_y + Top;
+  const Rect box = DrawnBox();
+  const int x = origin_x + box.x;
+  const int y = origin_y + box.y;
   Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
   if (Back == BackStyle::Opaque) canvas.Fill(Rect{x, y, Width, Height}, BackColor);
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
@@ -111,6 +121,7 @@ void Label::CopyFrom(const Label& other) {
   ForeColor = other.ForeColor;
   BackColor = other.BackColor;
   SmoothText = other.SmoothText;
+  KeepInside = other.KeepInside;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // A label: text with alignment, auto-size and word wrap, on a transparent or opaque back.
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/font.h"
 
@@ -27,6 +28,10 @@ class Label : public Control {
   Color BackColor = kWhite;
   // Labels on screens are drawn smoothly; the rows of the program's lists are no different.
   bool SmoothText = true;
+  // A label that follows the pointer is drawn moved back inside its container at an edge.
+  bool KeepInside = false;
+  // Where the label is drawn, in its container's pixels.
+  Rect DrawnBox() const;
 
   bool HasFont() const override { return true; }
   void SetFontSize(double points) override;

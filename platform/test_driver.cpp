@@ -1,5 +1,6 @@
 #include "platform/test_driver.h"
 
+#include "platform/caption_fit.h"
 #include "platform/image_file.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -21,6 +22,14 @@ void TestDriver::Post(InputEvent e) {
   e.due = App().TickCount();
   App().Post(e);
   App().DoEvents();
+  AuditCaptions();
+}
+
+void TestDriver::AuditCaptions() {
+  for (const Form* form : App().ShownForms()) {
+    if (!form->Visible()) continue;
+    for (std::string& cut : platform::CutCaptions(*form)) cut_captions_.insert(std::move(cut));
+  }
 }
 
 namespace {

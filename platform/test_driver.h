@@ -2,6 +2,7 @@
 // Drives the program headless for tests: scripted input at frame coordinates on a virtual clock,
 // and pictures of the frame.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/application.h"
@@ -44,8 +45,14 @@ class TestDriver {
 
   bool SavePng(const std::string& path);
 
+  // Every input ends with a look at the shown screens' labels: a caption that its box cuts is
+  // kept here, as "screen/label: caption", for the test to fail on.
+  void AuditCaptions();
+  const std::set<std::string>& CutCaptions() const { return cut_captions_; }
+
  private:
   void Post(InputEvent e);
+  std::set<std::string> cut_captions_;
 };
 
 }  // namespace platform

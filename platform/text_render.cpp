@@ -43,6 +43,12 @@ std::string FindFontFile(const std::string& family, bool bold, bool italic) {
   return file;
 }
 
+// Liberation Sans is about a tenth wider than the bitmap MS Sans Serif that the screens' boxes
+// were measured for; at nine tenths of the size its letters take the same room.
+double ScaleFor(const std::string& name) {
+  return name == "MS Sans Serif" ? 0.9 : 1.0;
+}
+
 struct FontCloser {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
@@ -53,22 +59,44 @@ TTF_Font* OpenFont(const Font& font) {
   if (!ready) return nullptr;
   using Key = std::tuple<std::string, int, bool, bool>;
   static std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> cache;
-  const int tenths = static_cast<int>(font.Size * 10 + 0.5);
-  Key key{font.Name, tenths, font.Bold, font.Italic};
+  const int quarters = static_cast<int>(font.Size * ScaleFor(font.Name) * 4 + 0.5);
+  Key key{font.Name, quarters, font.Bold, font.Italic};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second.get();
   const std::string file = FindFontFile(FamilyFor(font.Name), font.Bold, font.Italic);
   TTF_Font* opened = nullptr;
   if (!file.empty()) {
-    // Sizes are points at the classic 96 dots per inch.
-    opened = TTF_OpenFontDPI(file.c_str(), (tenths + 5) / 10, 96, 96);
+    // Sizes are points at the classic 96 dots per inch: quarter points at 24 dots per inch
+    // give the same pixels and keep the quarters.
+    opened = TTF_OpenFontDPI(file.c_str(), quarters, 24, 24);
   }
   cache.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(opened));
   return opened;
 }
 
+bool IsLetterByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
+}
+
+// A name "l" standing alone (a circle or a line) is drawn as the script l: in a sans font the
+// plain one cannot be told from a capital I.
+std::string ShowLoneEll(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool alone = text[i] == 'l' && (i == 0 || !IsLetterByte(text[i - 1])) &&
+                       (i + 1 == text.size() || !IsLetterByte(text[i + 1]));
+    if (alone) {
+      out += "ℓ";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 std::string Prepare(const Font& font, std::string_view utf8) {
-  return font.Name == "Symbol" ? MapSymbolText(utf8) : std::string(utf8);
+  if (font.Name == "Symbol") return MapSymbolText(utf8);
+  return ShowLoneEll(utf8);
 }
 
 }  // namespace

@@ -209,11 +209,15 @@ void SelectForm::picKonec_MouseMove() {
 }
 
 void SelectForm::Image1_MouseMove() {
-  hover_.Enter(kHoverBanner);
+  if (!hover_.Enter(kHoverBanner)) return;
+  picKonec.SetPicture(quit_[0]);
+  ShowUnselectedTopicsPlain();
 }
 
 void SelectForm::Image1_Click() {
   PlayClick();
+  // The pointer comes back from the credits wherever the pupil left them.
+  Form_MouseMove();
   OpenHelp(*this, "Bitmap\\Help\\credits.bmp");
 }
 
@@ -226,7 +230,11 @@ void SelectForm::picKonec_MouseDown() {
       platform::MsgBox("Opravdu chcete ukončit tento program?", "Ukončení aplikace",
                        platform::MsgButtons::YesNo, platform::MsgIcon::Question);
   asking_ = false;
-  if (answer != platform::MsgResult::Yes) return;
+  if (answer != platform::MsgResult::Yes) {
+    // The pointer left the button to answer the question.
+    Form_MouseMove();
+    return;
+  }
   RestoreScreenMode();
   platform::App().Quit();
 }

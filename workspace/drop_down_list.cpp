@@ -22,6 +22,10 @@ void ExerciseScreen::OpenList(int button, const platform::MouseArgs& press,
     row.Enabled = candidate.Enabled;
     row.Move(row.Left, row.Top, rowWidth, row.Height);
   }
+  // A row beyond the candidates would peep out below the list's last row.
+  for (const auto& [k, row] : ComboLabel.Elements()) {
+    if (k > shown) row->Hide();
+  }
   const platform::PictureBox& pressed = cmd[button];
   Combo.Move(pressed.Left + press.X, pressed.Top + press.Y, rowWidth + 4, kRowHeight * shown + 4);
   Combo.ZOrder(true);

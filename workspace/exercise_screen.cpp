@@ -167,6 +167,7 @@ void ExerciseScreen::BuildBoard() {
   Text.SetFont(platform::Font{.Bold = true});
   Text.SetCaption("Label1");
   Text.SetAutoSize(true);
+  Text.KeepInside = true;
   Text.Hide();
 
   // Arrows at the board's edges: left and right below it, up and down beside it.

@@ -14,9 +14,10 @@ void ExerciseScreen::EnterHot(std::uint8_t id) {
 void ExerciseScreen::HighlightToolBar(int index) {
   if (index < 1 || index > 4 || HoverId == index) return;
   shell::PlayEnter();
-  for (int i = 1; i <= 4; ++i) {
-    const PicturePair& pair = pictures_.ToolBar[static_cast<std::size_t>(i)];
-    PicTop[i].SetPicture(i == index ? pair.Highlighted : pair.Plain);
+  PlainToolBar();
+  // A disabled button keeps the face it has (the check's hourglass): it cannot be pressed.
+  if (PicTop[index].Enabled) {
+    PicTop[index].SetPicture(pictures_.ToolBar[static_cast<std::size_t>(index)].Highlighted);
   }
   HoverId = static_cast<std::uint8_t>(index);
 }
@@ -38,7 +39,9 @@ void ExerciseScreen::PlainArrows() {
 
 void ExerciseScreen::PlainToolBar() {
   for (int i = 1; i <= 4; ++i) {
-    if (PicTop.Has(i)) PicTop[i].SetPicture(pictures_.ToolBar[static_cast<std::size_t>(i)].Plain);
+    if (PicTop.Has(i) && PicTop[i].Enabled) {
+      PicTop[i].SetPicture(pictures_.ToolBar[static_cast<std::size_t>(i)].Plain);
+    }
   }
 }
 

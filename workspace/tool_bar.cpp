@@ -114,6 +114,7 @@ void ExerciseScreen::ResetExampleControls() {
 void ExerciseScreen::StartNewExample() {
   ToolbarBusy = true;
   for (int i = 1; i <= 4; ++i) PicTop[i].Enabled = true;
+  PicTop[1].SetPicture(pictures_.ToolBar[1].Plain);
   SamplePic.Enabled = true;
   Pic.Cls();
   HidenPic.Cls();

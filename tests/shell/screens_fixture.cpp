@@ -21,6 +21,8 @@ void ScreensTest::SetUp() {
 }
 
 void ScreensTest::TearDown() {
+  driver_.AuditCaptions();
+  for (const std::string& cut : driver_.CutCaptions()) ADD_FAILURE() << "Caption cut: " << cut;
   shell::ClearExerciseScreens();
 }
 

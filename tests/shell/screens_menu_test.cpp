@@ -143,6 +143,34 @@ TEST_F(ScreensTest, CreditsReturnToTheMenuAsItWas) {
   EXPECT_TRUE(menu.RI[6].Visible());
 }
 
+// Konec is put out however the pointer leaves it: onto the banner, to answer the quit question
+// with No, or to the credits and back.
+TEST_F(ScreensTest, QuitButtonIsPutOutHoweverThePointerLeavesIt) {
+  shell::SelectForm& menu = StartToMenu();
+  const platform::Surface* lit = Shown("Bitmap\\Select\\end_1.bmp");
+  const platform::Surface* plain = Shown("Bitmap\\Select\\end_0.bmp");
+  driver_.MoveTo(menu.picKonec);
+  ASSERT_EQ(menu.picKonec.Picture(), lit);
+  driver_.MoveTo(menu.Image1.Left + menu.Image1.Width - 2, menu.picKonec.Top + 10);
+  EXPECT_EQ(menu.picKonec.Picture(), plain) << "straight onto the banner";
+
+  answer_ = platform::MsgResult::No;
+  driver_.MoveTo(menu.picKonec);
+  driver_.Click(menu.picKonec);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(menu.picKonec.Picture(), plain) << "after the quit question";
+  const int sounds = platform::SoundsRequested();
+  driver_.MoveTo(menu.picKonec);
+  EXPECT_EQ(platform::SoundsRequested(), sounds + 1) << "coming back is a new entry";
+  EXPECT_EQ(menu.picKonec.Picture(), lit);
+
+  driver_.MoveTo(menu.Image1.Left + menu.Image1.Width - 2, menu.picKonec.Top + 10);
+  driver_.Click(menu.Image1.Left + menu.Image1.Width - 2, menu.picKonec.Top + 10);
+  driver_.Click(320, 240);
+  ASSERT_TRUE(menu.Visible());
+  EXPECT_EQ(menu.picKonec.Picture(), plain) << "after the credits";
+}
+
 struct QuitCase {
   bool closeRequest;  // the window's close button instead of the quit button
   platform::MsgResult answer;

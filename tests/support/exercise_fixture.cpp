@@ -21,6 +21,8 @@ void ExerciseTest::SetUp() {
 }
 
 void ExerciseTest::TearDown() {
+  driver_->AuditCaptions();
+  for (const std::string& cut : driver_->CutCaptions()) ADD_FAILURE() << "Caption cut: " << cut;
   driver_.reset();
 }
 

@@ -56,6 +56,28 @@ TEST_F(WorkspaceTest, ToolBarAndArrowsLightUpOncePerEntry) {
   EXPECT_EQ(screen.HoverId, workspace::kHoverToolButton);
 }
 
+// A button is put out when the pointer leaves it for a control that does not follow the pointer
+// (the marking panel), and a disabled button shows no hover face.
+TEST_F(WorkspaceTest, ToolBarHighlightLeavesWithThePointerAndSkipsDisabledButtons) {
+  Troj1Screen& screen = OpenScreen<Troj1Screen>();
+  const workspace::ScreenPictures& p = screen.Pictures();
+  driver_->MoveTo(screen.PicTop[2]);
+  ASSERT_EQ(screen.PicTop[2].Picture(), p.ToolBar[2].Highlighted.get());
+  ASSERT_TRUE(screen.VPImage.Visible());
+  driver_->MoveTo(screen.VPImage);
+  EXPECT_EQ(screen.PicTop[2].Picture(), p.ToolBar[2].Plain.get());
+  EXPECT_EQ(screen.HoverId, workspace::kHoverNone);
+
+  driver_->Click(screen.PicTop[1]);
+  ASSERT_FALSE(screen.PicTop[1].Enabled);
+  for (const auto& [x, y] : {std::pair{5, 470}, std::pair{screen.PicTop[1].Left + 20, 30},
+                             std::pair{screen.PicTop[2].Left + 20, 30}, std::pair{5, 470}}) {
+    driver_->MoveTo(x, y);
+    EXPECT_EQ(screen.PicTop[1].Picture(), p.CheckPressed.get()) << x;
+    EXPECT_EQ(screen.PicTop[2].Picture(), p.ToolBar[2].Plain.get()) << x;
+  }
+}
+
 TEST_F(WorkspaceTest, ListOpensAtThePressHighlightsOneRowAndCloses) {
   Troj1Screen& screen = OpenScreen<Troj1Screen>();
   const platform::PictureBox& button = screen.cmd[1];

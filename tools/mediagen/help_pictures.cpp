@@ -147,8 +147,9 @@ Surface TypeHelp(int type) {
       kRoad[static_cast<std::size_t>(type - 1)],
       circles ? "Nástroj vyber tlačítkem vlevo, bod nebo kružnici v nabídce; rýsuj tažením "
                 "myši na nákresně."
-              : "Nástroj vyber tlačítkem vlevo, prvek v nabídce; rýsuj tažením myši na "
-                "nákresně a hodnotu zapiš do rámečku.",
+              : "Nástroj vyber tlačítkem vlevo, prvek v nabídce. Nejprve zapiš hodnotu do "
+                "rámečku, teprve pak rýsuj tažením myši na nákresně: hodnota se posoudí, "
+                "jakmile na nákresně stiskneš tlačítko myši.",
       "Klepni na Kontrola. Za chybný krok ztratíš body, nedokončená konstrukce stojí "
       "zbylé body příkladu. Podržením značky hodnocení uvidíš seznam chyb."};
   Steps(s, steps, 34, y + 20, 400);
@@ -182,9 +183,10 @@ Surface TableHelp() {
   Card(s, 14, 86, 612, 358, false, 14);
   Steps(s,
         {"Tabulka ukazuje prvních deset výsledků tohoto typu úlohy.",
-         "Klad. body jsou body získané za správné kroky, Záp. body body ztracené chybami.",
-         "Výsledky jsou seřazeny podle známky, při stejné známce podle kladných bodů a pak "
-         "podle záporných bodů.",
+         "Ve sloupci Dobře jsou body získané za správné kroky, ve sloupci Chybně body "
+         "ztracené chybami.",
+         "Výsledky jsou seřazeny podle známky, při stejné známce podle bodů ve sloupci Dobře "
+         "a pak podle bodů ve sloupci Chybně.",
          "Tvůj výsledek se do tabulky zapíše po posledním příkladu série.",
          "Tlačítkem Zpět se vrátíš tam, odkud jsi tabulku otevřel."},
         40, 110, 560);

@@ -1,8 +1,11 @@
 // The menu screen: background, quit button, topic and exercise-type pictures.
+#include <algorithm>
+
 #include "tools/media_manifest/media_manifest.h"
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
 #include "tools/mediagen/texts.h"
+#include "tools/mediagen/type_icons.h"
 
 namespace mediagen {
 
@@ -67,14 +70,20 @@ Surface TypePicture(int type, bool highlighted) {
   Surface s(300, h);
   Desk(s, kTypeLeft, TypeTop(type));
   Card(s, 2, 2, 294, h - 6, highlighted, 10);
-  const platform::Font name_font = TextFont(h < 50 ? 12 : 13, true);
-  const platform::Font givens_font = TextFont(h < 50 ? 8.5 : 9.5);
+  // The type's own construction at the right; the texts take the room left of it.
+  const double icon = std::min(44, h - 16);
+  const double icon_left = 286 - icon;
+  TypeIcon(s, type, icon_left, 2 + (h - 6 - icon) / 2, icon,
+           highlighted ? kHighlightEdge : kSoftInk, kCardEdge);
+  const int room = static_cast<int>(icon_left) - 8 - 16;
+  const platform::Font name_font = FittingFont(TypeName(type), room, h < 50 ? 12 : 13);
+  const platform::Font givens_font =
+      FittingFont(GivensOfType(type), room, h < 50 ? 8.5 : 9.5, false);
   const int block = 18 + (h >= 50 ? 18 : 14);
   int y = 2 + (h - 6 - block) / 2;
   Text(s, TypeName(type), 16, y, name_font, kInk);
   Text(s, GivensOfType(type), 17, y + (h < 50 ? 18 : 20), givens_font, kSoftInk);
   FillRoundRect(s, 6, 8, 4, h - 18, 2, highlighted ? kHighlightEdge : kCardEdge);
-  if (h >= 90) TopicIcon(s, TopicOfType(type), 250, h / 2.0 - 36, 32, kCardEdge);
   return s;
 }
 

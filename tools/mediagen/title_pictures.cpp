@@ -1,4 +1,7 @@
 // The title screen and the credits (opened from the menu banner).
+#include <cmath>
+#include <numbers>
+
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
 #include "tools/mediagen/texts.h"
@@ -9,14 +12,22 @@ using namespace palette;
 
 namespace {
 
-// A construction on squared paper: triangle ABC with its angles and a compass arc.
+// Direction from p to q, counter-clockwise as seen on the screen (y grows downwards).
+double Direction(Point p, Point q) {
+  return std::atan2(p.y - q.y, q.x - p.x);
+}
+
+// A construction on squared paper: triangle ABC with its angles and the two compass arcs, from
+// A and from B, that meet at C.
 void SampleConstruction(Surface& s, double x, double y, double scale) {
   Point a{x, y + 150 * scale}, b{x + 230 * scale, y + 150 * scale}, c{x + 80 * scale, y};
-  Arc(s, a, 120 * scale, 0.15, 1.35, 1.5, kCardEdge);
-  Arc(s, b, 170 * scale, 2.05, 2.75, 1.5, kCardEdge);
+  const double at_a = Direction(a, c);
+  const double at_b = Direction(b, c);
+  Arc(s, a, std::hypot(c.x - a.x, c.y - a.y), at_a - 0.22, at_a + 0.22, 1.5, kCardEdge);
+  Arc(s, b, std::hypot(c.x - b.x, c.y - b.y), at_b - 0.18, at_b + 0.18, 1.5, kCardEdge);
   for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, a}}) Stroke(s, p, q, 3 * scale, kWhite);
-  Arc(s, a, 26 * scale, 0, 1.08, 2, kHighlight);
-  Arc(s, b, 26 * scale, 2.56, 3.14, 2, kHighlight);
+  Arc(s, a, 26 * scale, 0, at_a, 2, kHighlight);
+  Arc(s, b, 26 * scale, at_b, std::numbers::pi, 2, kHighlight);
   platform::Font label = TextFont(13 * scale, true);
   platform::Font greek = TextFont(12 * scale, false, true);
   Text(s, "A", static_cast<int>(a.x - 20 * scale), static_cast<int>(a.y), label, kWhite);
