@@ -11,10 +11,8 @@ void TecnyForm::ToolButtonDown(int index, const platform::MouseArgs& press) {
   if (index >= 1 && index <= 4) BeginStep();
   kernel::ConstructionStarted = true;
   WrongChoice = false;
-  for (const auto& [k, row] : ComboLabel.Elements()) {
-    row->Show();
-    row->Enabled = true;
-  }
+  // The list shows the rows it fills when it opens; a row beyond them stays hidden.
+  for (const auto& [k, row] : ComboLabel.Elements()) row->Enabled = true;
   if (index >= 1 && index <= 4) SetToolButton(5, face::kStepBack, false);
   if (index == 5) return StepBack();
   if (Code() == 0) return;
