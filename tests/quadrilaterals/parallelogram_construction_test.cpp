@@ -123,7 +123,7 @@ TEST_F(ParallelogramTest, MarkedSampleIsSaved) {
     ScreenPoint(form.SamplePic, p.X, p.Y, x, y);
     driver_->Click(x, y);
   }
-  EXPECT_TRUE(form.Marked[5] && form.Marked[6] && form.Marked[11]);
+  EXPECT_TRUE(form.Example.Marked[5] && form.Example.Marked[6] && form.Example.Marked[11]);
   EXPECT_TRUE(
       driver_->SavePng(std::string(QUADRILATERALS_TEST_OUTPUT_DIR) + "/parallelogram_marking.png"));
 }

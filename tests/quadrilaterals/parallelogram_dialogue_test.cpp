@@ -54,7 +54,7 @@ TEST_F(ParallelogramTest, EachStageOffersItsRows) {
   EXPECT_TRUE(form.cmd[4].Enabled);
 
   // The centre list of ABS offers only its vertices.
-  form.ChosenTriangle = "ABS";
+  form.Dialogue().ChosenTriangle = "ABS";
   form.StepNumber = 2;
   form.SetToolButton(1, 11, true);
   driver_->Click(form.cmd[1]);
@@ -73,16 +73,16 @@ TEST_F(ParallelogramTest, TheImageListOfCdsSeeksAThenB) {
   pupil.BuildTriangle();
   pupil.ChooseCentre();
   driver_->Click(form.cmd[1]);
-  EXPECT_EQ(form.SoughtPoint, "A");
-  EXPECT_EQ(form.ImageVertex, "C");
+  EXPECT_EQ(form.Dialogue().SoughtPoint, "A");
+  EXPECT_EQ(form.Dialogue().ImageVertex, "C");
   EXPECT_EQ(form.ComboLabel[3].Caption(), "hledaný bod A je obrazem vrcholu C");
   EXPECT_EQ(form.Combo.Width, 224);
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(form.ComboLabel[row].Enabled, row >= 3) << row;
   driver_->Click(form.ComboLabel[3]);
   pupil.ClickImage();
   driver_->Click(form.cmd[1]);
-  EXPECT_EQ(form.SoughtPoint, "B");
-  EXPECT_EQ(form.ImageVertex, "D");
+  EXPECT_EQ(form.Dialogue().SoughtPoint, "B");
+  EXPECT_EQ(form.Dialogue().ImageVertex, "D");
   EXPECT_EQ(shell::PenaltyPoints, 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(ParallelogramTest, ValuesWithoutATriangleLeaveOnlyTheStepBack) {
   pupil.Choose(2, pupil.TheoremRow());
   pupil.Type("2", "2", "10");
   driver_->Click(form.cmd[4]);
-  EXPECT_TRUE(form.StartTriangleFailed);
+  EXPECT_TRUE(form.Dialogue().StartTriangleFailed);
   EXPECT_EQ(form.StepNumber, 2.0f);
   EXPECT_FALSE(form.cmd[1].Enabled);
   EXPECT_FALSE(form.cmd[2].Enabled);
@@ -160,7 +160,7 @@ TEST_F(ParallelogramTest, TheHintShowsOverTheSoughtImagePoint) {
   pupil.BuildTriangle();
   pupil.ChooseCentre();
   pupil.Choose(1, pupil.ImageRow());
-  const kernel::BoardPoint p = form.LastImagePoint;
+  const kernel::BoardPoint p = form.Dialogue().LastImagePoint;
   form.BoardMouseMove({0, 0, p.X + 4, p.Y - 4});
   EXPECT_TRUE(form.Text.Visible());
   EXPECT_EQ(form.Text.Caption(), "Obraz\nve střed. souměrnosti");

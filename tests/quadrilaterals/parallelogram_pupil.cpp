@@ -142,7 +142,8 @@ void Pupil::ClickImage(int dx, int dy) {
 }
 
 BoardPoint Pupil::SoughtImagePoint() const {
-  return form_.ImagesChosen == 1 ? form_.FirstImagePoint : form_.LastImagePoint;
+  return form_.Dialogue().ImagesChosen == 1 ? form_.Dialogue().FirstImagePoint
+                                            : form_.Dialogue().LastImagePoint;
 }
 
 int Pupil::TriangleRow() const {
@@ -156,14 +157,14 @@ int Pupil::TheoremRow() const {
 }
 
 int Pupil::CentreRow() const {
-  const std::string& t = form_.ChosenTriangle;
+  const std::string& t = form_.Dialogue().ChosenTriangle;
   const std::string t1 = t.substr(0, 1), t2 = t.substr(1, 1), t3 = t.substr(2, 1);
   return IndexOf(TaskOf(form_).Steps[0].Item1, {t1 + t2, t1 + t3, t2 + t3, t1, t2, t3});
 }
 
 int Pupil::ImageRow() const {
   const kernel::TaskRecord& t = TaskOf(form_);
-  const std::string& ray = form_.ImagesChosen == 0 ? t.Steps[1].Item1 : t.Steps[4].Item1;
+  const std::string& ray = form_.Dialogue().ImagesChosen == 0 ? t.Steps[1].Item1 : t.Steps[4].Item1;
   return IndexOf(ray.substr(0, 1), {"A", "B", "C", "D"});
 }
 

@@ -81,7 +81,7 @@ TEST_F(ParallelogramTest, MarkingMakesTheFirstButtonAvailableUntilTheConstructio
   driver_->Click(form.cmd[1]);
   EXPECT_TRUE(kernel::ConstructionStarted);
   press(61, 149);  // still toggles, but the button stays
-  EXPECT_FALSE(form.Marked[7]);
+  EXPECT_FALSE(form.Example.Marked[7]);
   EXPECT_TRUE(form.cmd[1].Enabled);
 }
 

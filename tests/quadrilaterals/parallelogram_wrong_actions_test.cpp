@@ -112,8 +112,8 @@ const std::vector<WrongAction>& Cases() {
          p.BuildTriangle();
          p.ChooseCentre();
          p.Choose(1, 1);  // A instead of B
-         EXPECT_EQ(f.ImageVertex, "A");
-         EXPECT_TRUE(f.ImagePointPending);
+         EXPECT_EQ(f.Dialogue().ImageVertex, "A");
+         EXPECT_TRUE(f.Dialogue().ImagePointPending);
        },
        {137},
        3},
