@@ -192,8 +192,8 @@ void RovnoForm::SetSymmetryCentre(const std::string& name) {
     find(ObjectTable(i), c1, p1, found1);
     find(ObjectTable(i), c2, p2, found2);
   }
-  // A zero coordinate counts as not found.
-  if (p1.X != 0 && p1.Y != 0 && p2.X != 0 && p2.Y != 0) {
+  // Found by name, wherever the pan has moved them (a coordinate may be 0).
+  if (found1 && found2) {
     Dialogue().SymmetryCentre = {platform::RoundHalfEven((p2.X - p1.X) / 2.0 + p1.X),
                                  platform::RoundHalfEven((p2.Y - p1.Y) / 2.0 + p1.Y)};
     return;
@@ -216,10 +216,12 @@ void RovnoForm::ChooseImageVertex(int row) {
 
   // The last end point named Dialogue().ImageVertex, and its image in the symmetry about S.
   BoardPoint p;
+  bool found = false;
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
     if (o.Name1 == Dialogue().ImageVertex) p = {o.X1, o.Y1};
     if (o.Name2 == Dialogue().ImageVertex) p = {o.X2, o.Y2};
+    found = found || o.Name1 == Dialogue().ImageVertex || o.Name2 == Dialogue().ImageVertex;
   }
   const BoardPoint image{2 * Dialogue().SymmetryCentre.X - p.X,
                          2 * Dialogue().SymmetryCentre.Y - p.Y};
@@ -228,7 +230,7 @@ void RovnoForm::ChooseImageVertex(int row) {
   if (group == TaskGroup::None) return;
   const bool draws =
       group == TaskGroup::Vertex || Dialogue().ImagesChosen == 0 || Dialogue().ImagesChosen == 1;
-  if (draws && p.X != 0 && p.Y != 0) {
+  if (draws && found) {
     NewObjectEntry();
     kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, kernel::ObjectCount, p.X, p.Y,
                     Dialogue().SymmetryCentre.X, Dialogue().SymmetryCentre.Y, "", true);

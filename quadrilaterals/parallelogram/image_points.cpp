@@ -44,7 +44,8 @@ void RovnoForm::BoardMouseDown(const platform::MouseArgs& press) {
   }
   // Disarmed before anything else: the point is registered once per image choice.
   Dialogue().ImagePointPending = false;
-  const bool hit = IsOn(expected, press.X, press.Y) && expected.X != 0 && expected.Y != 0;
+  // An image point on the board's edge column or row (a coordinate 0) is found all the same.
+  const bool hit = expected != kernel::NoPoint && IsOn(expected, press.X, press.Y);
   if (!hit) shell::LogError(111, "  -1 bod", 1);
   const BoardPoint at = hit ? expected : BoardPoint{press.X, press.Y};
   Text.Hide();

@@ -73,13 +73,23 @@ void Pupil::MarkGivens() {
   ASSERT_TRUE(flags.has_value());
   for (int flag : *flags) {
     const parallelogram::SamplePoint p = parallelogram::PointOnElement(flag);
-    int x = 0;
-    int y = 0;
-    ScreenPoint(form_.SamplePic, p.X, p.Y, x, y);
-    driver_.Click(x, y);
+    Press(form_.SamplePic, p.X, p.Y);
   }
   // The open marking panel covers the right part of the board.
-  driver_.Click(form_.Image1);
+  if (hands_ == Hands::Mouse) driver_.Click(form_.Image1);
+}
+
+void Pupil::Press(const platform::Control& control, int x, int y) {
+  if (hands_ == Hands::Handlers) {
+    const platform::MouseArgs press{platform::kLeftButton, 0, x, y};
+    if (&control == &form_.SamplePic) form_.SampleMouseDown(press);
+    if (&control == &form_.Pic) form_.BoardMouseDown(press);
+    return;
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPoint(control, x, y, sx, sy);
+  driver_.Click(sx, sy);
 }
 
 void Pupil::BuildTriangle() {
@@ -88,7 +98,11 @@ void Pupil::BuildTriangle() {
   const auto v = ExpectedValues();
   Type(v[0], v[1], v[2]);
   ASSERT_TRUE(form_.cmd[4].Enabled);
-  driver_.Click(form_.cmd[4]);
+  if (hands_ == Hands::Handlers) {
+    form_.ToolButtonDown(4, {});
+  } else {
+    driver_.Click(form_.cmd[4]);
+  }
 }
 
 void Pupil::ChooseCentre() {
@@ -101,6 +115,11 @@ void Pupil::FindImage() {
 }
 
 void Pupil::Choose(int button, int row) {
+  if (hands_ == Hands::Handlers) {
+    form_.ToolButtonDown(button, {});
+    form_.ListRowChosen(row);
+    return;
+  }
   test_support::ChooseFromList(driver_, form_, button, row);
 }
 
@@ -135,10 +154,9 @@ void Pupil::ClickImage(int dx, int dy) {
     if (arrow == 0) break;
     driver_.Click(form_.picSipka[arrow]);
   }
-  int x = 0;
-  int y = 0;
-  ScreenPoint(form_.Pic, p.X + dx, p.Y + dy, x, y);
-  driver_.Click(x, y);
+  EXPECT_TRUE(p.X >= 0 && p.X < form_.Pic.Width && p.Y >= 0 && p.Y < form_.Pic.Height)
+      << "the image point (" << p.X << ", " << p.Y << ") cannot be brought onto the board";
+  Press(form_.Pic, p.X + dx, p.Y + dy);
 }
 
 BoardPoint Pupil::SoughtImagePoint() const {

@@ -22,10 +22,14 @@ class ParallelogramTest : public test_support::ExerciseTest {
   static std::vector<std::string> LoadedCodes(const parallelogram::RovnoForm& form);
 };
 
+// How the pupil acts: through the mouse as a pupil does, or straight through the screen's
+// handlers where many examples must run quickly.
+enum class Hands { Mouse, Handlers };
+
 class Pupil {
  public:
-  Pupil(parallelogram::RovnoForm& form, platform::TestDriver& driver)
-      : form_(form), driver_(driver) {}
+  Pupil(parallelogram::RovnoForm& form, platform::TestDriver& driver, Hands hands = Hands::Mouse)
+      : form_(form), driver_(driver), hands_(hands) {}
 
   void WorkExample();
   void MarkGivens();
@@ -54,8 +58,11 @@ class Pupil {
   int ImageRow() const;
 
  private:
+  void Press(const platform::Control& control, int x, int y);
+
   parallelogram::RovnoForm& form_;
   platform::TestDriver& driver_;
+  Hands hands_;
 };
 
 using test_support::ScreenPoint;
