@@ -1,6 +1,7 @@
 #include "quadrilaterals/parallelogram/rovno_form.h"
 
 #include "kernel/construction_tables.h"
+#include "kernel/redraw.h"
 #include "quadrilaterals/parallelogram/task_file.h"
 #include "workspace/layout.h"
 
@@ -44,6 +45,8 @@ void RovnoForm::SaveStepStart() {
   start.ObjectCount = kernel::ObjectCount;
   start.PointCount = kernel::PointCount;
   for (int i = 1; i <= 4; ++i) start.Log[static_cast<std::size_t>(i - 1)] = kernel::StepLog(i);
+  start.Board = Pic.Image();
+  start.Offset = kernel::ViewOffset;
 }
 
 void RovnoForm::RestoreStepStart() {
@@ -54,6 +57,18 @@ void RovnoForm::RestoreStepStart() {
   kernel::ObjectCount = start.ObjectCount;
   kernel::PointCount = start.PointCount;
   for (int i = 1; i <= 4; ++i) kernel::StepLog(i) = start.Log[static_cast<std::size_t>(i - 1)];
+  RestoreBoard(start);
+}
+
+void RovnoForm::RestoreBoard(const StepStart& start) {
+  platform::Surface& board = Pic.Image();
+  if (start.Offset != kernel::ViewOffset || start.Board.Width() != board.Width() ||
+      start.Board.Height() != board.Height()) {
+    kernel::RedrawConstruction(HidenPic.Image(), board);
+    return;
+  }
+  board.BitBlt(0, 0, board.Width(), board.Height(), start.Board, 0, 0);
+  HidenPic.Image().BitBlt(0, 0, board.Width(), board.Height(), start.Board, 0, 0);
 }
 
 kernel::ConstructionObject& NewObjectEntry(const std::string& name1, const std::string& name2) {

@@ -37,6 +37,10 @@ struct StepStart {
   int ObjectCount = 0;
   int PointCount = 0;
   std::array<kernel::StepLogEntry, 4> Log{};  // step-log entries 1 to 4
+  // The board as it was, while no pan has moved the construction since: a redraw would turn
+  // the marks of points drawn before a later unnamed ray.
+  platform::Surface Board;
+  kernel::BoardPoint Offset;
 };
 
 // Everything one example holds; a new example replaces it whole.
@@ -116,6 +120,8 @@ class RovnoForm final : public workspace::ExerciseScreen {
   void AdvanceStep();
   void SaveStepStart();
   void RestoreStepStart();
+  // The board of the restored step start, or the construction drawn anew after a pan.
+  void RestoreBoard(const StepStart& start);
 };
 
 // A new entry at ObjectCount + 1 holding nothing of its earlier use, with the given names.

@@ -133,7 +133,6 @@ void RovnoForm::StepBack() {
   const std::string lastKind = kernel::ObjectTable(kernel::ObjectCount).Kind;
   RestoreStepStart();
   if (step == 1) {
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     lblText1.SetCaption(Layout().FirstPrompt);
     lblText2.SetCaption("");
     SetToolButton(1, kTrianglePicture, true);
@@ -144,7 +143,6 @@ void RovnoForm::StepBack() {
     HideStepRows();
     kernel::ViewOffset = {0, 0};
   } else if (step == 2) {
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     for (int j = 0; j <= 5; ++j) kernel::TaskTable(CurrentTask).Steps[std::size_t(j)].Done = false;
     lblText1.SetCaption(kCentrePrompt);
     SetToolButton(1, kCentrePicture, true);
@@ -158,7 +156,6 @@ void RovnoForm::StepBack() {
         break;
       }
     }
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     SetToolButton(1, kImagePicture, true);
     SetListRowsEnabled(6);
     ConstructionFinished = false;

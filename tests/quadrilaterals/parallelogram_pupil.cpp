@@ -97,6 +97,10 @@ void Pupil::BuildTriangle() {
   Choose(2, TheoremRow());
   const auto v = ExpectedValues();
   Type(v[0], v[1], v[2]);
+  Confirm();
+}
+
+void Pupil::Confirm() {
   ASSERT_TRUE(form_.cmd[4].Enabled);
   if (hands_ == Hands::Handlers) {
     form_.ToolButtonDown(4, {});

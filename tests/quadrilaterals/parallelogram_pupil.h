@@ -43,6 +43,8 @@ class Pupil {
   // One tool button and one row of its list.
   void Choose(int button, int row);
   void Type(const std::string& v1, const std::string& v2, const std::string& v3);
+  // The confirmation of the typed values.
+  void Confirm();
   // The given values as the rows of the chosen triangle and theorem ask for them.
   std::array<std::string, 3> ExpectedValues() const;
   // A click on the board at (dx, dy) from the image point now sought, panning the board first
