@@ -72,4 +72,7 @@ using test_support::ScreenPoint;
 // The vertices A, B, C, D as the construction names them (first object naming each).
 std::array<kernel::BoardPoint, 4> ConstructedVertices();
 
+// The finished figure has the given values of the example, measured on the board.
+void ExpectTheGivenFigure(const parallelogram::RovnoForm& form);
+
 }  // namespace parallelogram_test
