@@ -67,8 +67,8 @@ class RovnoForm final : public workspace::ExerciseScreen {
   // The screen's own handlers, public so that tests can drive them directly.
   void LoadTaskFile(const std::string& path) override;
   void NewExample() override;
-  // The part of a new example after the task line is drawn: the given values, the statement,
-  // the sample figure and the copy of the line.
+  // Starts an example of the task line `task` (NewExample draws it at random): a fresh example
+  // state, the given values, the statement and the sample figure.
   void StartExample(std::int16_t task);
   void EvaluateExample() override;
   void ToolButtonDown(int index, const platform::MouseArgs& press) override;

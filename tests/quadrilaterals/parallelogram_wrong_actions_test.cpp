@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernel/construction_tables.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
@@ -68,6 +69,23 @@ const std::vector<WrongAction>& Cases() {
          const kernel::BoardPoint d = f.Dialogue().LastImagePoint;
          ASSERT_EQ(d.X, 0);
          f.BoardMouseDown({platform::kLeftButton, 0, d.X, d.Y});
+         EXPECT_TRUE(f.ConstructionFinished);
+       },
+       {},
+       0},
+      {"a vertex panned onto the board's edge column still ends the side the centre halves",
+       "01",
+       [](Pupil& p, RovnoForm& f, platform::TestDriver& d) {
+         f.GivenValue = {10, 15, 10};  // C at x = 140: seven pans bring it to x = 0
+         p.BuildTriangle();
+         for (int i = 0; i < 7; ++i) d.Click(f.picSipka[2]);
+         const auto v = ConstructedVertices();
+         ASSERT_EQ(v[2].X, 0);
+         p.ChooseCentre();
+         EXPECT_EQ(f.Dialogue().SymmetryCentre,
+                   (kernel::BoardPoint{platform::RoundHalfEven((v[0].X + v[2].X) / 2.0),
+                                       platform::RoundHalfEven((v[0].Y + v[2].Y) / 2.0)}));
+         p.FindImage();
          EXPECT_TRUE(f.ConstructionFinished);
        },
        {},
