@@ -43,7 +43,8 @@ void RovnoForm::StartExample(std::int16_t task) {
   WriteStatement();
   DrawSampleFigure(SamplePic.Image());
   CurrentTaskRecord = Task();
-  SaveStepStart();
+  // The screen's load sets StepNumber only after this: the example begins at step 1 either way.
+  SaveStepStart(1);
 }
 
 void RovnoForm::WriteStatement() {

@@ -34,11 +34,10 @@ void RovnoForm::ShiftOwnPoints(int dx, int dy) {
 
 void RovnoForm::AdvanceStep() {
   StepNumber += 1;
-  SaveStepStart();
+  SaveStepStart(Step());
 }
 
-void RovnoForm::SaveStepStart() {
-  const int step = Step();
+void RovnoForm::SaveStepStart(int step) {
   if (step < 1 || step >= static_cast<int>(Example.StepStarts.size())) return;
   StepStart& start = Example.StepStarts[static_cast<std::size_t>(step)];
   start.Dialogue = Dialogue();

@@ -118,7 +118,7 @@ class RovnoForm final : public workspace::ExerciseScreen {
 
   // StepNumber + 1, keeping the example as the new step begins.
   void AdvanceStep();
-  void SaveStepStart();
+  void SaveStepStart(int step);
   void RestoreStepStart();
   // The board of the restored step start, or the construction drawn anew after a pan.
   void RestoreBoard(const StepStart& start);
