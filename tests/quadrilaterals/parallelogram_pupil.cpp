@@ -240,8 +240,10 @@ void ExpectTheGivenFigure(const parallelogram::RovnoForm& form) {
     if (names[k] == "epsi" || names[k] == "omeg") continue;
     const auto size = Measure(names[k], v);
     ASSERT_TRUE(size.has_value()) << names[k];
+    // Whole pixels: an image vertex is 2S - V with S rounded, so an angle at it may be off by
+    // about two degrees on the shortest sides, a length by two pixels.
     const bool isAngle = names[k].size() > 1;
-    EXPECT_NEAR(*size, form.GivenValue[k], isAngle ? 1.5 : 0.3)
+    EXPECT_NEAR(*size, form.GivenValue[k], isAngle ? 2.5 : 0.3)
         << "task " << t.TaskCode << ": " << names[k];
   }
 }
