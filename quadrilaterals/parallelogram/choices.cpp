@@ -52,12 +52,12 @@ void RovnoForm::ChooseTriangle(int row) {
     const auto k = static_cast<std::size_t>(row - 1);
     if (Group() == TaskGroup::Vertex) {
       CurrentChoice = kVertexTriangles[k];
-      LastImageName = kMissingVertex[k];
+      Dialogue().LastImageName = kMissingVertex[k];
     } else if (Group() == TaskGroup::Centre) {
       CurrentChoice = kCentreTriangles[k];
     }
   }
-  ChosenTriangle = CurrentChoice;
+  Dialogue().ChosenTriangle = CurrentChoice;
   ReselectTask();
   SetToolButton(1, kTrianglePicture, false);
   SetToolButton(2, kTheoremPicture, true);
@@ -132,9 +132,9 @@ void RovnoForm::LabelValueRows() {
 
 void RovnoForm::ChooseCentre(int row) {
   SetToolButton(3, kBackPicture, false);
-  const std::string t1 = Letter(ChosenTriangle, 0);
-  const std::string t2 = Letter(ChosenTriangle, 1);
-  const std::string t3 = Letter(ChosenTriangle, 2);
+  const std::string t1 = Letter(Dialogue().ChosenTriangle, 0);
+  const std::string t2 = Letter(Dialogue().ChosenTriangle, 1);
+  const std::string t3 = Letter(Dialogue().ChosenTriangle, 2);
   const std::string choices[] = {t1 + t2, t1 + t3, t2 + t3, t1, t2, t3};
   if (row >= 1 && row <= 6) CurrentChoice = choices[row - 1];
   lblText9->SetCaption("");
@@ -147,7 +147,7 @@ void RovnoForm::ChooseCentre(int row) {
   SetSymmetryCentre(CurrentChoice);
   RegisterCentrePoint();
   kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
-  StepNumber += 1;
+  AdvanceStep();
   lblText1.SetCaption(kImagePrompt);
   lblText9->Hide();
   SetToolButton(1, kImagePicture, true);
@@ -159,14 +159,15 @@ void RovnoForm::RegisterCentrePoint() {
   std::string label = "S";
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
-    if (BoardPoint{o.X1, o.Y1} == SymmetryCentre || BoardPoint{o.X2, o.Y2} == SymmetryCentre) {
+    if (BoardPoint{o.X1, o.Y1} == Dialogue().SymmetryCentre ||
+        BoardPoint{o.X2, o.Y2} == Dialogue().SymmetryCentre) {
       if (o.Name1 == "S" || o.Name2 == "S") label = "";
       break;
     }
   }
   NewObjectEntry();
   kernel::DrawPoint(Pic.Image(), kernel::ObjectKind::Point, "S", kernel::ObjectCount,
-                    SymmetryCentre.X, SymmetryCentre.Y, label, "", true);
+                    Dialogue().SymmetryCentre.X, Dialogue().SymmetryCentre.Y, label, "", true);
 }
 
 void RovnoForm::SetSymmetryCentre(const std::string& name) {
@@ -191,72 +192,76 @@ void RovnoForm::SetSymmetryCentre(const std::string& name) {
     find(ObjectTable(i), c1, p1, found1);
     find(ObjectTable(i), c2, p2, found2);
   }
-  // A zero coordinate counts as not found.
-  if (p1.X != 0 && p1.Y != 0 && p2.X != 0 && p2.Y != 0) {
-    SymmetryCentre = {platform::RoundHalfEven((p2.X - p1.X) / 2.0 + p1.X),
-                      platform::RoundHalfEven((p2.Y - p1.Y) / 2.0 + p1.Y)};
+  // Found by name, wherever the pan has moved them (a coordinate may be 0).
+  if (found1 && found2) {
+    Dialogue().SymmetryCentre = {platform::RoundHalfEven((p2.X - p1.X) / 2.0 + p1.X),
+                                 platform::RoundHalfEven((p2.Y - p1.Y) / 2.0 + p1.Y)};
     return;
   }
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
-    if (c1 == o.Name1) SymmetryCentre = {o.X1, o.Y1};
-    if (c1 == o.Name2) SymmetryCentre = {o.X2, o.Y2};
+    if (c1 == o.Name1) Dialogue().SymmetryCentre = {o.X1, o.Y1};
+    if (c1 == o.Name2) Dialogue().SymmetryCentre = {o.X2, o.Y2};
   }
 }
 
 void RovnoForm::ChooseImageVertex(int row) {
   if (row >= 1 && row <= 4) {
     const std::string chosen = kVertices[row - 1];
-    if (chosen != ImageVertex) shell::LogError(137, "  -3 body", 3);
-    ImageVertex = chosen;
+    if (chosen != Dialogue().ImageVertex) shell::LogError(137, "  -3 body", 3);
+    Dialogue().ImageVertex = chosen;
   }
   SetToolButton(1, kImagePicture, false);
   SetToolButton(3, kBackPicture, false);
 
-  // The last end point named ImageVertex, and its image in the symmetry about S.
+  // The last end point named Dialogue().ImageVertex, and its image in the symmetry about S.
   BoardPoint p;
+  bool found = false;
   for (int i = 1; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = ObjectTable(i);
-    if (o.Name1 == ImageVertex) p = {o.X1, o.Y1};
-    if (o.Name2 == ImageVertex) p = {o.X2, o.Y2};
+    if (o.Name1 == Dialogue().ImageVertex) p = {o.X1, o.Y1};
+    if (o.Name2 == Dialogue().ImageVertex) p = {o.X2, o.Y2};
+    found = found || o.Name1 == Dialogue().ImageVertex || o.Name2 == Dialogue().ImageVertex;
   }
-  const BoardPoint image{2 * SymmetryCentre.X - p.X, 2 * SymmetryCentre.Y - p.Y};
+  const BoardPoint image{2 * Dialogue().SymmetryCentre.X - p.X,
+                         2 * Dialogue().SymmetryCentre.Y - p.Y};
 
   const TaskGroup group = Group();
   if (group == TaskGroup::None) return;
-  const bool draws = group == TaskGroup::Vertex || ImagesChosen == 0 || ImagesChosen == 1;
-  if (draws && p.X != 0 && p.Y != 0) {
+  const bool draws =
+      group == TaskGroup::Vertex || Dialogue().ImagesChosen == 0 || Dialogue().ImagesChosen == 1;
+  if (draws && found) {
     NewObjectEntry();
     kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, kernel::ObjectCount, p.X, p.Y,
-                    SymmetryCentre.X, SymmetryCentre.Y, "", true);
+                    Dialogue().SymmetryCentre.X, Dialogue().SymmetryCentre.Y, "", true);
     kernel::StepLogEntry& log = kernel::StepLog(static_cast<int>(StepNumber));
     log.Step = static_cast<std::int16_t>(StepNumber);
     if (group == TaskGroup::Vertex) {
-      LastImagePoint = image;
-      FirstImageName = "";
+      Dialogue().LastImagePoint = image;
+      Dialogue().FirstImageName = "";
       log.Kind1 = kernel::ObjectKind::Point;
-      log.Name1 = SoughtPoint;
+      log.Name1 = Dialogue().SoughtPoint;
       log.Kind2 = "";
       log.Name2 = "";
-    } else if (ImagesChosen == 0) {
-      ImagesChosen = 1;
-      FirstImagePoint = image;
-      FirstImageName = SoughtPoint;
+    } else if (Dialogue().ImagesChosen == 0) {
+      Dialogue().ImagesChosen = 1;
+      Dialogue().FirstImagePoint = image;
+      Dialogue().FirstImageName = Dialogue().SoughtPoint;
       log.Kind1 = kernel::ObjectKind::Point;
-      log.Name1 = SoughtPoint;
+      log.Name1 = Dialogue().SoughtPoint;
     } else {
-      ImagesChosen = 2;
-      LastImagePoint = image;
-      LastImageName = SoughtPoint;
+      Dialogue().ImagesChosen = 2;
+      Dialogue().LastImagePoint = image;
+      Dialogue().LastImageName = Dialogue().SoughtPoint;
       log.Kind2 = kernel::ObjectKind::Point;
-      log.Name2 = SoughtPoint;
+      log.Name2 = Dialogue().SoughtPoint;
     }
     log.Kind3 = kernel::ObjectKind::Ray;
-    log.Name3 = ImageVertex + "S";
+    log.Name3 = Dialogue().ImageVertex + "S";
   }
   lblText9->SetCaption(kClickImagePrompt);
   lblText9->Show();
-  ImagePointPending = true;
+  Dialogue().ImagePointPending = true;
 }
 
 }  // namespace parallelogram

@@ -74,13 +74,14 @@ void RovnoForm::CompleteFigure() {
   board.ForeColor = platform::kBlack;
 
   for (const Completion& c : Completions()) {
-    if (FirstImageName != c.firstName || LastImageName != c.lastName) continue;
+    if (Dialogue().FirstImageName != c.firstName || Dialogue().LastImageName != c.lastName)
+      continue;
     for (const Side& s : c.drawnAgain)
       board.Line(at(s.from).X, at(s.from).Y, at(s.to).X, at(s.to).Y);
     for (const Side& s : c.missing) {
       const BoardPoint from = at(s.from);
       const BoardPoint to = at(s.to);
-      if (sidesRegistered_) {
+      if (Dialogue().SidesRegistered) {
         board.Line(from.X, from.Y, to.X, to.Y);
         continue;
       }
@@ -89,18 +90,19 @@ void RovnoForm::CompleteFigure() {
       quadrilaterals::RegisterSegment(board, kernel::ObjectKind::Segment, kernel::ObjectCount,
                                       from.X, from.Y, to.X, to.Y, units, "", "");
     }
-    sidesRegistered_ = true;
+    Dialogue().SidesRegistered = true;
   }
 
   BoardPoint spot{0, 0};
-  if (!LastImageName.empty() && LastImageName[0] >= 'A' && LastImageName[0] <= 'D') {
-    const BoardPoint w = at(LastImageName[0]);
+  if (!Dialogue().LastImageName.empty() && Dialogue().LastImageName[0] >= 'A' &&
+      Dialogue().LastImageName[0] <= 'D') {
+    const BoardPoint w = at(Dialogue().LastImageName[0]);
     spot = {w.X + 10, w.Y - 10};
   }
   kernel::FindLabelSpot(board, spot, 12, 10);
   board.CurrentX = spot.X;
   board.CurrentY = spot.Y;
-  board.Print(LastImageName);
+  board.Print(Dialogue().LastImageName);
   ConstructionFinished = true;
   Pic.Enabled = false;
 }

@@ -33,7 +33,7 @@ std::string StepsPenaltyText(int n) {
 
 void RovnoForm::EvaluateExample() {
   SetToolButton(1, kImagePicture, false);
-  if (MarkingIsWrong(CurrentTaskRecord.TaskCode, Marked) && shell::PenaltyPoints != 0) {
+  if (MarkingIsWrong(CurrentTaskRecord.TaskCode, Example.Marked) && shell::PenaltyPoints != 0) {
     shell::LogError(16, "  -1 bod", 1);
   }
 

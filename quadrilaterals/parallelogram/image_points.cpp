@@ -22,27 +22,30 @@ bool IsOn(BoardPoint expected, int x, int y) {
 // The image point now sought: its expected place and name, and whether it is the first of two.
 bool RovnoForm::SoughtImage(BoardPoint& point, std::string& name, bool& first) const {
   const TaskGroup group = Group();
-  first = group == TaskGroup::Centre && ImagesChosen == 1;
-  const bool last = group == TaskGroup::Vertex || (group == TaskGroup::Centre && ImagesChosen == 2);
+  first = group == TaskGroup::Centre && Dialogue().ImagesChosen == 1;
+  const bool last =
+      group == TaskGroup::Vertex || (group == TaskGroup::Centre && Dialogue().ImagesChosen == 2);
   if (!first && !last) return false;
-  point = first ? FirstImagePoint : LastImagePoint;
-  name = first ? FirstImageName : LastImageName;
+  point = first ? Dialogue().FirstImagePoint : Dialogue().LastImagePoint;
+  name = first ? Dialogue().FirstImageName : Dialogue().LastImageName;
   return true;
 }
 
 void RovnoForm::BoardMouseDown(const platform::MouseArgs& press) {
   HideList();
-  if (ConstructionFinished || (StepNumber != 3 && StepNumber != 4) || !ImagePointPending) return;
+  if (ConstructionFinished || (StepNumber != 3 && StepNumber != 4) || !Dialogue().ImagePointPending)
+    return;
   BoardPoint expected;
   std::string name;
   bool first = false;
   if (!SoughtImage(expected, name, first)) {
-    ImagePointPending = false;
+    Dialogue().ImagePointPending = false;
     return;
   }
   // Disarmed before anything else: the point is registered once per image choice.
-  ImagePointPending = false;
-  const bool hit = IsOn(expected, press.X, press.Y) && expected.X != 0 && expected.Y != 0;
+  Dialogue().ImagePointPending = false;
+  // An image point on the board's edge column or row (a coordinate 0) is found all the same.
+  const bool hit = expected != kernel::NoPoint && IsOn(expected, press.X, press.Y);
   if (!hit) shell::LogError(111, "  -1 bod", 1);
   const BoardPoint at = hit ? expected : BoardPoint{press.X, press.Y};
   Text.Hide();
@@ -55,7 +58,7 @@ void RovnoForm::BoardMouseDown(const platform::MouseArgs& press) {
   } else {
     CompleteFigure();
   }
-  StepNumber += 1;
+  AdvanceStep();
   SetToolButton(3, kBackPicture, true);
 }
 

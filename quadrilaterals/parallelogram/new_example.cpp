@@ -26,24 +26,25 @@ std::string ValueCaption(float value, const std::string& unit) {
 }  // namespace
 
 void RovnoForm::NewExample() {
-  Marked = {};
-  Pic.Enabled = true;
-  ImagePointPending = false;
-  ImagesChosen = 0;
-  for (int i = 1; i <= 4; ++i) kernel::StepLog(i) = {};
-  // The previous example's image points must not answer the hover or a click of this one.
-  FirstImagePoint = kernel::NoPoint;
-  LastImagePoint = kernel::NoPoint;
-  sidesRegistered_ = false;
-
   platform::Randomize();
-  CurrentTask = static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1.0f));
+  StartExample(static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1.0f)));
+}
+
+void RovnoForm::StartExample(std::int16_t task) {
+  Example = {};
+  Pic.Enabled = true;
+  // The new figure starts unpanned: a pan of an earlier example must not narrow this one's.
+  kernel::ViewOffset = {0, 0};
+  for (int i = 1; i <= 4; ++i) kernel::StepLog(i) = {};
+  CurrentTask = task;
   if (const auto values = DrawGivenValues(Task().TaskCode, Pic.Image())) {
     for (std::size_t k = 0; k < 3; ++k) GivenValue[k] = static_cast<float>((*values)[k]);
   }
   WriteStatement();
   DrawSampleFigure(SamplePic.Image());
   CurrentTaskRecord = Task();
+  // The screen's load sets StepNumber only after this: the example begins at step 1 either way.
+  SaveStepStart(1);
 }
 
 void RovnoForm::WriteStatement() {
@@ -80,10 +81,10 @@ void RovnoForm::WriteStatement() {
 
 void RovnoForm::SampleMouseDown(const platform::MouseArgs& press) {
   HideList();
-  ToggleElement(SamplePic.Image(), Marked, press.X, press.Y);
+  ToggleElement(SamplePic.Image(), Example.Marked, press.X, press.Y);
   if (kernel::ConstructionStarted) return;
   bool anyMarked = false;
-  for (bool m : Marked) anyMarked = anyMarked || m;
+  for (bool m : Example.Marked) anyMarked = anyMarked || m;
   SetToolButton(1, kTrianglePicture, anyMarked);
 }
 

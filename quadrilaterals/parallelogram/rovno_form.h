@@ -13,6 +13,43 @@
 
 namespace parallelogram {
 
+// What the dialogue has chosen and found so far in the example.
+struct DialogueState {
+  std::string ChosenTriangle;
+  bool StartTriangleFailed = false;
+  kernel::BoardPoint SymmetryCentre;
+  std::int16_t ImagesChosen = 0;
+  std::string ImageVertex;
+  std::string SoughtPoint;
+  kernel::BoardPoint FirstImagePoint = kernel::NoPoint;
+  kernel::BoardPoint LastImagePoint = kernel::NoPoint;
+  std::string FirstImageName;
+  std::string LastImageName;
+  bool ImagePointPending = false;
+  // Whether the missing sides of this completion are already registered: a pan draws the
+  // finished figure again without adding them once more.
+  bool SidesRegistered = false;
+};
+
+// The example as a step began: a step back restores it.
+struct StepStart {
+  DialogueState Dialogue;
+  int ObjectCount = 0;
+  int PointCount = 0;
+  std::array<kernel::StepLogEntry, 4> Log{};  // step-log entries 1 to 4
+  // The board as it was, while no pan has moved the construction since: a redraw would turn
+  // the marks of points drawn before a later unnamed ray.
+  platform::Surface Board;
+  kernel::BoardPoint Offset;
+};
+
+// Everything one example holds; a new example replaces it whole.
+struct ExampleState {
+  ElementMarks Marked{};
+  DialogueState Dialogue;
+  std::array<StepStart, 6> StepStarts{};  // by StepNumber 1 to 5
+};
+
 class RovnoForm final : public workspace::ExerciseScreen {
  public:
   RovnoForm();
@@ -30,6 +67,9 @@ class RovnoForm final : public workspace::ExerciseScreen {
   // The screen's own handlers, public so that tests can drive them directly.
   void LoadTaskFile(const std::string& path) override;
   void NewExample() override;
+  // Starts an example of the task line `task` (NewExample draws it at random): a fresh example
+  // state, the given values, the statement and the sample figure.
+  void StartExample(std::int16_t task);
   void EvaluateExample() override;
   void ToolButtonDown(int index, const platform::MouseArgs& press) override;
   void ListRowChosen(int row) override;
@@ -44,20 +84,11 @@ class RovnoForm final : public workspace::ExerciseScreen {
   const kernel::TaskRecord& Task() const;
 
   // ---- State of the example. ----
-  std::array<float, 3> GivenValue{};  // in the order of the statement
-  ElementMarks Marked{};
+  std::array<float, 3> GivenValue{};     // in the order of the statement
   kernel::TaskRecord CurrentTaskRecord;  // the task line as drawn, for the marking check
-  std::string ChosenTriangle;
-  bool StartTriangleFailed = false;
-  kernel::BoardPoint SymmetryCentre;
-  std::int16_t ImagesChosen = 0;
-  std::string ImageVertex;
-  std::string SoughtPoint;
-  kernel::BoardPoint FirstImagePoint = kernel::NoPoint;
-  kernel::BoardPoint LastImagePoint = kernel::NoPoint;
-  std::string FirstImageName;
-  std::string LastImageName;
-  bool ImagePointPending = false;
+  ExampleState Example;
+  DialogueState& Dialogue() { return Example.Dialogue; }
+  const DialogueState& Dialogue() const { return Example.Dialogue; }
 
  private:
   int Step() const { return static_cast<int>(StepNumber); }
@@ -85,9 +116,12 @@ class RovnoForm final : public workspace::ExerciseScreen {
   // Image points.
   bool SoughtImage(kernel::BoardPoint& point, std::string& name, bool& first) const;
 
-  // Whether the missing sides of this completion are already registered: a pan draws the
-  // finished figure again without adding them once more.
-  bool sidesRegistered_ = false;
+  // StepNumber + 1, keeping the example as the new step begins.
+  void AdvanceStep();
+  void SaveStepStart(int step);
+  void RestoreStepStart();
+  // The board of the restored step start, or the construction drawn anew after a pan.
+  void RestoreBoard(const StepStart& start);
 };
 
 // A new entry at ObjectCount + 1 holding nothing of its earlier use, with the given names.

@@ -95,11 +95,11 @@ void RovnoForm::BuildStartTriangle(const std::string& thirdVertex) {
     board.CurrentX = platform::RoundHalfEven(15 * shell::ScaleFactor());
     board.CurrentY = board.Height() / 2;
     board.Print(quadrilaterals::kNoTriangleNotice);
-    StepNumber += 1;
-    StartTriangleFailed = true;
+    AdvanceStep();
+    Dialogue().StartTriangleFailed = true;
     return;
   }
-  StartTriangleFailed = false;
+  Dialogue().StartTriangleFailed = false;
   if (!IsNoPoint(other) && other.Y < third.Y) third = other;
 
   kernel::ObjectCount = 0;

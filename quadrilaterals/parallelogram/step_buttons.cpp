@@ -76,10 +76,10 @@ void RovnoForm::OpenTriangleList(const platform::MouseArgs& press) {
 }
 
 void RovnoForm::OpenCentreList(const platform::MouseArgs& press) {
-  const std::string t1 = Letter(ChosenTriangle, 0);
-  const std::string t2 = Letter(ChosenTriangle, 1);
-  const std::string t3 = Letter(ChosenTriangle, 2);
-  const bool midpoints = OneOf(ChosenTriangle, kVertexTriangles);
+  const std::string t1 = Letter(Dialogue().ChosenTriangle, 0);
+  const std::string t2 = Letter(Dialogue().ChosenTriangle, 1);
+  const std::string t3 = Letter(Dialogue().ChosenTriangle, 2);
+  const bool midpoints = OneOf(Dialogue().ChosenTriangle, kVertexTriangles);
   OpenList(1, press,
            {{"střed úsečky " + t1 + t2, midpoints},
             {"střed úsečky " + t1 + t3, midpoints},
@@ -95,20 +95,20 @@ void RovnoForm::OpenImageList(const platform::MouseArgs& press) {
   // The vertex whose image is expected: the second vertex of a vertex triangle; in a centre
   // triangle its first vertex, then its second.
   std::optional<std::size_t> expected;
-  if (Group() == TaskGroup::Vertex && OneOf(ChosenTriangle, kVertexTriangles)) {
+  if (Group() == TaskGroup::Vertex && OneOf(Dialogue().ChosenTriangle, kVertexTriangles)) {
     expected = 1;
-  } else if (Group() == TaskGroup::Centre && OneOf(ChosenTriangle, kCentreTriangles) &&
-             (ImagesChosen == 0 || ImagesChosen == 1)) {
-    expected = static_cast<std::size_t>(ImagesChosen);
+  } else if (Group() == TaskGroup::Centre && OneOf(Dialogue().ChosenTriangle, kCentreTriangles) &&
+             (Dialogue().ImagesChosen == 0 || Dialogue().ImagesChosen == 1)) {
+    expected = static_cast<std::size_t>(Dialogue().ImagesChosen);
   }
   if (expected) {
-    ImageVertex = Letter(ChosenTriangle, *expected);
-    SoughtPoint = Opposite(ImageVertex[0]);
+    Dialogue().ImageVertex = Letter(Dialogue().ChosenTriangle, *expected);
+    Dialogue().SoughtPoint = Opposite(Dialogue().ImageVertex[0]);
   }
   std::vector<ListRow> rows;
   for (const char* v : kVertices) {
-    rows.push_back({"hledaný bod " + SoughtPoint + " je obrazem vrcholu " + v,
-                    ChosenTriangle.find(v) != std::string::npos});
+    rows.push_back({"hledaný bod " + Dialogue().SoughtPoint + " je obrazem vrcholu " + v,
+                    Dialogue().ChosenTriangle.find(v) != std::string::npos});
   }
   OpenList(1, press, rows, workspace::kParallelogramLongRowWidth);
   CurrentTool = "obrazbodu";
@@ -123,16 +123,16 @@ void RovnoForm::SetListRowsEnabled(int last) {
   for (int k = 1; k <= last; ++k) ComboLabel[k].Enabled = true;
 }
 
+// The step back restores the construction, the dialogue and the step log as the step began.
 void RovnoForm::StepBack() {
   Pic.Enabled = true;
   Pic.Image().DrawWidth = 1;
   StepNumber -= 1;
-  sidesRegistered_ = false;
   const int step = Step();
+  // The kind of the object the step back takes away, before the counts are restored.
+  const std::string lastKind = kernel::ObjectTable(kernel::ObjectCount).Kind;
+  RestoreStepStart();
   if (step == 1) {
-    kernel::ObjectCount = 0;
-    kernel::PointCount = 0;
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     lblText1.SetCaption(Layout().FirstPrompt);
     lblText2.SetCaption("");
     SetToolButton(1, kTrianglePicture, true);
@@ -143,16 +143,12 @@ void RovnoForm::StepBack() {
     HideStepRows();
     kernel::ViewOffset = {0, 0};
   } else if (step == 2) {
-    --kernel::ObjectCount;
-    --kernel::PointCount;
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     for (int j = 0; j <= 5; ++j) kernel::TaskTable(CurrentTask).Steps[std::size_t(j)].Done = false;
     lblText1.SetCaption(kCentrePrompt);
     SetToolButton(1, kCentrePicture, true);
     SetListRowsEnabled(6);
   } else if (step >= 3 && step <= 6) {
     kernel::TaskRecord& task = kernel::TaskTable(CurrentTask);
-    const std::string& lastKind = kernel::ObjectTable(kernel::ObjectCount).Kind;
     for (int j = 0; j <= 5; ++j) {
       kernel::TaskStep& expected = task.Steps[static_cast<std::size_t>(j)];
       if (expected.Item3 == lastKind) {
@@ -160,17 +156,6 @@ void RovnoForm::StepBack() {
         break;
       }
     }
-    // Keep the starting triangle and S, and in a centre triangle the first image's ray and
-    // point when only the second image is taken back.
-    auto keep = [](int objects) { kernel::ObjectCount = kernel::PointCount = objects; };
-    if (Group() == TaskGroup::Vertex) {
-      keep(4);
-    } else if (Group() == TaskGroup::Centre) {
-      --ImagesChosen;
-      if (step == 3) keep(4);
-      if (step == 4) keep(6);
-    }
-    kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
     SetToolButton(1, kImagePicture, true);
     SetListRowsEnabled(6);
     ConstructionFinished = false;
@@ -189,11 +174,11 @@ void RovnoForm::ConfirmValues() {
     }
   }
   BuildStartTriangle(Letter(CurrentChoice, 2));
-  if (StartTriangleFailed) {
+  if (Dialogue().StartTriangleFailed) {
     SetToolButton(3, kBackPicture, true);
     return;
   }
-  StepNumber += 1;
+  AdvanceStep();
   cmd[2].Hide();
   cmd[4].Hide();
   HideStepRows();

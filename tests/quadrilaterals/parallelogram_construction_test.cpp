@@ -2,7 +2,9 @@
 // parallelogram; a whole series runs to its mark; a picture of a finished construction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
@@ -90,13 +92,69 @@ TEST_F(ParallelogramTest, APanKeepsTheFinishedFigureWithoutRegisteringItAgain) {
 class FinishedPicture : public ParallelogramTest,
                         public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FinishedPicture, IsSaved) {
+// Dark pixels of the board within `reach` of vertex k that lie on none of the strokes of the
+// figure (its sides, its diagonals and the rays through S): the strokes of its letter.
+int LetterPixelsNear(const platform::Surface& board, const std::array<kernel::BoardPoint, 4>& v,
+                     std::size_t k, int reach) {
+  struct Segment {
+    kernel::BoardPoint from, to;
+  };
+  std::vector<Segment> strokes;
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = i + 1; j < 4; ++j) strokes.push_back({v[i], v[j]});
+  }
+  for (int i = 1; i <= kernel::ObjectCount; ++i) {
+    const kernel::ConstructionObject& o = kernel::ObjectTable(i);
+    if (o.Kind == "poloprimka") strokes.push_back({{o.X1, o.Y1}, {o.X2, o.Y2}});
+  }
+  auto onStroke = [&strokes](int x, int y) {
+    for (const Segment& s : strokes) {
+      const double dx = s.to.X - s.from.X;
+      const double dy = s.to.Y - s.from.Y;
+      const double t =
+          std::clamp(((x - s.from.X) * dx + (y - s.from.Y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      if (std::hypot(s.from.X + t * dx - x, s.from.Y + t * dy - y) < 3) return true;
+    }
+    return false;
+  };
+  const kernel::BoardPoint p = v[k];
+  int count = 0;
+  for (int y = p.Y - reach; y <= p.Y + reach; ++y) {
+    for (int x = p.X - reach; x <= p.X + reach; ++x) {
+      if (board.Point(x, y) == platform::kBlack && !onStroke(x, y)) ++count;
+    }
+  }
+  return count;
+}
+
+// The finished figure: the given parallelogram, its outline drawn wide and every vertex
+// lettered beside it.
+TEST_P(FinishedPicture, ShowsTheGivenParallelogramLettered) {
   platform::SeedRandom(11);
   parallelogram::RovnoForm& form = OpenRovno();
   ASSERT_TRUE(StartTask(form, GetParam()));
   Pupil(form, *driver_).WorkExample();
   ASSERT_TRUE(form.ConstructionFinished);
   driver_->Click(form.PicTop[1]);
+  ExpectTheGivenFigure(form);
+  const platform::Surface& board = form.Pic.Image();
+  const auto v = ConstructedVertices();
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(std::string(1, static_cast<char>('A' + k)));
+    // Across the middle of the side from this vertex to the next.
+    const kernel::BoardPoint next = v[(k + 1) % 4];
+    const int mx = (v[k].X + next.X) / 2;
+    const int my = (v[k].Y + next.Y) / 2;
+    const bool steep = std::abs(next.Y - v[k].Y) > std::abs(next.X - v[k].X);
+    int dark = 0;
+    for (int d = -2; d <= 2; ++d) {
+      const int x = steep ? mx + d : mx;
+      const int y = steep ? my : my + d;
+      dark += board.Point(x, y) == platform::kBlack ? 1 : 0;
+    }
+    EXPECT_GE(dark, 2) << "the outline is drawn wide";
+    EXPECT_GE(LetterPixelsNear(board, v, k, 22), 8) << "the vertex is lettered";
+  }
   const std::string path = std::string(QUADRILATERALS_TEST_OUTPUT_DIR) +
                            "/parallelogram_finished_" + GetParam() + ".png";
   EXPECT_TRUE(driver_->SavePng(path));
@@ -123,7 +181,7 @@ TEST_F(ParallelogramTest, MarkedSampleIsSaved) {
     ScreenPoint(form.SamplePic, p.X, p.Y, x, y);
     driver_->Click(x, y);
   }
-  EXPECT_TRUE(form.Marked[5] && form.Marked[6] && form.Marked[11]);
+  EXPECT_TRUE(form.Example.Marked[5] && form.Example.Marked[6] && form.Example.Marked[11]);
   EXPECT_TRUE(
       driver_->SavePng(std::string(QUADRILATERALS_TEST_OUTPUT_DIR) + "/parallelogram_marking.png"));
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "kernel/construction_tables.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace parallelogram_test {
 namespace {
@@ -54,7 +56,7 @@ TEST_F(ParallelogramTest, EachStageOffersItsRows) {
   EXPECT_TRUE(form.cmd[4].Enabled);
 
   // The centre list of ABS offers only its vertices.
-  form.ChosenTriangle = "ABS";
+  form.Dialogue().ChosenTriangle = "ABS";
   form.StepNumber = 2;
   form.SetToolButton(1, 11, true);
   driver_->Click(form.cmd[1]);
@@ -73,16 +75,16 @@ TEST_F(ParallelogramTest, TheImageListOfCdsSeeksAThenB) {
   pupil.BuildTriangle();
   pupil.ChooseCentre();
   driver_->Click(form.cmd[1]);
-  EXPECT_EQ(form.SoughtPoint, "A");
-  EXPECT_EQ(form.ImageVertex, "C");
+  EXPECT_EQ(form.Dialogue().SoughtPoint, "A");
+  EXPECT_EQ(form.Dialogue().ImageVertex, "C");
   EXPECT_EQ(form.ComboLabel[3].Caption(), "hledaný bod A je obrazem vrcholu C");
   EXPECT_EQ(form.Combo.Width, 224);
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(form.ComboLabel[row].Enabled, row >= 3) << row;
   driver_->Click(form.ComboLabel[3]);
   pupil.ClickImage();
   driver_->Click(form.cmd[1]);
-  EXPECT_EQ(form.SoughtPoint, "B");
-  EXPECT_EQ(form.ImageVertex, "D");
+  EXPECT_EQ(form.Dialogue().SoughtPoint, "B");
+  EXPECT_EQ(form.Dialogue().ImageVertex, "D");
   EXPECT_EQ(shell::PenaltyPoints, 0);
 }
 
@@ -133,7 +135,7 @@ TEST_F(ParallelogramTest, ValuesWithoutATriangleLeaveOnlyTheStepBack) {
   pupil.Choose(2, pupil.TheoremRow());
   pupil.Type("2", "2", "10");
   driver_->Click(form.cmd[4]);
-  EXPECT_TRUE(form.StartTriangleFailed);
+  EXPECT_TRUE(form.Dialogue().StartTriangleFailed);
   EXPECT_EQ(form.StepNumber, 2.0f);
   EXPECT_FALSE(form.cmd[1].Enabled);
   EXPECT_FALSE(form.cmd[2].Enabled);
@@ -160,13 +162,104 @@ TEST_F(ParallelogramTest, TheHintShowsOverTheSoughtImagePoint) {
   pupil.BuildTriangle();
   pupil.ChooseCentre();
   pupil.Choose(1, pupil.ImageRow());
-  const kernel::BoardPoint p = form.LastImagePoint;
+  const kernel::BoardPoint p = form.Dialogue().LastImagePoint;
   form.BoardMouseMove({0, 0, p.X + 4, p.Y - 4});
   EXPECT_TRUE(form.Text.Visible());
   EXPECT_EQ(form.Text.Caption(), "Obraz\nve střed. souměrnosti");
   EXPECT_EQ(form.Text.Left, p.X + 4 + 15);
   form.BoardMouseMove({0, 0, p.X + 5, p.Y});
   EXPECT_FALSE(form.Text.Visible());
+}
+
+}  // namespace
+}  // namespace parallelogram_test
+
+namespace parallelogram_test {
+namespace {
+
+TEST_F(ParallelogramTest, AnotherStartingTriangleMovesToTheLineOfTheSameGivens) {
+  struct Case {
+    const char* code;
+    int triangleRow;
+    const char* line;  // the code of the line found; none: 133
+  };
+  // Opposite angles are equal: the first line of the same sides whose angle is the given one
+  // or its opposite is taken.
+  const Case cases[] = {
+      {"25", 2, "26"},     // a, b, alfa from BCD: the line of gama comes first
+      {"26", 4, "25"},     // a, b, gama from DAB: alfa
+      {"41", 3, "42"},     // a, b, beta from CDA: delt
+      {"42", 1, "41"},     // a, b, delt from ABC: beta
+      {"27", 2, "28"},     // c, b, alfa from BCD: gama
+      {"01", 3, "05"},     // lengths only
+      {"17", 2, nullptr},  // a, e, f from BCS: no line
+  };
+  platform::SeedRandom(15);
+  RovnoForm& form = OpenRovno(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("task ") + c.code);
+    ASSERT_TRUE(StartTask(form, c.code));
+    Pupil pupil(form, *driver_);
+    pupil.MarkGivens();
+    pupil.Choose(1, c.triangleRow);
+    const std::string found = kernel::TaskTable(form.CurrentTask).TaskCode;
+    if (c.line == nullptr) {
+      EXPECT_EQ(found, c.code);
+      test_support::ExpectCharged({133}, 3);
+      continue;
+    }
+    EXPECT_EQ(found, c.line);
+    // The example goes on along the line found and finishes without a penalty.
+    pupil.Choose(2, pupil.TheoremRow());
+    const auto v = pupil.ExpectedValues();
+    pupil.Type(v[0], v[1], v[2]);
+    pupil.Confirm();
+    pupil.ChooseCentre();
+    pupil.FindImage();
+    EXPECT_TRUE(form.ConstructionFinished);
+    EXPECT_EQ(shell::PenaltyPoints, 0);
+    ExpectTheGivenFigure(form);
+    driver_->Click(form.PicTop[1]);
+    EXPECT_EQ(shell::ErrorCount, 0) << test_support::LoggedErrors();
+    driver_->Click(form.picPokracuj);
+    driver_->Advance(1000);
+  }
+}
+
+TEST_F(ParallelogramTest, TheCentreIsRegisteredAndLabelledUnlessItIsAVertex) {
+  struct Case {
+    const char* code;
+    const char* label;
+  };
+  platform::SeedRandom(16);
+  RovnoForm& form = OpenRovno();
+  for (const Case c : {Case{"01", "S"}, Case{"17", ""}}) {
+    SCOPED_TRACE(std::string("task ") + c.code);
+    ASSERT_TRUE(StartTask(form, c.code));
+    Pupil pupil(form, *driver_);
+    pupil.MarkGivens();
+    pupil.BuildTriangle();
+    pupil.ChooseCentre();
+    ASSERT_EQ(kernel::ObjectCount, 4);
+    ASSERT_EQ(kernel::PointCount, 4);
+    const kernel::ConstructionObject& s = kernel::ObjectTable(4);
+    EXPECT_EQ(s.Kind, "bod");
+    EXPECT_EQ(s.Name1, "S");
+    EXPECT_EQ(s.Label1, c.label);
+    EXPECT_EQ((kernel::BoardPoint{s.X1, s.Y1}), form.Dialogue().SymmetryCentre);
+    EXPECT_EQ(kernel::PointTable(4).Name1, "S");
+    // Where the diagonals cross: the midpoint of A and C, or the vertex S of the triangle.
+    const auto v = ConstructedVertices();
+    if (std::string(c.code) == "01") {
+      EXPECT_EQ(s.X1, platform::RoundHalfEven((v[0].X + v[2].X) / 2.0));
+      EXPECT_EQ(s.Y1, platform::RoundHalfEven((v[0].Y + v[2].Y) / 2.0));
+    } else {
+      const kernel::ConstructionObject& bs = kernel::ObjectTable(2);
+      EXPECT_EQ((kernel::BoardPoint{s.X1, s.Y1}), (kernel::BoardPoint{bs.X2, bs.Y2}));
+    }
+    driver_->Click(form.PicTop[2]);
+    driver_->Advance(1000);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "kernel/construction_tables.h"
 #include "quadrilaterals/parallelogram/typed_values.h"
 
@@ -73,13 +76,23 @@ void Pupil::MarkGivens() {
   ASSERT_TRUE(flags.has_value());
   for (int flag : *flags) {
     const parallelogram::SamplePoint p = parallelogram::PointOnElement(flag);
-    int x = 0;
-    int y = 0;
-    ScreenPoint(form_.SamplePic, p.X, p.Y, x, y);
-    driver_.Click(x, y);
+    Press(form_.SamplePic, p.X, p.Y);
   }
   // The open marking panel covers the right part of the board.
-  driver_.Click(form_.Image1);
+  if (hands_ == Hands::Mouse) driver_.Click(form_.Image1);
+}
+
+void Pupil::Press(const platform::Control& control, int x, int y) {
+  if (hands_ == Hands::Handlers) {
+    const platform::MouseArgs press{platform::kLeftButton, 0, x, y};
+    if (&control == &form_.SamplePic) form_.SampleMouseDown(press);
+    if (&control == &form_.Pic) form_.BoardMouseDown(press);
+    return;
+  }
+  int sx = 0;
+  int sy = 0;
+  ScreenPoint(control, x, y, sx, sy);
+  driver_.Click(sx, sy);
 }
 
 void Pupil::BuildTriangle() {
@@ -87,8 +100,16 @@ void Pupil::BuildTriangle() {
   Choose(2, TheoremRow());
   const auto v = ExpectedValues();
   Type(v[0], v[1], v[2]);
+  Confirm();
+}
+
+void Pupil::Confirm() {
   ASSERT_TRUE(form_.cmd[4].Enabled);
-  driver_.Click(form_.cmd[4]);
+  if (hands_ == Hands::Handlers) {
+    form_.ToolButtonDown(4, {});
+  } else {
+    driver_.Click(form_.cmd[4]);
+  }
 }
 
 void Pupil::ChooseCentre() {
@@ -101,6 +122,11 @@ void Pupil::FindImage() {
 }
 
 void Pupil::Choose(int button, int row) {
+  if (hands_ == Hands::Handlers) {
+    form_.ToolButtonDown(button, {});
+    form_.ListRowChosen(row);
+    return;
+  }
   test_support::ChooseFromList(driver_, form_, button, row);
 }
 
@@ -135,14 +161,14 @@ void Pupil::ClickImage(int dx, int dy) {
     if (arrow == 0) break;
     driver_.Click(form_.picSipka[arrow]);
   }
-  int x = 0;
-  int y = 0;
-  ScreenPoint(form_.Pic, p.X + dx, p.Y + dy, x, y);
-  driver_.Click(x, y);
+  EXPECT_TRUE(p.X >= 0 && p.X < form_.Pic.Width && p.Y >= 0 && p.Y < form_.Pic.Height)
+      << "the image point (" << p.X << ", " << p.Y << ") cannot be brought onto the board";
+  Press(form_.Pic, p.X + dx, p.Y + dy);
 }
 
 BoardPoint Pupil::SoughtImagePoint() const {
-  return form_.ImagesChosen == 1 ? form_.FirstImagePoint : form_.LastImagePoint;
+  return form_.Dialogue().ImagesChosen == 1 ? form_.Dialogue().FirstImagePoint
+                                            : form_.Dialogue().LastImagePoint;
 }
 
 int Pupil::TriangleRow() const {
@@ -156,15 +182,70 @@ int Pupil::TheoremRow() const {
 }
 
 int Pupil::CentreRow() const {
-  const std::string& t = form_.ChosenTriangle;
+  const std::string& t = form_.Dialogue().ChosenTriangle;
   const std::string t1 = t.substr(0, 1), t2 = t.substr(1, 1), t3 = t.substr(2, 1);
   return IndexOf(TaskOf(form_).Steps[0].Item1, {t1 + t2, t1 + t3, t2 + t3, t1, t2, t3});
 }
 
 int Pupil::ImageRow() const {
   const kernel::TaskRecord& t = TaskOf(form_);
-  const std::string& ray = form_.ImagesChosen == 0 ? t.Steps[1].Item1 : t.Steps[4].Item1;
+  const std::string& ray = form_.Dialogue().ImagesChosen == 0 ? t.Steps[1].Item1 : t.Steps[4].Item1;
   return IndexOf(ray.substr(0, 1), {"A", "B", "C", "D"});
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// The size of an element of the finished figure ABCD, by its name in the task file: a side or a
+// diagonal in units of 8 pixels, an angle in degrees.
+std::optional<double> Measure(const std::string& element,
+                              const std::array<kernel::BoardPoint, 4>& v) {
+  const auto at = [&v](char vertex) { return v[static_cast<std::size_t>(vertex - 'A')]; };
+  const auto length = [&](char p, char q) {
+    return std::hypot(at(q).X - at(p).X, at(q).Y - at(p).Y) / 8;
+  };
+  // The angle at o between the rays to p and q; o may be the centre 'S'.
+  const auto angle = [&](kernel::BoardPoint o, kernel::BoardPoint p, kernel::BoardPoint q) {
+    const double a1 = std::atan2(p.Y - o.Y, p.X - o.X);
+    const double a2 = std::atan2(q.Y - o.Y, q.X - o.X);
+    double d = std::abs(a1 - a2) * 180 / kPi;
+    return d > 180 ? 360 - d : d;
+  };
+  const kernel::BoardPoint s{(v[0].X + v[2].X) / 2, (v[0].Y + v[2].Y) / 2};
+  if (element == "a") return length('A', 'B');
+  if (element == "b") return length('B', 'C');
+  if (element == "c") return length('C', 'D');
+  if (element == "d") return length('D', 'A');
+  if (element == "e") return length('A', 'C');
+  if (element == "f") return length('B', 'D');
+  if (element == "alfa") return angle(at('A'), at('B'), at('D'));
+  if (element == "beta") return angle(at('B'), at('C'), at('A'));
+  if (element == "gama") return angle(at('C'), at('D'), at('B'));
+  if (element == "delt") return angle(at('D'), at('A'), at('C'));
+  if (element == "epsi") return angle(s, at('A'), at('B'));
+  if (element == "omeg") return angle(s, at('B'), at('C'));
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The finished figure has the given values, as the task file names its elements. The angle
+// between the diagonals is left out: that figure is built over a side rounded to whole units.
+void ExpectTheGivenFigure(const parallelogram::RovnoForm& form) {
+  const kernel::TaskRecord& t = form.CurrentTaskRecord;
+  const std::string names[] = {t.Item3, t.Item4, t.Item5};
+  const auto v = ConstructedVertices();
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (names[k] == "epsi" || names[k] == "omeg") continue;
+    const auto size = Measure(names[k], v);
+    ASSERT_TRUE(size.has_value()) << names[k];
+    // Whole pixels: an image vertex is 2S - V with S rounded, so an angle at it may be off by
+    // about two degrees on the shortest sides, a length by two pixels.
+    const bool isAngle = names[k].size() > 1;
+    EXPECT_NEAR(*size, form.GivenValue[k], isAngle ? 2.5 : 0.3)
+        << "task " << t.TaskCode << ": " << names[k];
+  }
 }
 
 }  // namespace parallelogram_test

@@ -22,10 +22,14 @@ class ParallelogramTest : public test_support::ExerciseTest {
   static std::vector<std::string> LoadedCodes(const parallelogram::RovnoForm& form);
 };
 
+// How the pupil acts: through the mouse as a pupil does, or straight through the screen's
+// handlers where many examples must run quickly.
+enum class Hands { Mouse, Handlers };
+
 class Pupil {
  public:
-  Pupil(parallelogram::RovnoForm& form, platform::TestDriver& driver)
-      : form_(form), driver_(driver) {}
+  Pupil(parallelogram::RovnoForm& form, platform::TestDriver& driver, Hands hands = Hands::Mouse)
+      : form_(form), driver_(driver), hands_(hands) {}
 
   void WorkExample();
   void MarkGivens();
@@ -39,6 +43,8 @@ class Pupil {
   // One tool button and one row of its list.
   void Choose(int button, int row);
   void Type(const std::string& v1, const std::string& v2, const std::string& v3);
+  // The confirmation of the typed values.
+  void Confirm();
   // The given values as the rows of the chosen triangle and theorem ask for them.
   std::array<std::string, 3> ExpectedValues() const;
   // A click on the board at (dx, dy) from the image point now sought, panning the board first
@@ -54,13 +60,19 @@ class Pupil {
   int ImageRow() const;
 
  private:
+  void Press(const platform::Control& control, int x, int y);
+
   parallelogram::RovnoForm& form_;
   platform::TestDriver& driver_;
+  Hands hands_;
 };
 
 using test_support::ScreenPoint;
 
 // The vertices A, B, C, D as the construction names them (first object naming each).
 std::array<kernel::BoardPoint, 4> ConstructedVertices();
+
+// The finished figure has the given values of the example, measured on the board.
+void ExpectTheGivenFigure(const parallelogram::RovnoForm& form);
 
 }  // namespace parallelogram_test

@@ -2,10 +2,17 @@
 // first tool button that the marking makes available.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "kernel/construction_tables.h"
+#include "platform/random.h"
 #include "platform/surface.h"
 #include "quadrilaterals/parallelogram/sample_figure.h"
+#include "shell/penalty.h"
+#include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace parallelogram_test {
 namespace {
@@ -81,8 +88,72 @@ TEST_F(ParallelogramTest, MarkingMakesTheFirstButtonAvailableUntilTheConstructio
   driver_->Click(form.cmd[1]);
   EXPECT_TRUE(kernel::ConstructionStarted);
   press(61, 149);  // still toggles, but the button stays
-  EXPECT_FALSE(form.Marked[7]);
+  EXPECT_FALSE(form.Example.Marked[7]);
   EXPECT_TRUE(form.cmd[1].Enabled);
+}
+
+}  // namespace
+}  // namespace parallelogram_test
+
+namespace parallelogram_test {
+namespace {
+
+// Every line of the shipped task file gives the elements its names say: the codes' table of
+// given elements agrees with the statement the pupil reads.
+TEST_F(ParallelogramTest, EachTaskGivesTheElementsItsStatementNames) {
+  const std::pair<const char*, int> elements[] = {
+      {"a", 1},    {"b", 2},    {"c", 3},    {"d", 4},     {"e", 5},     {"f", 6},
+      {"alfa", 7}, {"beta", 8}, {"gama", 9}, {"delt", 10}, {"epsi", 11}, {"omeg", 12}};
+  auto number = [&elements](const std::string& name) {
+    for (const auto& [n, k] : elements) {
+      if (name == n) return k;
+    }
+    return 0;
+  };
+  parallelogram::RovnoForm& form = OpenRovno();
+  ASSERT_EQ(form.TaskCount, 60);
+  for (int line = 1; line <= form.TaskCount; ++line) {
+    const kernel::TaskRecord& t = kernel::TaskTable(line);
+    const auto given = parallelogram::GivenElementsOf(t.TaskCode);
+    ASSERT_TRUE(given.has_value()) << t.TaskCode;
+    std::array<int, 3> named{number(t.Item3), number(t.Item4), number(t.Item5)};
+    std::array<int, 3> listed = *given;
+    std::sort(named.begin(), named.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, named) << "task " << t.TaskCode;
+  }
+}
+
+// The check's marking rule: exactly the three given elements, charged only after another
+// penalty.
+TEST_F(ParallelogramTest, TheMarkingMustBeExactlyTheThreeGivens) {
+  struct Case {
+    const char* code;
+    std::vector<int> marked;
+    bool wrong;
+  };
+  const Case cases[] = {
+      {"01", {1, 2, 5}, false}, {"05", {1, 2, 5}, false},   {"01", {1, 2, 6}, true},
+      {"01", {1, 2}, true},     {"01", {1, 2, 5, 7}, true}, {"57", {5, 6, 11}, false},
+      {"57", {5, 6, 12}, true}, {"60", {5, 6, 12}, false},  {"26", {1, 2, 9}, false},
+      {"26", {1, 2, 7}, true},
+  };
+  platform::SeedRandom(17);
+  parallelogram::RovnoForm& form = OpenRovno();
+  for (const Case& c : cases) {
+    for (const int earlier : {0, 1}) {
+      SCOPED_TRACE(std::string("task ") + c.code + ", earlier penalty " + std::to_string(earlier));
+      ASSERT_TRUE(StartTask(form, c.code));
+      shell::ResetExamplePenalty();
+      if (earlier != 0) shell::LogError(111, "  -1 bod", 1);
+      form.Example.Marked = {};
+      for (int k : c.marked) form.Example.Marked[static_cast<std::size_t>(k)] = true;
+      form.EvaluateExample();
+      const std::vector<int> codes = test_support::LoggedCodes();
+      const bool charged = std::find(codes.begin(), codes.end(), 16) != codes.end();
+      EXPECT_EQ(charged, c.wrong && earlier != 0);
+    }
+  }
 }
 
 }  // namespace

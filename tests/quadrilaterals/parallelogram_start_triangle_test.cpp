@@ -34,7 +34,7 @@ void ExpectNear(BoardPoint p, BoardPoint expected) {
 
 TEST_F(StartTriangle, SssTakesTheUpperMeetingPoint) {
   parallelogram::RovnoForm& form = Build("sss", "ABC", "10", "10", "10");
-  EXPECT_FALSE(form.StartTriangleFailed);
+  EXPECT_FALSE(form.Dialogue().StartTriangleFailed);
   ASSERT_EQ(kernel::ObjectCount, 3);
   ASSERT_EQ(kernel::PointCount, 3);
   const auto& ab = ObjectTable(1);
@@ -70,7 +70,7 @@ TEST_F(StartTriangle, ValuesWithoutATriangleLeaveTheFirstSideAndANotice) {
   for (const Case& c : {Case{"2", "2", "10"}, Case{"0", "10", "10"}, Case{"10", "10", "200"},
                         Case{"10", "10", "-1"}}) {
     parallelogram::RovnoForm& form = Build("sss", "ABC", c.v1, c.v2, c.v3);
-    EXPECT_TRUE(form.StartTriangleFailed) << c.v1 << " " << c.v2 << " " << c.v3;
+    EXPECT_TRUE(form.Dialogue().StartTriangleFailed) << c.v1 << " " << c.v2 << " " << c.v3;
     EXPECT_EQ(form.StepNumber, 2.0f);
     EXPECT_EQ(kernel::ObjectCount, 3);
     EXPECT_EQ(ObjectTable(2).Kind, "kruznice");
@@ -89,7 +89,7 @@ TEST_F(StartTriangle, ValuesWithoutATriangleLeaveTheFirstSideAndANotice) {
 
 TEST_F(StartTriangle, ANegativeFirstValueBuildsLeftOfTheFirstVertex) {
   parallelogram::RovnoForm& form = Build("sss", "ABC", "-10", "10", "10");
-  EXPECT_FALSE(form.StartTriangleFailed);
+  EXPECT_FALSE(form.Dialogue().StartTriangleFailed);
   EXPECT_EQ(ObjectTable(1).X2, 70);
 }
 

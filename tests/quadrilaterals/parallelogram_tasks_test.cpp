@@ -1,6 +1,7 @@
 // The task file, the given elements of each code, the value rules and the typed-value checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,12 @@ TEST(ParallelogramValueRules, AcceptAndRefuseTheDocumentedTriples) {
   platform::Surface board(384, 335);
   EXPECT_FALSE(parallelogram::TriangleRule({10, 10, 21}));
   EXPECT_TRUE(parallelogram::TriangleRule({10, 10, 19}));
+  // Each inequality is strict.
+  EXPECT_FALSE(parallelogram::TriangleRule({10, 10, 20}));
+  EXPECT_FALSE(parallelogram::TriangleRule({10, 20, 10}));
+  EXPECT_FALSE(parallelogram::TriangleRule({20, 10, 10}));
+  EXPECT_FALSE(parallelogram::HalfDiagonalRule({13, 12, 14}));
+  EXPECT_TRUE(parallelogram::HalfDiagonalRule({12, 12, 14}));
   EXPECT_FALSE(parallelogram::HalfDiagonalRule({20, 12, 14}));
   EXPECT_TRUE(parallelogram::HalfDiagonalRule({12, 14, 20}));
   EXPECT_FALSE(parallelogram::HalfDiagonalRule({10, 13, 20}));
@@ -98,9 +105,18 @@ TEST(ParallelogramValueRules, AcceptAndRefuseTheDocumentedTriples) {
 TEST(ParallelogramValueRules, DrawnValuesKeepTheirRangesAndRules) {
   platform::SeedRandom(5);
   platform::Surface board(384, 335);
+  // The smallest and largest values seen where no rule narrows them: both ends of each range
+  // must come up.
+  struct Seen {
+    int low = 1000, high = -1000;
+    void Take(int v) {
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+  } lengths, acuteAngles, obtuseAngles;
   for (int code = 1; code <= 60; ++code) {
     const std::string name = (code < 10 ? "0" : "") + std::to_string(code);
-    for (int draw = 0; draw < 20; ++draw) {
+    for (int draw = 0; draw < 60; ++draw) {
       const auto v = parallelogram::DrawGivenValues(name, board);
       ASSERT_TRUE(v.has_value()) << name;
       for (int k = 0; k < 2; ++k) {
@@ -116,8 +132,20 @@ TEST(ParallelogramValueRules, DrawnValuesKeepTheirRangesAndRules) {
       EXPECT_TRUE(code < 9 || code > 16 || parallelogram::FourthVertexRule(*v, board)) << name;
       EXPECT_TRUE(code < 17 || code > 24 || parallelogram::HalfDiagonalRule(*v)) << name;
       EXPECT_TRUE(code < 57 || parallelogram::EvenDiagonalsRule(*v)) << name;
+      if (code >= 25 && code <= 56) {
+        lengths.Take((*v)[0]);
+        lengths.Take((*v)[1]);
+      }
+      if (acute) acuteAngles.Take(angle);
+      if (obtuse) obtuseAngles.Take(angle);
     }
   }
+  EXPECT_EQ(lengths.low, 10);
+  EXPECT_EQ(lengths.high, 21);
+  EXPECT_EQ(acuteAngles.low, 22);
+  EXPECT_EQ(acuteAngles.high, 88);
+  EXPECT_EQ(obtuseAngles.low, 91);
+  EXPECT_EQ(obtuseAngles.high, 160);
   EXPECT_FALSE(parallelogram::DrawGivenValues("61", board).has_value());
 }
 

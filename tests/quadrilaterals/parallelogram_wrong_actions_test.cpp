@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernel/construction_tables.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
@@ -37,10 +38,75 @@ void TypeAndConfirm(Pupil& p, platform::TestDriver& d, RovnoForm& f,
   d.Click(f.cmd[4]);
 }
 
+// The task line's triangle and theorem, then every typed value one more than it should be.
+void TypeEveryValueWrong(Pupil& p, RovnoForm& f, platform::TestDriver& d) {
+  p.Choose(1, p.TriangleRow());
+  p.Choose(2, p.TheoremRow());
+  std::array<std::string, 3> v = p.ExpectedValues();
+  for (std::string& value : v) value = std::to_string(std::stoi(value) + 1);
+  TypeAndConfirm(p, d, f, v);
+}
+
 // Task 01: a, b, e from ABC (or CDA) by SSS; centre the midpoint of AC (row 2); the image of B.
 // Task 17: a, e, f from ABS by SSS; centre S (row 6); the images of A, then of B.
+// Each typed-value row names its task's triangle and theorem: 13 DAB SSS, 25 DAB SUS, 26 BCD
+// SUS, 41 ABC SUS, 42 CDA SUS, 57 ABS SUS.
 const std::vector<WrongAction>& Cases() {
   static const std::vector<WrongAction> cases = {
+      {"DAB by SSS typed wrong", "13", TypeEveryValueWrong, {116, 113, 128}, 3},
+      {"DAB by SUS typed wrong", "25", TypeEveryValueWrong, {116, 113, 117}, 3},
+      {"BCD by SUS typed wrong", "26", TypeEveryValueWrong, {114, 115, 119}, 3},
+      {"ABC by SUS typed wrong", "41", TypeEveryValueWrong, {113, 114, 118}, 3},
+      {"CDA by SUS typed wrong", "42", TypeEveryValueWrong, {115, 116, 120}, 3},
+      {"ABS by SUS typed wrong", "57", TypeEveryValueWrong, {138, 139, 118}, 3},
+      {"an image point on the board's left edge clicked exactly",
+       "01",
+       [](Pupil& p, RovnoForm& f, platform::TestDriver&) {
+         f.GivenValue = {13, 21, 11};  // D falls on the first column of the board
+         p.BuildTriangle();
+         p.ChooseCentre();
+         p.Choose(1, p.ImageRow());
+         const kernel::BoardPoint d = f.Dialogue().LastImagePoint;
+         ASSERT_EQ(d.X, 0);
+         f.BoardMouseDown({platform::kLeftButton, 0, d.X, d.Y});
+         EXPECT_TRUE(f.ConstructionFinished);
+       },
+       {},
+       0},
+      {"a vertex panned onto the board's edge column still ends the side the centre halves",
+       "01",
+       [](Pupil& p, RovnoForm& f, platform::TestDriver& d) {
+         f.GivenValue = {10, 15, 10};  // C at x = 140: seven pans bring it to x = 0
+         p.BuildTriangle();
+         for (int i = 0; i < 7; ++i) d.Click(f.picSipka[2]);
+         const auto v = ConstructedVertices();
+         ASSERT_EQ(v[2].X, 0);
+         p.ChooseCentre();
+         EXPECT_EQ(f.Dialogue().SymmetryCentre,
+                   (kernel::BoardPoint{platform::RoundHalfEven((v[0].X + v[2].X) / 2.0),
+                                       platform::RoundHalfEven((v[0].Y + v[2].Y) / 2.0)}));
+         p.FindImage();
+         EXPECT_TRUE(f.ConstructionFinished);
+       },
+       {},
+       0},
+      {"an earlier example's pan leaves this one's board unpanned",
+       "01",
+       [](Pupil& p, RovnoForm& f, platform::TestDriver& d) {
+         for (int i = 0; i < 8; ++i) d.Click(f.picSipka[1]);
+         d.Click(f.PicTop[2]);
+         d.Advance(1000);
+         while (kernel::TaskTable(f.CurrentTask).TaskCode != "01") f.NewExample();
+         EXPECT_EQ(kernel::ViewOffset, (kernel::BoardPoint{0, 0}));
+         p.MarkGivens();
+         f.GivenValue = {12, 21, 10};
+         p.BuildTriangle();
+         p.ChooseCentre();
+         p.FindImage();  // D left of the board: a pan brings it into reach
+         EXPECT_TRUE(f.ConstructionFinished);
+       },
+       {},
+       0},
       {"starting triangle that no line of the givens names",
        "01",
        [](Pupil& p, RovnoForm&, platform::TestDriver&) { p.Choose(1, 2); },  // BCD
@@ -112,8 +178,8 @@ const std::vector<WrongAction>& Cases() {
          p.BuildTriangle();
          p.ChooseCentre();
          p.Choose(1, 1);  // A instead of B
-         EXPECT_EQ(f.ImageVertex, "A");
-         EXPECT_TRUE(f.ImagePointPending);
+         EXPECT_EQ(f.Dialogue().ImageVertex, "A");
+         EXPECT_TRUE(f.Dialogue().ImagePointPending);
        },
        {137},
        3},
@@ -216,7 +282,7 @@ TEST_P(WrongActions, AreChargedWithTheirCodes) {
   test_support::ExpectCharged(c.codes, c.points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WrongActions, ::testing::Range<std::size_t>(0, 14));
+INSTANTIATE_TEST_SUITE_P(Table, WrongActions, ::testing::Range<std::size_t>(0, Cases().size()));
 
 }  // namespace
 }  // namespace parallelogram_test
