@@ -20,10 +20,10 @@ double OffsetFrom(const FreeLine& line, const kernel::BoardPoint& p);
 void MoveBack(FreeLine& line, double d);
 
 // Moves the line through t when it passes within 14 whole pixels of it (the offset rounded);
-// true when it did.
+// true when it did. A steep line is measured and moved across x instead.
 bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t);
 // The line passes through t when t lies on the whole pixel at or below its height at t's x, or
-// the next one up.
+// the next one up (a steep line: at or left of its x at t's y, or the next one right).
 bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t);
 // Walks the named-point records in order and moves the line through the first or second point of
 // each record when the line passes strictly less than `above` pixels above that point or `below`

@@ -113,14 +113,16 @@ void TecnyForm::PickCentre(int x, int y) {
 void TecnyForm::AnchorCircle(int x, int y) {
   if (Code() == 0) return;
   // The centre is the nearest named point within reach; it is right only when that point is the
-  // chosen centre, not when the chosen one merely came first.
+  // chosen centre, not when the chosen one merely came first. Of points at one place the chosen
+  // centre counts.
   const std::string* nearest = nullptr;
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
     const std::pair<kernel::BoardPoint, const std::string*> points[] = {{{r.X1, r.Y1}, &r.Name1},
                                                                         {{r.X2, r.Y2}, &r.Name2}};
     for (const auto& [p, name] : points) {
-      const bool nearer = SquaredDistance(p, x, y) < SquaredDistance(AnchorPoint, x, y);
+      const long long d = SquaredDistance(p, x, y), best = SquaredDistance(AnchorPoint, x, y);
+      const bool nearer = d < best || (d == best && *name == CurrentChoice);
       if (!Within(p, x, y, 15) || !nearer) continue;
       AnchorPoint = p;
       nearest = name;

@@ -143,6 +143,15 @@ void AxisBesideA() {
   a.X1 = 0, a.Y1 = 300, a.X2 = 600, a.Y2 = 300;
   a.Angle = 0;
 }
+// Code 5 with AB nearly level, so that its axis is steep, and the line a level below it.
+void AxisSteep() {
+  kernel::ConstructionObject& ab = kernel::ObjectTable(1);
+  ab.X1 = 100, ab.Y1 = 100, ab.X2 = 200, ab.Y2 = 103;
+  ab.Angle = 2 * 3.14159265f - std::atan2(3.0f, 100.0f);
+  kernel::ConstructionObject& a = kernel::ObjectTable(2);
+  a.X1 = 0, a.Y1 = 300, a.X2 = 600, a.Y2 = 300;
+  a.Angle = 0;
+}
 // The example is checked as it stands.
 void Check(Pupil&, circles::TecnyForm& f) {
   f.PicTop_Click(1);
@@ -463,6 +472,26 @@ INSTANTIATE_TEST_SUITE_P(
                     p.DrawCircle(Named("S1"), Pupil::Distance(Named("S1"), Named("A")) + 6);
                   },
                   Codes(212), 1},
+        WrongCase{"circle about C where the line a has its second point too", 4,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    MidpointC(p, f);
+                    const BoardPoint c = Named("C");
+                    kernel::PointRecord& a = kernel::PointTable(2);
+                    ASSERT_EQ(a.Name1, "a");
+                    a.X2 = c.X, a.Y2 = c.Y;
+                    p.CircleThroughA("C", 3);
+                  },
+                  Codes(), 0},
+        WrongCase{"steep axis pressed a pixel beside the midpoint of AB", 5,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    AxisSteep();
+                    p.Choose(1, 1);
+                    p.Click({149, 101});  // the midpoint is (150, 101.5)
+                  },
+                  Codes(), 0,
+                  [](circles::TecnyForm&) {
+                    EXPECT_EQ(Named("C"), (BoardPoint{150, 102}));
+                  }},
         WrongCase{"centre S1 clicked 30 px from the midpoint of AB1", 9,
                   [](Pupil& p, circles::TecnyForm& f) {
                     LineASAndItsPoints(p, f);
