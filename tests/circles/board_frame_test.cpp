@@ -120,5 +120,24 @@ TEST_F(BoardFrame, PickDisarmsTheBoardSoTheReleaseDoesNothing) {
   EXPECT_EQ(form.StepNumber, 3);
 }
 
+TEST_F(BoardFrame, APickFindsNoCandidatesThatAnEarlierStepLeft) {
+  circles::TecnyForm& form = Ready(6);
+  Pupil p(form);
+  p.AxisOfAB(true);
+  // The axis is no perpendicular any more: step 3 has no line to cut c with.
+  kernel::ObjectTable(3).Kind = kernel::ObjectKind::Line;
+  const kernel::BoardPoint stale{60, 60};
+  form.IntersectionPoints = {stale, stale};
+  p.Choose(2, 2);
+  p.DragTo(Pupil::PointNamed("B"));
+  ASSERT_EQ(form.StepNumber, 4);
+  EXPECT_EQ(form.IntersectionPoints[0], kernel::NoPoint);
+  const int count = kernel::ObjectCount;
+  p.Choose(1);
+  p.Click(stale);
+  EXPECT_EQ(kernel::ObjectCount, count);
+  EXPECT_EQ(Pupil::PointNamed("D"), kernel::NoPoint);
+}
+
 }  // namespace
 }  // namespace circles_test
