@@ -91,6 +91,31 @@ TEST_F(BoardFrame, MidpointTooltipWithinFivePixels) {
   EXPECT_FALSE(form.Text.Visible());
 }
 
+TEST_F(BoardFrame, CentreTooltipsNameTheirSegmentAndTheFirstWinsWhereBothReach) {
+  circles::TecnyForm& form = Ready(9);
+  Pupil p(form);
+  p.Choose(1, 1);
+  p.Drag(Pupil::PointNamed("A"), Pupil::PointNamed("S"));
+  for (int i = 0; i < 2; ++i) {
+    p.Choose(1);
+    p.Click(form.IntersectionPoints[std::size_t(i)]);
+  }
+  p.Choose(2);
+  ASSERT_EQ(form.CurrentTool, "stred");
+  const kernel::BoardPoint m1 = form.PickedPoints[0], m2 = form.PickedPoints[1];
+  form.BoardMouseMove({0, 0, m1.X, m1.Y + 4});
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB1");
+  form.BoardMouseMove({0, 0, m2.X - 4, m2.Y});
+  EXPECT_TRUE(form.Text.Visible());
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB2");
+  // Both centres within reach of one spot: the first is named.
+  form.PickedPoints[1] = {m1.X + 3, m1.Y};
+  form.BoardMouseMove({0, 0, m1.X + 1, m1.Y});
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB1");
+  form.BoardMouseMove({0, 0, m1.X + 8, m1.Y});
+  EXPECT_FALSE(form.Text.Visible());
+}
+
 TEST_F(BoardFrame, ReleaseWithoutAMoveIsJudgedWhereItIs) {
   circles::TecnyForm& form = Ready(1);
   form.ToolButtonDown(2, At(5, 5));

@@ -369,6 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Click(Moved(f.IntersectionPoints[0], 2, 12, true));
                   },
                   Codes(219), 1},
+        WrongCase{"perpendicular c to AB instead of a", 6,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.AxisOfAB(true);
+                    p.Choose(2, 1);
+                    p.DragTo(Named("B"));
+                  },
+                  Codes(135), 3},
         WrongCase{"perpendicular c 25 px from A", 7,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
