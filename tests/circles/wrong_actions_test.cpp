@@ -34,6 +34,14 @@ BoardPoint Moved(BoardPoint p, int entry, double distance, bool across = false) 
           p.Y + static_cast<int>(std::lround(distance * uy))};
 }
 
+// p moved by `distance` pixels the way a perpendicular to object `entry` is measured against
+// it: below it, or beside it when the perpendicular is steep.
+BoardPoint Beside(BoardPoint p, int entry, int distance) {
+  const kernel::ConstructionObject& o = kernel::ObjectTable(entry);
+  const bool steep = std::abs(o.X2 - o.X1) > std::abs(o.Y2 - o.Y1);
+  return steep ? BoardPoint{p.X + distance, p.Y} : BoardPoint{p.X, p.Y + distance};
+}
+
 BoardPoint Named(const std::string& name) {
   return Pupil::PointNamed(name);
 }
@@ -160,16 +168,16 @@ void Check(Pupil&, circles::TecnyForm& f) {
 INSTANTIATE_TEST_SUITE_P(
     Board, WrongAction,
     ::testing::Values(
-        WrongCase{"perpendicular b 14 px below S is moved through it", 1,
+        WrongCase{"perpendicular b 14 px from S is moved through it", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
-                    p.DragTo({Named("S").X, Named("S").Y + 14});
+                    p.DragTo(Beside(Named("S"), 3, 14));
                   },
                   Codes(), 0},
-        WrongCase{"perpendicular b 15 px below S", 1,
+        WrongCase{"perpendicular b 15 px from S", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(2, 1);
-                    p.DragTo({Named("S").X, Named("S").Y + 15});
+                    p.DragTo(Beside(Named("S"), 3, 15));
                   },
                   Codes(202), 1},
         WrongCase{"parallel where the task wants the perpendicular", 1,
