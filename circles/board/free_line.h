@@ -2,7 +2,8 @@
 // A line on the board as the rubber band leaves it, with fractional ends, and the ways the board
 // judges and moves it against named points. A line's distance from a point is measured
 // vertically at the point's x; a vertical line, which has no height there, is measured
-// horizontally instead and moved sideways.
+// horizontally instead and moved sideways, and so is a steep line against the point it must pass
+// through.
 #include "kernel/board_point.h"
 
 namespace circles {
