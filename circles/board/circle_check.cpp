@@ -122,12 +122,12 @@ void TecnyForm::CheckCircle(int x) {
       return;
     }
     case CircleCase::Result: {
-      const kernel::ConstructionObject& centre =
-          std::as_const(kernel::ObjectTable)(kernel::ObjectCount);
+      // The circle must pass through A about the centre it was drawn from, whatever was
+      // registered last.
       const kernel::BoardPoint a =
           code <= 6 ? kernel::BoardPoint{kernel::ObjectTable(1).X1, kernel::ObjectTable(1).Y1}
                     : FirstPointNamed("A");
-      const float d = DistanceOf({centre.X1, centre.Y1}, a);
+      const float d = DistanceOf(AnchorPoint, a);
       const float t = code == 8 ? 4.0f : 2.0f;
       const bool right = float(drawn) - t < d && d < float(drawn) + t;
       if (!right && (!WrongChoice || code == 8)) {

@@ -41,17 +41,39 @@ void MoveBack(FreeLine& line, double d) {
   }
 }
 
+namespace {
+
+// A steep line is measured across x: a pixel of rounding at the target then moves it by about a
+// pixel, where measured vertically it would move it by the whole slope.
+bool IsSteep(const FreeLine& line) {
+  return std::abs(line.Y2 - line.Y1) > std::abs(line.X2 - line.X1);
+}
+
+double TargetOffset(const FreeLine& line, const kernel::BoardPoint& t) {
+  if (!IsSteep(line)) return OffsetFrom(line, t);
+  return (line.X2 - line.X1) / (line.Y2 - line.Y1) * (t.Y - line.Y1) + line.X1 - t.X;
+}
+
+}  // namespace
+
 bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t) {
-  const double level = IsVertical(line) ? t.X : t.Y;
-  const int d = platform::RoundHalfEven(OffsetFrom(line, t) + level) - static_cast<int>(level);
+  const bool across = IsSteep(line) || IsVertical(line);
+  const double level = across ? t.X : t.Y;
+  const int d = platform::RoundHalfEven(TargetOffset(line, t) + level) - static_cast<int>(level);
   if (std::abs(d) >= 15) return false;
-  MoveBack(line, d);
+  if (across) {
+    line.X1 -= d;
+    line.X2 -= d;
+  } else {
+    line.Y1 -= d;
+    line.Y2 -= d;
+  }
   return true;
 }
 
 bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t) {
-  const double level = IsVertical(line) ? t.X : t.Y;
-  const double height = OffsetFrom(line, t) + level;
+  const double level = IsSteep(line) || IsVertical(line) ? t.X : t.Y;
+  const double height = TargetOffset(line, t) + level;
   const double below = std::floor(height);
   return level == below || level == below + 1;
 }

@@ -2,7 +2,8 @@
 // A line on the board as the rubber band leaves it, with fractional ends, and the ways the board
 // judges and moves it against named points. A line's distance from a point is measured
 // vertically at the point's x; a vertical line, which has no height there, is measured
-// horizontally instead and moved sideways.
+// horizontally instead and moved sideways, and so is a steep line against the point it must pass
+// through.
 #include "kernel/board_point.h"
 
 namespace circles {
@@ -20,10 +21,10 @@ double OffsetFrom(const FreeLine& line, const kernel::BoardPoint& p);
 void MoveBack(FreeLine& line, double d);
 
 // Moves the line through t when it passes within 14 whole pixels of it (the offset rounded);
-// true when it did.
+// true when it did. A steep line is measured and moved across x instead.
 bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t);
 // The line passes through t when t lies on the whole pixel at or below its height at t's x, or
-// the next one up.
+// the next one up (a steep line: at or left of its x at t's y, or the next one right).
 bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t);
 // Walks the named-point records in order and moves the line through the first or second point of
 // each record when the line passes strictly less than `above` pixels above that point or `below`

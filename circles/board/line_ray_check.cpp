@@ -32,7 +32,9 @@ void TecnyForm::CheckLine(int x, int y) {
     const bool named = code == 3 ? (target == "T1" || target == "T2") : target == "S";
     if (named && o.Name1 == target) t = {o.X1, o.Y1};
   }
-  if (!(AnchorPoint == a && release == t)) shell::LogError(208, "  -1 bod", 1);
+  // Drawn from the target to A it is the same line.
+  const bool right = (AnchorPoint == a && release == t) || (AnchorPoint == t && release == a);
+  if (!right) shell::LogError(208, "  -1 bod", 1);
   CurrentTool.clear();
   RedrawBoard();
   lblText3.Hide();

@@ -137,7 +137,12 @@ void TecnyForm::PerpendicularTouchingAtB(int s) {
     lblText1.SetCaption("Zvol ze zadaných křivek tu, kterou budeš pokračovat.");
   } else {
     const int axis = IsPerpendicular(3) ? 3 : (IsPerpendicular(4) ? 4 : 0);
-    if (axis != 0 && !IntersectRubberLineWith(axis)) shell::LogError(209, "  -1 bod", 1);
+    if (axis == 0) {
+      // No axis to cut: no candidates, rather than those an earlier step left.
+      IntersectionPoints = {kernel::NoPoint, kernel::NoPoint};
+    } else if (!IntersectRubberLineWith(axis)) {
+      shell::LogError(209, "  -1 bod", 1);
+    }
     OfferIntersectionTool();
     lblText1.SetCaption("Označ na kreslící ploše průsečík přímek.");
   }

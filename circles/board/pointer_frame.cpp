@@ -18,11 +18,6 @@ using kernel::ObjectKind::Parallel;
 using kernel::ObjectKind::Perpendicular;
 using kernel::ObjectKind::Ray;
 
-bool IsStraight(const std::string& kind) {
-  return kind == kernel::ObjectKind::Segment || kind == Ray || kind == Line || kind == Parallel ||
-         kind == Perpendicular;
-}
-
 bool PerpendicularPreview(int code, int step) {
   if (code == 5) return step == 2 || step == 4;
   if (code == 6) return step >= 2 && step <= 5;
@@ -35,7 +30,10 @@ void TecnyForm::BoardMouseDown(const platform::MouseArgs& press) {
   if (press.Button == platform::kRightButton) return;
   if (Combo.Visible()) HideList();
   if (press.Button != platform::kLeftButton || !BoardArmed) return;
+  // A press starts a drawing afresh: nothing an earlier one left is judged.
   AnchorPoint = {0, 0};
+  DraftObject = {};
+  SetRubberLine({});
   const int x = press.X, y = press.Y;
   if (CurrentTool == Perpendicular) {
     AnchorPerpendicular(x, y);
@@ -70,12 +68,9 @@ bool TecnyForm::PlaceRubberBand(int x, int y) {
   const double dx = x - AnchorPoint.X, dy = y - AnchorPoint.Y;
   if (CurrentTool == Perpendicular || CurrentTool == Parallel) {
     if (CurrentTool == Perpendicular && !PerpendicularPreview(code, Step())) return false;
-    const kernel::ConstructionObject& reference = kernel::ObjectTable(kernel::CurrentObject);
-    if (IsStraight(reference.Kind)) {
-      const kernel::ConstructionObject& base =
-          CurrentTool == Perpendicular ? DraftObject : reference;
-      SetRubberLine({base.X1 + dx, base.Y1 + dy, base.X2 + dx, base.Y2 + dy});
-    }
+    // The press laid the line in DraftObject; the band moves it with the pointer.
+    const kernel::ConstructionObject& base = DraftObject;
+    SetRubberLine({base.X1 + dx, base.Y1 + dy, base.X2 + dx, base.Y2 + dy});
     return true;
   }
   if (CurrentTool == Circle) {

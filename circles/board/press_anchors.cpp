@@ -71,7 +71,8 @@ void TecnyForm::PickMidpoint(int x, int y) {
   BoardArmed = false;
 }
 
-// Code 9: the centres S1 and S2 of the two circles, one a press; never charged.
+// Code 9: the centres S1 and S2 of the two circles, one a press. A centre clicked away from its
+// midpoint is charged like any other midpoint: the circles are judged from it afterwards.
 void TecnyForm::PickCentre(int x, int y) {
   kernel::TaskRecord& task = kernel::TaskTable(CurrentTask);
   kernel::TaskStep& first = task.Steps[3];
@@ -87,11 +88,13 @@ void TecnyForm::PickCentre(int x, int y) {
   }
   if (step != nullptr) {
     ++kernel::ObjectCount;
-    const kernel::BoardPoint at = Within(expected, x, y, 5) ? expected : kernel::BoardPoint{x, y};
+    const bool right = Within(expected, x, y, 5);
+    const kernel::BoardPoint at = right ? expected : kernel::BoardPoint{x, y};
     kernel::DrawPoint(Pic.Image(), kernel::ObjectKind::Point, step->Item1, kernel::ObjectCount,
                       at.X, at.Y, step->Item1, "", true);
     step->Done = true;
     RedrawBoard();
+    if (!right && !WrongChoice) shell::LogError(205, "  -1 bod", 1);
     cmd[2].Enabled = true;
     Text.Hide();
     StepNumber += 1;
@@ -109,19 +112,23 @@ void TecnyForm::PickCentre(int x, int y) {
 
 void TecnyForm::AnchorCircle(int x, int y) {
   if (Code() == 0) return;
-  bool right = false;
+  // The centre is the nearest named point within reach; it is right only when that point is the
+  // chosen centre, not when the chosen one merely came first. Of points at one place the chosen
+  // centre counts.
+  const std::string* nearest = nullptr;
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
     const std::pair<kernel::BoardPoint, const std::string*> points[] = {{{r.X1, r.Y1}, &r.Name1},
                                                                         {{r.X2, r.Y2}, &r.Name2}};
     for (const auto& [p, name] : points) {
-      const bool nearer = SquaredDistance(p, x, y) < SquaredDistance(AnchorPoint, x, y);
+      const long long d = SquaredDistance(p, x, y), best = SquaredDistance(AnchorPoint, x, y);
+      const bool nearer = d < best || (d == best && *name == CurrentChoice);
       if (!Within(p, x, y, 15) || !nearer) continue;
       AnchorPoint = p;
-      if (*name == CurrentChoice && !WrongChoice) right = true;
+      nearest = name;
     }
   }
-  if (right) return;
+  if (nearest != nullptr && *nearest == CurrentChoice && !WrongChoice) return;
   AnchorPoint = {x, y};
   if (!WrongChoice) shell::LogError(136, "  -1 bod", 1);
 }

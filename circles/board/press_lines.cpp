@@ -1,6 +1,7 @@
 // Presses that lay a perpendicular or a parallel for the drag, and the axis of the given segment
 // placed and registered in one press.
 #include <cmath>
+#include <utility>
 
 #include "circles/dialogue/faces.h"
 #include "circles/givens/board_geometry.h"
@@ -51,6 +52,31 @@ FreeLine PerpendicularThrough(const kernel::ConstructionObject& r, double ax, do
   return {0, ay + t * ax, w, ay - t * (w - ax)};
 }
 
+bool IsStraight(const std::string& kind) {
+  using namespace kernel::ObjectKind;
+  return kind == Segment || kind == Ray || kind == Line || kind == Parallel ||
+         kind == Perpendicular;
+}
+
+// The line a perpendicular or a parallel refers to. Where the tool was pressed with no line to
+// refer to (a wrong tool that offers no list), a level line through the press stands in, so that
+// a real line is drawn, judged and registered.
+kernel::ConstructionObject ReferenceAt(int x, int y) {
+  const int i = kernel::CurrentObject;
+  if (i >= 1 && i <= kernel::ObjectCount) {
+    const kernel::ConstructionObject& r = std::as_const(kernel::ObjectTable)(i);
+    if (IsStraight(r.Kind)) return r;
+  }
+  kernel::ConstructionObject level;
+  level.Kind = kernel::ObjectKind::Line;
+  level.X1 = x;
+  level.Y1 = y;
+  level.X2 = x + 100;
+  level.Y2 = y;
+  level.Angle = 0;
+  return level;
+}
+
 }  // namespace
 
 void TecnyForm::AnchorPerpendicular(int x, int y) {
@@ -61,7 +87,7 @@ void TecnyForm::AnchorPerpendicular(int x, int y) {
     if (s == 1) return PlaceAxis(x, y);
     if (s >= 6) return;
   }
-  const kernel::ConstructionObject& r = kernel::ObjectTable(kernel::CurrentObject);
+  const kernel::ConstructionObject r = ReferenceAt(x, y);
   if (r.X2 != r.X1) {
     AnchorPoint = {x, Pixel(double(r.Y2 - r.Y1) / (r.X2 - r.X1) * (x - r.X1) + r.Y1)};
   } else {
@@ -123,7 +149,12 @@ void TecnyForm::PlaceAxis(int x, int y) {
 
 void TecnyForm::AnchorParallel(int x, int y) {
   if (Code() == 0) return;
-  const kernel::ConstructionObject& r = kernel::ObjectTable(kernel::CurrentObject);
+  // The band is a copy of the reference's segment whose first point follows the pointer.
+  const kernel::ConstructionObject r = ReferenceAt(x, y);
+  DraftObject.X1 = r.X1;
+  DraftObject.Y1 = r.Y1;
+  DraftObject.X2 = r.X2;
+  DraftObject.Y2 = r.Y2;
   AnchorPoint = {r.X1, r.Y1};
   BoardMouseMove({platform::kLeftButton, 0, x, y});
 }

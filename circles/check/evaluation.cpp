@@ -1,5 +1,6 @@
 // The check's own finding: the marking of the given elements (16). It costs its point only in an
-// example that has already cost some; an unfinished construction is charged before it.
+// example that has already cost some; an unfinished construction is charged before it. The tools
+// are left with the plain pictures of the check, whatever the last step showed.
 #include "circles/tasks/task_code.h"
 #include "circles/tecny_form.h"
 #include "shell/penalty.h"

@@ -91,6 +91,31 @@ TEST_F(BoardFrame, MidpointTooltipWithinFivePixels) {
   EXPECT_FALSE(form.Text.Visible());
 }
 
+TEST_F(BoardFrame, CentreTooltipsNameTheirSegmentAndTheFirstWinsWhereBothReach) {
+  circles::TecnyForm& form = Ready(9);
+  Pupil p(form);
+  p.Choose(1, 1);
+  p.Drag(Pupil::PointNamed("A"), Pupil::PointNamed("S"));
+  for (int i = 0; i < 2; ++i) {
+    p.Choose(1);
+    p.Click(form.IntersectionPoints[std::size_t(i)]);
+  }
+  p.Choose(2);
+  ASSERT_EQ(form.CurrentTool, "stred");
+  const kernel::BoardPoint m1 = form.PickedPoints[0], m2 = form.PickedPoints[1];
+  form.BoardMouseMove({0, 0, m1.X, m1.Y + 4});
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB1");
+  form.BoardMouseMove({0, 0, m2.X - 4, m2.Y});
+  EXPECT_TRUE(form.Text.Visible());
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB2");
+  // Both centres within reach of one spot: the first is named.
+  form.PickedPoints[1] = {m1.X + 3, m1.Y};
+  form.BoardMouseMove({0, 0, m1.X + 1, m1.Y});
+  EXPECT_EQ(form.Text.Caption(), "Střed úsečky AB1");
+  form.BoardMouseMove({0, 0, m1.X + 8, m1.Y});
+  EXPECT_FALSE(form.Text.Visible());
+}
+
 TEST_F(BoardFrame, ReleaseWithoutAMoveIsJudgedWhereItIs) {
   circles::TecnyForm& form = Ready(1);
   form.ToolButtonDown(2, At(5, 5));
@@ -118,6 +143,25 @@ TEST_F(BoardFrame, PickDisarmsTheBoardSoTheReleaseDoesNothing) {
   form.BoardMouseUp(At(form.IntersectionPoints[0]));
   EXPECT_EQ(kernel::ObjectCount, count + 1);
   EXPECT_EQ(form.StepNumber, 3);
+}
+
+TEST_F(BoardFrame, APickFindsNoCandidatesThatAnEarlierStepLeft) {
+  circles::TecnyForm& form = Ready(6);
+  Pupil p(form);
+  p.AxisOfAB(true);
+  // The axis is no perpendicular any more: step 3 has no line to cut c with.
+  kernel::ObjectTable(3).Kind = kernel::ObjectKind::Line;
+  const kernel::BoardPoint stale{60, 60};
+  form.IntersectionPoints = {stale, stale};
+  p.Choose(2, 2);
+  p.DragTo(Pupil::PointNamed("B"));
+  ASSERT_EQ(form.StepNumber, 4);
+  EXPECT_EQ(form.IntersectionPoints[0], kernel::NoPoint);
+  const int count = kernel::ObjectCount;
+  p.Choose(1);
+  p.Click(stale);
+  EXPECT_EQ(kernel::ObjectCount, count);
+  EXPECT_EQ(Pupil::PointNamed("D"), kernel::NoPoint);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ TEST(FreeLine, TargetSnapTakesUpTo14Pixels) {
       {{214, 0, 214, 300}, {200, 100}, true},  // vertical: measured sideways
       {{215, 0, 215, 300}, {200, 100}, false},
       {{0, 0, 300, 300}, {100, 110}, true},
+      {{0, 0, 30, 300}, {24, 100}, true},  // steep: measured across x
+      {{0, 0, 30, 300}, {-4, 100}, true},
+      {{0, 0, 30, 300}, {25, 100}, false},
   };
   for (const Case& c : cases) {
     FreeLine line = c.Line;

@@ -1,9 +1,14 @@
-// Marking the given elements on the sketches: which element a click toggles, and how it looks.
+// Marking the given elements on the sketches: which element a click toggles, how it looks, and
+// which markings the check counts as right.
 #include <gtest/gtest.h>
 
 #include "circles/sketch/sample_marking.h"
 #include "circles/sketch/sketch_tables.h"
+#include "circles/tasks/task_code.h"
 #include "platform/color.h"
+#include "shell/penalty.h"
+#include "tests/circles/circle_fixture.h"
+#include "tests/support/error_log.h"
 
 namespace circles_test {
 namespace {
@@ -92,6 +97,67 @@ TEST(Sketch, EveryCodeDrawsInk) {
     }
   }
 }
+
+}  // namespace
+}  // namespace circles_test
+
+namespace circles_test {
+namespace {
+
+// A point of the sketch on an element that is not given, and the code's given elements as
+// GivenClicks hits them.
+std::pair<int, int> NotGivenClick(int code) {
+  static const std::pair<int, int> kClicks[] = {{0, 0},     {136, 78}, {100, 54},  {250, 78},
+                                                {110, 130}, {60, 143}, {110, 130}, {150, 53},
+                                                {120, 140}, {200, 70}};
+  return kClicks[code];
+}
+
+class MarkingCheck : public CircleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The check of a finished example that has cost a point, with the sketch clicked at these
+  // points: true when it charged the marking (16).
+  bool ChargesTheMarking(circles::TecnyForm& form, const std::vector<std::pair<int, int>>& clicks) {
+    StartExample(form, GetParam());
+    for (auto [x, y] : clicks) form.SampleMouseDown(At(x, y));
+    shell::LogError(217, "  -1 bod", 1);
+    form.ConstructionFinished = true;
+    form.PicTop_Click(1);
+    const std::vector<int> logged = test_support::LoggedCodes();
+    EXPECT_EQ(logged.front(), 217);
+    return logged.size() == 2 && logged.back() == 16;
+  }
+};
+
+// The marking is right when every given element is marked, whatever else is; one given element
+// left out makes it wrong.
+TEST_P(MarkingCheck, WantsEveryGivenElement) {
+  const int code = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  const std::vector<std::pair<int, int>> given = GivenClicks(code);
+  {
+    // The extra click marks one element that the check does not ask for.
+    platform::Surface sample(289, 177);
+    ElementMarks marks{};
+    circles::DrawSampleFigure(sample, code, marks);
+    const auto [x, y] = NotGivenClick(code);
+    ASSERT_EQ(circles::ToggleMarks(sample, code, marks, x, y), 1);
+    for (int flag : circles::RequiredFlags(code)) EXPECT_FALSE(marks[std::size_t(flag)]) << flag;
+  }
+  EXPECT_FALSE(ChargesTheMarking(form, given)) << test_support::LoggedErrors();
+  std::vector<std::pair<int, int>> more = given;
+  more.push_back(NotGivenClick(code));
+  EXPECT_FALSE(ChargesTheMarking(form, more)) << test_support::LoggedErrors();
+  for (std::size_t left = 0; left < given.size(); ++left) {
+    std::vector<std::pair<int, int>> fewer = given;
+    fewer.erase(fewer.begin() + std::ptrdiff_t(left));
+    fewer.push_back(NotGivenClick(code));
+    EXPECT_TRUE(ChargesTheMarking(form, fewer)) << "without given element " << left;
+  }
+  EXPECT_TRUE(ChargesTheMarking(form, {})) << "nothing marked";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCode, MarkingCheck, ::testing::Range(1, 10));
 
 }  // namespace
 }  // namespace circles_test
