@@ -165,6 +165,11 @@ void SetupForm::AnimateContinueButton() {
 void SetupForm::picPokracuj_Click() {
   PlayClick();
   PlayerName = SanitizePlayerName(TJmeno.Text());
+  if (!HasPlayableTask(ExerciseType)) {
+    platform::MsgBox(NoPlayableTaskMessage(ExerciseType), "Vortana Rysenka 1",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return;
+  }
   platform::Form* exercise = OpenExerciseScreen(ExerciseType);
   if (!exercise) {
     platform::MsgBox("Tento typ úlohy zatím v programu není.", "Vortana Rysenka 1",

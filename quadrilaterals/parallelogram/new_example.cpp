@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "quadrilaterals/parallelogram/prompts.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
+#include "workspace/task_file_reader.h"
 
 namespace parallelogram {
 namespace {
@@ -37,7 +38,8 @@ void RovnoForm::NewExample() {
   sidesRegistered_ = false;
 
   platform::Randomize();
-  CurrentTask = static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1.0f));
+  const int drawn = platform::Int(TaskCount * platform::Rnd() + 1.0f);
+  CurrentTask = static_cast<std::int16_t>(workspace::PlayableTaskFrom(drawn, TaskCount));
   if (const auto values = DrawGivenValues(Task().TaskCode, Pic.Image())) {
     for (std::size_t k = 0; k < 3; ++k) GivenValue[k] = static_cast<float>((*values)[k]);
   }

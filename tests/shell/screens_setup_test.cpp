@@ -142,6 +142,28 @@ TEST_F(SetupTest, ContinueWithoutARegisteredScreenStaysOnSetup) {
   EXPECT_EQ(messages_[0].text, "Tento typ úlohy zatím v programu není.");
 }
 
+// A task file with nothing the screen can play: the pupil is told, and no series starts.
+TEST_F(SetupTest, ContinueWithNoPlayableTaskTellsThePupilAndStays) {
+  static std::string askedPath;
+  shell::RegisterExerciseScreen(
+      1, 3, []() -> platform::Form& { return App().FormOf<DummyExercise>(); },
+      [](const std::string& path, int) {
+        askedPath = path;
+        return 0;
+      });
+  shell::SetupForm& setup = OpenSetup();  // type 2
+  driver_.Click(setup.ICislo[1]);
+  driver_.Type("Eva");
+  driver_.Click(setup.picPokracuj);
+  EXPECT_EQ(askedPath, shell::DataDir + "02.dat");
+  EXPECT_EQ(App().FindForm<DummyExercise>(), nullptr);
+  EXPECT_TRUE(setup.Visible());
+  EXPECT_EQ(shell::CurrentForm, &setup);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, shell::NoPlayableTaskMessage(2));
+  EXPECT_NE(messages_[0].text.find("02.dat"), std::string::npos);
+}
+
 TEST_F(SetupTest, BackToTheMenuStartsTheNextVisitAfresh) {
   shell::SetupForm& first = OpenSetup();
   driver_.Click(first.ICislo[2]);
