@@ -100,8 +100,7 @@ void TabulkaForm::ShowRows() {
 
 bool TabulkaForm::VlozNovyZaznam(const std::string& name, const std::string& good,
                                  const std::string& bad, const std::string& mark) {
-  const bool stored =
-      table_.Insert(ResultRow{name, good, bad, mark}) && table_.SaveResults(ResultsTablePath());
+  const bool stored = table_.Record(ResultRow{name, good, bad, mark}, ResultsTablePath());
   ShowRows();
   if (!stored) TellResultsTableNotSaved();
   return stored;
