@@ -212,5 +212,33 @@ TEST_F(SetupTest, HoverSoundsOncePerEntry) {
   EXPECT_EQ(platform::SoundsRequested() - start, 2);
 }
 
+// The chosen number stays lit while the pointer passes over the others and leaves them.
+TEST_F(SetupTest, HoverKeepsTheChosenNumberLit) {
+  shell::SetupForm& setup = OpenSetup();
+  driver_.Click(setup.ICislo[3]);
+  auto picture = [&setup](int k, bool lit) {
+    return Shown("Bitmap\\Setup\\" + std::to_string(k) + (lit ? "_1.bmp" : "_0.bmp"));
+  };
+  const struct {
+    const char* where;
+    int number;  // 0: the background
+    int lit;     // the number lit besides the chosen 3
+  } moves[] = {{"over 2", 2, 2}, {"over the chosen 3", 3, 0},
+               {"over 5", 5, 5}, {"background", 0, 0},
+               {"over 1", 1, 1}, {"background again", 0, 0}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.where);
+    if (move.number > 0) {
+      driver_.MoveTo(setup.ICislo[move.number]);
+    } else {
+      driver_.MoveTo(320, 200);
+    }
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(setup.ICislo[k].Picture(), picture(k, k == 3 || k == move.lit)) << k;
+    }
+  }
+  EXPECT_EQ(setup.ISipka.Picture(), Shown("Bitmap\\Setup\\butt_3.bmp"));
+}
+
 }  // namespace
 }  // namespace shell_test
