@@ -69,11 +69,14 @@ TEST(ParallelogramTaskFile, ABrokenLineLeavesAnEmptyEntryInItsPlace) {
   EXPECT_EQ(workspace::PlayableTaskFrom(3, 60), 4);
 }
 
-// Line 7 is the partner that the choice of triangle CDA finds for line 3: without it, line 3
-// could not be finished by that rightful choice and is not played either.
+// Line 7 is the partner that the choice of triangle CDA finds for line 3: when line 7 is not
+// played (here a wrong last step), line 3 could not be finished by that rightful choice and is
+// not played either.
 TEST(ParallelogramTaskFile, ALineWhosePartnerIsBrokenIsNotPlayed) {
   test_support::TempDir dir;
-  EXPECT_EQ(parallelogram::LoadParallelogramTasks(TaskFile(dir, {{7, "garbage"}})), 60);
+  EXPECT_EQ(parallelogram::LoadParallelogramTasks(
+                TaskFile(dir, {{7, "07#CDA#c#d#e#cm#cm#cm#sss#bod#CA#poloprimka#DS#bod#X"}})),
+            60);
   EXPECT_EQ(kernel::TaskTable(7).TaskCode, "");
   EXPECT_EQ(kernel::TaskTable(3).TaskCode, "");
   EXPECT_EQ(kernel::TaskTable(4).TaskCode, "04");
