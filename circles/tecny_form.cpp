@@ -3,6 +3,7 @@
 #include "circles/tasks/task_code.h"
 #include "circles/tasks/task_file.h"
 #include "kernel/construction_tables.h"
+#include "shell/state.h"
 #include "workspace/layout.h"
 
 #include <utility>
@@ -20,7 +21,7 @@ int TecnyForm::Code() const {
 }
 
 void TecnyForm::LoadTaskFile(const std::string& path) {
-  TaskCount = static_cast<std::int16_t>(circles::LoadTaskFile(path));
+  TaskCount = static_cast<std::int16_t>(circles::LoadTaskFile(path, shell::ExerciseType));
 }
 
 void TecnyForm::SetStartTools(bool available) {

@@ -18,6 +18,9 @@ using Bytes = std::vector<std::uint8_t>;
 // Media pictures are a few hundred kilobytes; anything far larger is not one of them.
 constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 constexpr std::int64_t kMaxSide = 8192;
+// No picture the program shows holds more pixels than its 640 x 480 screen (a strip of button
+// frames is wide but low); a larger one is refused before its pixels are read.
+constexpr std::int64_t kMaxPixels = 640 * 480;
 
 std::optional<Bytes> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -139,7 +142,8 @@ std::optional<BmpLayout> ReadLayout(const Bytes& file) {
   layout.bits_per_pixel = static_cast<int>(U16(file, 28));
   const std::uint32_t compression = U32(file, 30);
   if (layout.width < 1 || layout.width > kMaxSide || layout.height < 1 ||
-      layout.height > kMaxSide || U16(file, 26) != 1 || !SupportedDepth(layout.bits_per_pixel)) {
+      layout.height > kMaxSide || layout.width * layout.height > kMaxPixels || U16(file, 26) != 1 ||
+      !SupportedDepth(layout.bits_per_pixel)) {
     return std::nullopt;
   }
   const bool masked = compression == kBitFields && layout.bits_per_pixel == 32;

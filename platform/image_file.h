@@ -8,7 +8,7 @@
 namespace platform {
 
 // Reads an uncompressed BMP of 1, 4, 8, 24 or 32 bits per pixel. No value when the file is
-// missing, truncated or not such a BMP.
+// missing, truncated, not such a BMP, or holds more pixels than the 640 x 480 screen.
 std::optional<Surface> LoadBmp(const std::string& path);
 // Writes a 24-bit BMP.
 bool SaveBmp(const Surface& picture, const std::string& path);

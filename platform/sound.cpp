@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/wav_check.h"
+
 namespace platform {
 namespace {
 
@@ -88,7 +90,11 @@ void PlaySound(const std::string& path) {
   ++m.requests;
   if (!m.Ensure()) return;
   auto it = m.chunks.find(path);
-  if (it == m.chunks.end()) it = m.chunks.emplace(path, Mix_LoadWAV(path.c_str())).first;
+  if (it == m.chunks.end()) {
+    // A file that is no short effect is silence, as a missing one is.
+    Mix_Chunk* chunk = IsShortWavFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    it = m.chunks.emplace(path, chunk).first;
+  }
   if (it->second) Mix_PlayChannel(0, it->second, 0);
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -35,15 +37,18 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 // The Windows-1250 byte of a character, or no value.
 std::optional<char> EncodeWindows1250(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
+  if (c < 0xA0 && kUpperHalf[c - 0x80] == 0) return static_cast<char>(c);
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
     if (kUpperHalf[i] == c) return static_cast<char>(0x80 + i);
   }
   return std::nullopt;
 }
+
+// What tells the program's own temporary files from a teacher's "07.res.backup".
+constexpr const char* kTemporaryMark = ".~";
 
 std::optional<std::string> ReadAll(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -96,7 +101,7 @@ std::string FromWindows1250(std::string_view bytes) {
       out += b;
     } else {
       const char32_t c = kUpperHalf[byte - 0x80];
-      out += EncodeUtf8(static_cast<int>(c != 0 ? c : kReplacementCharacter));
+      out += EncodeUtf8(static_cast<int>(c != 0 ? c : byte));
     }
   }
   return out;
@@ -140,7 +145,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
-  std::string temporary = path + ".XXXXXX";
+  std::string temporary = path + kTemporaryMark + "XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   // The new file keeps the old one's permissions (mkstemp makes it private).
@@ -160,6 +165,30 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
     ::close(folder);
   }
   return true;
+}
+
+std::vector<std::string> LeftoverTemporaries(const std::string& path) {
+  const std::string prefix = std::filesystem::path(path).filename().string() + kTemporaryMark;
+  auto isTemporaryName = [&prefix](const std::string& name) {
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  };
+  std::vector<std::string> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error)) {
+      found.push_back(entry.path().string());
+    }
+  }
+  return found;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+  std::error_code error;
+  for (const std::string& leftover : LeftoverTemporaries(path)) {
+    std::filesystem::remove(leftover, error);
+  }
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-// Converts Windows-1250 bytes to UTF-8.
+// Converts Windows-1250 bytes to UTF-8. The five bytes the code page leaves undefined become the
+// control characters of the same number (U+0081 ...), as Windows reads them, so that they come
+// back unchanged when written again.
 std::string FromWindows1250(std::string_view bytes);
 
 // Converts UTF-8 to Windows-1250. A character the code page cannot hold becomes '?', so it stays
@@ -23,9 +25,15 @@ bool FileExists(const std::string& path);
 // counts). No value when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
-// Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder is
-// written, flushed and renamed over the old one, so a failure leaves the old file as it was.
+// Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder
+// (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
+// failure leaves the old file as it was.
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+// The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and
+// nothing else.
+std::vector<std::string> LeftoverTemporaries(const std::string& path);
+void RemoveLeftoverTemporaries(const std::string& path);
 
 // Appends the lines, each ended by CR LF, in one write. False when the file cannot be written.
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -14,4 +14,13 @@ std::vector<int> DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(int code_point);
 std::string EncodeUtf8(const std::vector<int>& code_points);
 
+// True for a character that shows as blank space: the space, the no-break and the other Unicode
+// spaces, and the zero-width ones.
+bool IsBlank(int code_point);
+
+// A letter followed by a combining accent becomes the one precomposed letter, as Unicode
+// composition (NFC) makes it, for the accented letters of Windows-1250, the code page the data
+// files are written in; other characters stay as they are.
+std::vector<int> ComposeAccentedLetters(const std::vector<int>& code_points);
+
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "shell/configuration.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/config.h"
 #include "platform/text_file.h"
 #include "shell/data_files.h"
 #include "shell/marks.h"
+#include "shell/penalty.h"
+#include "shell/results_table.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -50,6 +53,8 @@ std::string_view StartupMessage(StartupResult result) {
 
 std::string WithTrailingSeparator(std::string_view directory) {
   std::string result(directory);
+  // A folder written the Windows way, "...\data\", names the same folder.
+  std::replace(result.begin(), result.end(), '\\', '/');
   if (result.empty() || result.back() != '/') result += '/';
   return result;
 }
@@ -63,6 +68,8 @@ StartupResult LoadConfiguration() {
   DataDir = *data;
   if (!AllDataFilesExist()) return StartupResult::DataFilesMissing;
   if (!LoadMarks(DataDir + kMarksFile)) return StartupResult::DataFilesMissing;
+  if (!LoadErrorsTable(DataDir + kErrorsFile)) return StartupResult::DataFilesMissing;
+  RemoveInterruptedSaves();
   return StartupResult::Ok;
 }
 

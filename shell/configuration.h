@@ -8,7 +8,7 @@ namespace shell {
 enum class StartupResult {
   Ok,
   ConfigurationMissing,  // Vortana.ini, its section or a value is missing, empty or "Chyba"
-  DataFilesMissing,      // a data file is missing, or the marks table cannot be read
+  DataFilesMissing,      // a data file is missing, or the marks or error-message table is unusable
 };
 
 inline constexpr const char* kConfigurationFile = "Vortana.ini";
@@ -18,12 +18,14 @@ inline constexpr const char* kStartupMessageTitle = "Chyba";
 // The text of the message box that ends the program after a failed start.
 std::string_view StartupMessage(StartupResult result);
 
-// A directory with exactly the one trailing '/' that file names are appended to.
+// A directory with exactly the one trailing '/' that file names are appended to; every "\" is
+// read as "/".
 std::string WithTrailingSeparator(std::string_view directory);
 
 // Sets WindowsDir, MediaDir and DataDir from the configuration, checks that every data file
-// exists and loads the marks table. Reports the first failure in that order; on a failure the
-// caller shows StartupMessage titled "Chyba" and ends the program.
+// exists, loads the marks and error-message tables and removes what interrupted saves left. Reports
+// the first failure in that order; on a failure the caller shows StartupMessage titled "Chyba" and
+// ends the program.
 StartupResult LoadConfiguration();
 
 }  // namespace shell

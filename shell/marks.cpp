@@ -12,23 +12,21 @@ namespace shell {
 namespace {
 
 std::optional<std::uint8_t> ReadBandField(std::string_view text) {
+  if (!IsDecimalNumber(text)) return std::nullopt;
   const std::int32_t value = platform::RoundHalfEven(platform::Val(text));
   if (value < 0 || value > 255) return std::nullopt;
   return static_cast<std::uint8_t>(value);
 }
 
-// A band from its line; characters after a third "|" are ignored.
+// A band from its line: three numbers 0 .. 255, the lowest not above the highest; characters after
+// a third "|" are ignored.
 std::optional<MarkBand> ReadBand(std::string_view line) {
   const auto fields = SplitFields<3>(line, '|');
   const auto lo = ReadBandField(fields[0]);
   const auto hi = ReadBandField(fields[1]);
   const auto mark = ReadBandField(fields[2]);
-  if (!lo || !hi || !mark) return std::nullopt;
+  if (!lo || !hi || !mark || *lo > *hi) return std::nullopt;
   return MarkBand{*lo, *hi, *mark};
-}
-
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace
@@ -40,10 +38,9 @@ bool LoadMarks(const std::string& path) {
   if (!lines) return false;
   for (const std::string& line : *lines) {
     if (MarkBandsLoaded == kMarkBandCount) break;
-    if (IsBlank(line)) continue;
     if (const auto band = ReadBand(line)) MarksTable[++MarkBandsLoaded] = *band;
   }
-  return true;
+  return MarkBandsLoaded > 0;
 }
 
 std::string ComputeMark(std::uint8_t good, std::uint8_t total) {

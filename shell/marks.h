@@ -6,8 +6,9 @@
 namespace shell {
 
 // Reads the marks file into MarksTable: one band "lowest|highest|mark" a line, fields read as
-// numbers rounded halves to even. Blank lines, bands with a field outside 0..255 and bands after
-// the fifth are left out. False when the file cannot be read (the table is then empty).
+// numbers rounded halves to even. A line takes part only when its three fields are numbers 0..255
+// and the lowest is not above the highest; other lines and bands after the fifth are left out.
+// False when the file cannot be read or holds no such band (the table is then unusable).
 bool LoadMarks(const std::string& path);
 
 // The mark for good points out of total, as text; empty when no loaded band holds it. A band

@@ -1,8 +1,10 @@
 #include "shell/penalty.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "platform/message_box.h"
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
@@ -19,13 +21,45 @@ struct ErrorMessage {
 };
 
 // Carried text of a line: three code characters, a separator, the message and one dropped last
-// character. A line that carries fewer than five characters holds no message.
+// character. A line that carries fewer than five characters holds no message; code characters
+// that read as no number give code 0, which no step uses.
 std::optional<ErrorMessage> ReadErrorMessage(std::string_view storedLine) {
   const std::vector<int> carried = platform::DecodeUtf8(CarriedText(storedLine));
   if (carried.size() < 5) return std::nullopt;
   const std::string code = platform::EncodeUtf8({carried.begin(), carried.begin() + 3});
   return ErrorMessage{platform::Int(platform::Val(code)),
                       platform::EncodeUtf8({carried.begin() + 4, carried.end() - 1})};
+}
+
+// The table as last read; used while the file cannot be read, so that wrong steps still cost.
+std::optional<std::vector<std::string>>& LastReadTable() {
+  static std::optional<std::vector<std::string>> table;
+  return table;
+}
+
+bool toldUnreadable = false;
+
+void TellErrorsTableUnreadable() {
+  platform::MsgBox(
+      "Soubor chybových hlášení (Errors.dat) nelze přečíst. Chybné kroky se počítají podle "
+      "hlášení načtených dříve; požádejte učitele o kontrolu datové složky.",
+      "Chyba", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
+// The table of DataDir + "Errors.dat", or the one read before when the file cannot be read now
+// (the pupil is told once).
+std::optional<std::vector<std::string>> ReadErrorsTable() {
+  auto lines = platform::ReadTextLines(DataDir + kErrorsFile);
+  if (lines) {
+    LastReadTable() = lines;
+    toldUnreadable = false;
+    return lines;
+  }
+  if (!toldUnreadable) {
+    toldUnreadable = true;
+    TellErrorsTableUnreadable();
+  }
+  return LastReadTable();
 }
 
 void AppendToErrorLog(std::int16_t code, std::string message, std::int16_t points) {
@@ -36,7 +70,7 @@ void AppendToErrorLog(std::int16_t code, std::string message, std::int16_t point
 }  // namespace
 
 void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t points) {
-  const auto lines = platform::ReadTextLines(DataDir + kErrorsFile);
+  const auto lines = ReadErrorsTable();
   if (!lines) return;
   for (const std::string& line : *lines) {
     const auto entry = ReadErrorMessage(line);
@@ -44,6 +78,19 @@ void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t po
     PenaltyPoints += points;
     AppendToErrorLog(code, entry->message + penaltyText, points);
   }
+}
+
+bool LoadErrorsTable(const std::string& path) {
+  LastReadTable().reset();
+  toldUnreadable = false;
+  const auto lines = platform::ReadTextLines(path);
+  if (!lines) return false;
+  const bool usable = std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
+    const auto entry = ReadErrorMessage(line);
+    return entry && entry->code > 0;
+  });
+  if (usable) LastReadTable() = lines;
+  return usable;
 }
 
 void ClearErrorLog() {

@@ -1,5 +1,7 @@
 #include "shell/player_name.h"
 
+#include <algorithm>
+
 #include "platform/text_file.h"
 #include "platform/utf8.h"
 
@@ -12,12 +14,20 @@ bool IsControl(int character) {
 
 }  // namespace
 
+std::string WithoutLeadingBlanks(std::string_view name) {
+  const std::vector<int> characters = platform::DecodeUtf8(name);
+  const auto first = std::find_if_not(characters.begin(), characters.end(), platform::IsBlank);
+  return platform::EncodeUtf8(std::vector<int>(first, characters.end()));
+}
+
 std::string SanitizePlayerName(std::string_view typed) {
   std::string name;
   std::size_t length = 0;
-  for (const int character : platform::DecodeUtf8(typed)) {
+  const std::string trimmed = WithoutLeadingBlanks(typed);
+  for (int character : platform::ComposeAccentedLetters(platform::DecodeUtf8(trimmed))) {
     if (length == kMaxPlayerNameLength) break;
     if (character == '|' || IsControl(character)) continue;
+    if (platform::IsBlank(character)) character = ' ';
     const std::string text = platform::EncodeUtf8(character);
     name += platform::FitsWindows1250(text) ? text : "?";
     ++length;

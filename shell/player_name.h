@@ -6,11 +6,16 @@
 
 namespace shell {
 
-// Longest name kept: the width of the name column of the results log.
-inline constexpr std::size_t kMaxPlayerNameLength = 35;
+// Longest name kept. The results log writes a name whole; the results screen fits or clips it.
+inline constexpr std::size_t kMaxPlayerNameLength = 40;
 
-// Drops "|" (the results table's field separator) and control characters, shows a character that
-// Windows-1250 cannot hold as "?", and keeps the first kMaxPlayerNameLength characters.
+// The name without its leading blanks, Unicode spaces counted as blanks.
+std::string WithoutLeadingBlanks(std::string_view name);
+
+// Drops leading blanks, "|" (the results table's field separator) and control characters, turns
+// every other blank into a space, composes a letter and its combining accent into one character,
+// shows a character that Windows-1250 cannot hold as "?", and keeps the first
+// kMaxPlayerNameLength characters.
 std::string SanitizePlayerName(std::string_view typed);
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 #pragma once
 // Records of the shell's tables and their bounds.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace shell {
 
@@ -30,8 +32,13 @@ struct ResultRow {
   std::string Spravne;
   std::string Spatne;
   std::string Znamka;
+  // The line the row was read from, written back as it was; none for a new row.
+  std::optional<std::string> StoredLine = std::nullopt;
 
-  bool operator==(const ResultRow&) const = default;
+  bool operator==(const ResultRow& other) const {
+    return std::tie(Jmeno, Spravne, Spatne, Znamka) ==
+           std::tie(other.Jmeno, other.Spravne, other.Spatne, other.Znamka);
+  }
 };
 
 }  // namespace shell

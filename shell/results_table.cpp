@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/file_lock.h"
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 #include "shell/data_files.h"
@@ -14,19 +15,24 @@
 namespace shell {
 namespace {
 
-ResultRow ReadRow(std::string_view line) {
+ResultRow ReadRow(const std::string& line) {
   const auto fields = SplitFields<4>(line, '|');
-  return ResultRow{fields[0], fields[1], fields[2], fields[3]};
+  return ResultRow{fields[0], fields[1], fields[2], fields[3], line};
 }
 
-// True when the text starts, after blanks, with a number the classic Val can read.
-bool ReadsAsNumber(std::string_view text) {
-  const auto start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return false;
-  text.remove_prefix(start);
-  if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '.') text.remove_prefix(1);
-  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+// A point or mark field as a whole number 0 .. 255 (the 8-bit values the program writes).
+bool IsScore(const std::string& text) {
+  if (!IsDecimalNumber(text)) return false;
+  const double value = platform::Val(text);
+  return value >= 0 && value < 256;
+}
+
+// A row as the program writes it: four fields, numeric points, and a mark or none.
+bool IsResult(const ResultRow& row) {
+  const bool fourFields =
+      !row.StoredLine || std::count(row.StoredLine->begin(), row.StoredLine->end(), '|') == 3;
+  return fourFields && IsScore(row.Spravne) && IsScore(row.Spatne) &&
+         (row.Znamka.empty() || IsScore(row.Znamka));
 }
 
 // Whole-number part of a field read as a number.
@@ -34,9 +40,10 @@ double WholePart(const std::string& text) {
   return std::trunc(platform::Val(text));
 }
 
-// Sort key: smaller comes first.
+// Sort key: smaller comes first. Rows that are not results, then rows without a mark, go last.
 auto RankKey(const ResultRow& row) {
-  return std::make_tuple(!ReadsAsNumber(row.Znamka), WholePart(row.Znamka), -WholePart(row.Spravne),
+  if (!IsResult(row)) return std::make_tuple(2, 0.0, 0.0, 0.0);
+  return std::make_tuple(row.Znamka.empty() ? 1 : 0, WholePart(row.Znamka), -WholePart(row.Spravne),
                          WholePart(row.Spatne));
 }
 
@@ -44,6 +51,10 @@ auto RankKey(const ResultRow& row) {
 
 std::string ResultsTablePath() {
   return DataDir + ResultsFileName(ExerciseType);
+}
+
+std::string ResultsLockPath(const std::string& tablePath) {
+  return tablePath + ".lock";
 }
 
 bool ResultsTable::LoadResults(const std::string& path) {
@@ -60,7 +71,9 @@ bool ResultsTable::SaveResults(const std::string& path) const {
   std::vector<std::string> lines;
   lines.reserve(rows_.size());
   for (const ResultRow& row : rows_) {
-    lines.push_back(row.Jmeno + "|" + row.Spravne + "|" + row.Spatne + "|" + row.Znamka);
+    lines.push_back(row.StoredLine
+                        ? *row.StoredLine
+                        : row.Jmeno + "|" + row.Spravne + "|" + row.Spatne + "|" + row.Znamka);
   }
   return platform::WriteTextLinesAtomic(path, lines);
 }
@@ -68,10 +81,34 @@ bool ResultsTable::SaveResults(const std::string& path) const {
 bool ResultsTable::Insert(ResultRow row) {
   if (rows_.size() >= kMaxResultRows) return false;
   row.Jmeno = SanitizePlayerName(row.Jmeno);
+  row.StoredLine.reset();
   rows_.push_back(std::move(row));
   std::stable_sort(rows_.begin(), rows_.end(),
                    [](const ResultRow& a, const ResultRow& b) { return RankKey(a) < RankKey(b); });
   return true;
+}
+
+bool ResultsTable::Record(ResultRow row, const std::string& path) {
+  const platform::FileLock lock(ResultsLockPath(path), true);
+  // Another pupil sharing the folder may have saved since this table was read.
+  ResultsTable current;
+  const bool read = lock.Locked() && current.LoadResults(path);
+  if (read) *this = std::move(current);
+  // The row is shown even when it cannot be stored.
+  const bool inserted = Insert(std::move(row));
+  if (!read) return false;
+  platform::RemoveLeftoverTemporaries(path);
+  return inserted && SaveResults(path);
+}
+
+void RemoveInterruptedSaves() {
+  for (int type = 1; type <= kExerciseTypeCount; ++type) {
+    const std::string path = DataDir + ResultsFileName(type);
+    if (platform::LeftoverTemporaries(path).empty()) continue;
+    // A table being saved by another pupil right now is left alone.
+    const platform::FileLock lock(ResultsLockPath(path), false);
+    if (lock.Locked()) platform::RemoveLeftoverTemporaries(path);
+  }
 }
 
 std::span<const ResultRow> ResultsTable::ShownRows() const {

@@ -16,11 +16,18 @@ inline constexpr std::size_t kShownResultRows = 10;
 // DataDir + "NN.res" of the current ExerciseType.
 std::string ResultsTablePath();
 
+// The lock file beside a table that pupils sharing the data folder take turns at.
+std::string ResultsLockPath(const std::string& tablePath);
+
+// Removes what interrupted saves left beside the results tables, except where another pupil is
+// saving right now.
+void RemoveInterruptedSaves();
+
 class ResultsTable {
  public:
   // Reads the file: one row a line, fields "Jmeno|Spravne|Spatne|Znamka"; fields past the fourth
-  // are dropped. False when the file cannot be read; the table is then empty and will not save,
-  // so the unread rows cannot be overwritten.
+  // are not shown, but every line is written back as it was read. False when the file cannot be
+  // read; the table is then empty and will not save, so the unread rows cannot be overwritten.
   bool LoadResults(const std::string& path);
 
   // Writes every row anew, atomically. False when the write failed (the old file is kept) or the
@@ -28,10 +35,17 @@ class ResultsTable {
   bool SaveResults(const std::string& path) const;
 
   // Adds the row, its name made safe by SanitizePlayerName, and keeps the table sorted: lower mark
-  // first, then more good points, then fewer bad points; equal results keep their order, and a row
-  // without a numeric mark comes after every marked one. False, and nothing added, when the table
-  // is full.
+  // first, then more good points, then fewer bad points; equal results keep their order. A row
+  // without a mark comes after every marked one, and a row that is not a result (not four fields,
+  // or points or mark not a whole number 0 .. 255) after those. False, and nothing added, when
+  // the table is full.
   bool Insert(ResultRow row);
+
+  // Inserts the row into the table at path and saves it while holding the table's lock: the file
+  // is read again under the lock, so a row another pupil saved meanwhile is kept. Also removes
+  // what interrupted saves of this table left. False when the table could not be locked, read or
+  // saved; the row is then in this table but not in the file.
+  bool Record(ResultRow row, const std::string& path);
 
   const std::vector<ResultRow>& Rows() const { return rows_; }
   // The first ten rows, or fewer.

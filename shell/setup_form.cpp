@@ -119,11 +119,10 @@ void SetupForm::ICislo_MouseDown(int k) {
 }
 
 void SetupForm::TJmeno_Change() {
-  const std::string& text = TJmeno.Text();
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start != 0 && !text.empty()) {
+  const std::string trimmed = WithoutLeadingBlanks(TJmeno.Text());
+  if (trimmed != TJmeno.Text()) {
     // The change this raises updates the continue button.
-    TJmeno.SetText(start == std::string::npos ? std::string() : text.substr(start));
+    TJmeno.SetText(trimmed);
     return;
   }
   UpdateContinueButton();
@@ -165,6 +164,11 @@ void SetupForm::AnimateContinueButton() {
 void SetupForm::picPokracuj_Click() {
   PlayClick();
   PlayerName = SanitizePlayerName(TJmeno.Text());
+  if (!HasPlayableTask(ExerciseType)) {
+    platform::MsgBox(NoPlayableTaskMessage(ExerciseType), "Vortana Rysenka 1",
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return;
+  }
   platform::Form* exercise = OpenExerciseScreen(ExerciseType);
   if (!exercise) {
     platform::MsgBox("Tento typ úlohy zatím v programu není.", "Vortana Rysenka 1",

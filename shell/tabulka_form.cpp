@@ -1,5 +1,7 @@
 #include "shell/tabulka_form.h"
 
+#include "platform/text_render.h"
+
 #include "platform/application.h"
 #include "platform/numeric.h"
 #include "shell/help_form.h"
@@ -92,6 +94,10 @@ void TabulkaForm::ShowRows() {
     const ResultRow empty;
     const ResultRow& row = filled ? shown[static_cast<std::size_t>(i - 1)] : empty;
     LJmeno[i].SetCaption(row.Jmeno);
+    // A name too long for its column shows its start and is cut at the column's end.
+    LJmeno[i].Align = platform::MeasureText(LJmeno[i].TextFont(), row.Jmeno) > LJmeno[i].Width
+                          ? platform::Alignment::Left
+                          : platform::Alignment::Center;
     LSpravne[i].SetCaption(row.Spravne);
     LSpatne[i].SetCaption(row.Spatne);
     LZnamka[i].SetCaption(row.Znamka);
@@ -100,8 +106,7 @@ void TabulkaForm::ShowRows() {
 
 bool TabulkaForm::VlozNovyZaznam(const std::string& name, const std::string& good,
                                  const std::string& bad, const std::string& mark) {
-  const bool stored =
-      table_.Insert(ResultRow{name, good, bad, mark}) && table_.SaveResults(ResultsTablePath());
+  const bool stored = table_.Record(ResultRow{name, good, bad, mark}, ResultsTablePath());
   ShowRows();
   if (!stored) TellResultsTableNotSaved();
   return stored;

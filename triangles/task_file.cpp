@@ -1,5 +1,6 @@
 #include "triangles/task_file.h"
 
+#include "triangles/task_rules.h"
 #include "workspace/task_file_reader.h"
 
 namespace triangles {
@@ -28,13 +29,13 @@ std::string* SecondScreenSlot(TaskRecord& t, int field) {
 }
 
 // Fields of a line that have a slot on either screen, and the three steps of a task.
-constexpr workspace::TaskFileFields kFirstScreen{14, FirstScreenSlot, 3};
-constexpr workspace::TaskFileFields kSecondScreen{14, SecondScreenSlot, 3};
+constexpr workspace::TaskFileFields kFirstScreen{14, FirstScreenSlot, 3, CheckTriangleTaskLine};
+constexpr workspace::TaskFileFields kSecondScreen{14, SecondScreenSlot, 3, CheckTriangleTaskLine};
 
 }  // namespace
 
-int LoadTriangleTasks(const std::string& path, TriangleScreen screen) {
-  return workspace::LoadTaskFile(path,
+int LoadTriangleTasks(const std::string& path, int exerciseType, TriangleScreen screen) {
+  return workspace::LoadTaskFile(path, exerciseType,
                                  screen == TriangleScreen::First ? kFirstScreen : kSecondScreen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kernel/construction_tables.h"
 #include "shell/penalty.h"
+#include "shell/state.h"
 #include "triangles/task_file.h"
 #include "workspace/layout.h"
 
@@ -49,7 +50,7 @@ bool TriangleForm::ValueDiffers(const std::string& element, double value) const 
 }
 
 void TriangleForm::LoadTaskFile(const std::string& path) {
-  TaskCount = static_cast<std::int16_t>(LoadTriangleTasks(path, screen_));
+  TaskCount = static_cast<std::int16_t>(LoadTriangleTasks(path, shell::ExerciseType, screen_));
 }
 
 // A wrong drawing costs a point, unless the choice of the step was already charged.

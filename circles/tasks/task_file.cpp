@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "circles/tasks/task_rules.h"
 #include "workspace/task_file_reader.h"
 
 namespace circles {
@@ -22,12 +23,12 @@ std::string* Slot(TaskRecord& t, int field) {
   return (field - 8) % 2 == 0 ? &step.Item1 : &step.Item3;
 }
 
-constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, kExpectedSteps};
+constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, kExpectedSteps, CheckCircleTaskLine};
 
 }  // namespace
 
-int LoadTaskFile(const std::string& path) {
-  return workspace::LoadTaskFile(path, kFields);
+int LoadTaskFile(const std::string& path, int exerciseType) {
+  return workspace::LoadTaskFile(path, exerciseType, kFields);
 }
 
 }  // namespace circles

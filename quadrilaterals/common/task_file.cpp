@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "quadrilaterals/common/task_rules.h"
 #include "workspace/task_file_reader.h"
 
 namespace quadrilaterals {
@@ -23,12 +24,12 @@ std::string* Slot(TaskRecord& t, int field) {
   return slots[static_cast<std::size_t>(field - 1)];
 }
 
-constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, 2};
+constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, 2, CheckQuadrilateralTaskLine};
 
 }  // namespace
 
-int LoadQuadrilateralTasks(const std::string& path) {
-  return workspace::LoadTaskFile(path, kFields);
+int LoadQuadrilateralTasks(const std::string& path, int exerciseType) {
+  return workspace::LoadTaskFile(path, exerciseType, kFields);
 }
 
 }  // namespace quadrilaterals

@@ -6,6 +6,7 @@
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "quadrilaterals/common/task_file.h"
+#include "shell/state.h"
 
 namespace quadrilaterals {
 
@@ -33,7 +34,7 @@ kernel::TaskRecord& QuadrilateralForm::Task() {
 }
 
 void QuadrilateralForm::LoadTaskFile(const std::string& path) {
-  TaskCount = static_cast<std::int16_t>(LoadQuadrilateralTasks(path));
+  TaskCount = static_cast<std::int16_t>(LoadQuadrilateralTasks(path, shell::ExerciseType));
 }
 
 void QuadrilateralForm::NewExample() {

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "quadrilaterals/parallelogram/prompts.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
+#include "workspace/task_file_reader.h"
 
 namespace parallelogram {
 namespace {
@@ -27,7 +28,8 @@ std::string ValueCaption(float value, const std::string& unit) {
 
 void RovnoForm::NewExample() {
   platform::Randomize();
-  StartExample(static_cast<std::int16_t>(platform::Int(TaskCount * platform::Rnd() + 1.0f)));
+  const int drawn = platform::Int(TaskCount * platform::Rnd() + 1.0f);
+  StartExample(static_cast<std::int16_t>(workspace::PlayableTaskFrom(drawn, TaskCount)));
 }
 
 void RovnoForm::StartExample(std::int16_t task) {

@@ -1,5 +1,6 @@
 #include "quadrilaterals/parallelogram/task_file.h"
 
+#include "quadrilaterals/parallelogram/task_rules.h"
 #include "workspace/task_file_reader.h"
 
 namespace parallelogram {
@@ -21,12 +22,14 @@ std::string* Slot(TaskRecord& t, int field) {
   return (field - 10) % 2 == 0 ? &step.Item3 : &step.Item1;
 }
 
-constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, kExpectedSteps};
+// The starting-triangle choice finds lines by their number, so every line keeps its place.
+constexpr workspace::TaskFileFields kFields{kFieldCount, Slot, kExpectedSteps,
+                                            CheckParallelogramTaskLine, true};
 
 }  // namespace
 
 int LoadParallelogramTasks(const std::string& path) {
-  return workspace::LoadTaskFile(path, kFields);
+  return workspace::LoadTaskFile(path, 10, kFields);
 }
 
 }  // namespace parallelogram

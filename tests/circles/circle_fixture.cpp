@@ -43,7 +43,8 @@ circles::TecnyForm& CircleTest::OpenScreen(int exerciseType, int examples) {
 void CircleTest::StartExample(circles::TecnyForm& form, int code) {
   // The shipped type whose one task has the code.
   static const int kTypeOfCode[] = {0, 18, 19, 20, 12, 13, 16, 14, 15, 17};
-  circles::LoadTaskFile(dataDir_ + platform::Format00(kTypeOfCode[code]) + ".dat");
+  circles::LoadTaskFile(dataDir_ + platform::Format00(kTypeOfCode[code]) + ".dat",
+                        kTypeOfCode[code]);
   form.TaskCount = 1;
   form.PicTop_Click(2);
 }

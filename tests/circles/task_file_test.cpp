@@ -10,50 +10,52 @@
 namespace circles_test {
 namespace {
 
-// Reads a task file of one line carrying `text`; the task is entry 1.
-kernel::TaskRecord& LoadLine(const std::string& text) {
+constexpr const char* kType17Line =
+    "09#######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred#l1#kruznice#l2#kruznice";
+
+// Reads a task file of type 17 whose lines carry `texts`; returns the number of tasks read.
+int LoadLines(const std::vector<std::string>& texts) {
   test_support::TempDir dir;
-  const std::string path = dir / "12.dat";
-  test_support::WriteDataFile(path, {test_support::StrideLine(text)});
-  EXPECT_EQ(circles::LoadTaskFile(path), 1);
-  return kernel::TaskTable(1);
+  const std::string path = dir / "17.dat";
+  std::vector<std::string> lines;
+  for (const std::string& text : texts) lines.push_back(test_support::StrideLine(text));
+  test_support::WriteDataFile(path, lines);
+  return circles::LoadTaskFile(path, 17);
 }
 
-TEST(TaskLine, FieldsGoToTheirSlots) {
+TEST(TaskLine, StepGroupsTakeNameAndKindAndOldSlotsAreCleared) {
   kernel::TaskTable(1).Steps[2].Done = true;
-  const kernel::TaskRecord& task = LoadLine("05#f2#f3#f4#f5#sixth field#seventh");
-  EXPECT_EQ(task.TaskCode, "05");
-  EXPECT_EQ(task.Item3, "f2");
-  EXPECT_EQ(task.Item9, "f3");
-  EXPECT_EQ(task.Item4, "f4");
-  EXPECT_EQ(task.Item10, "f5");
-  EXPECT_EQ(task.Item5, "sixth field");
-  EXPECT_EQ(task.Item11, "seventh");
-  EXPECT_EQ(task.Steps[0].Item1, "");
+  kernel::TaskTable(1).Item5 = "old";
+  ASSERT_EQ(LoadLines({kType17Line}), 1);
+  const kernel::TaskRecord& task = kernel::TaskTable(1);
+  EXPECT_EQ(task.TaskCode, "09");
+  EXPECT_EQ(task.Item5, "");
+  const char* names[] = {"AS", "B1", "B2", "S1", "S2", "l1", "l2", ""};
+  const char* kinds[] = {"primka", "prusecik", "prusecik", "stred",
+                         "stred",  "kruznice", "kruznice", ""};
+  for (std::size_t j = 0; j < 8; ++j) {
+    EXPECT_EQ(task.Steps[j].Item1, names[j]) << j;
+    EXPECT_EQ(task.Steps[j].Item3, kinds[j]) << j;
+  }
   EXPECT_FALSE(task.Steps[2].Done);
 }
 
-TEST(TaskLine, StepGroupsTakeNameAndKindAndFieldsPast23AreDropped) {
-  std::string line = "01#######";
-  for (int j = 0; j < 8; ++j) line += "n" + std::to_string(j) + "#k" + std::to_string(j) + "#";
-  line += "extra24#extra25";
-  const kernel::TaskRecord& task = LoadLine(line);
-  for (std::size_t j = 0; j < 8; ++j) {
-    EXPECT_EQ(task.Steps[j].Item1, "n" + std::to_string(j));
-    EXPECT_EQ(task.Steps[j].Item3, "k" + std::to_string(j));
-    EXPECT_EQ(task.Steps[j].Item2, "");
+// A teacher's broken line is skipped and the good lines close up behind it.
+TEST(TaskLine, LinesTheScreenCannotPlayAreSkipped) {
+  const std::vector<std::string> broken = {
+      "",                                                               // empty
+      "garbage",                                                        // no fields
+      "04#######b#kolmice#B#prusecik#C#stred",                          // the code of another type
+      "09#x######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred",  // a given field set
+      "09#######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred#l1#kruh",  // unknown kind
+      "09#######AS#primka#B1",                                         // a name without its kind
+      "09#######AS#primka#B1#prusecik#B2#prusecik#S2#stred#S1#stred",  // centres swapped
+  };
+  for (const std::string& line : broken) {
+    EXPECT_EQ(LoadLines({line}), 0) << line;
+    EXPECT_EQ(LoadLines({line, kType17Line, line}), 1) << line;
+    EXPECT_EQ(kernel::TaskTable(1).TaskCode, "09") << line;
   }
-  // The 23rd field is the last kind; what follows it is dropped.
-  EXPECT_EQ(task.Steps[7].Item3, "k7");
-}
-
-TEST(TaskLine, AShortLineLeavesTheRestEmptyAndClearsOldSlots) {
-  kernel::TaskTable(1).Item5 = "old";
-  kernel::TaskTable(1).Steps[4].Item1 = "old";
-  const kernel::TaskRecord& task = LoadLine("04###");
-  EXPECT_EQ(task.TaskCode, "04");
-  EXPECT_EQ(task.Item5, "");
-  EXPECT_EQ(task.Steps[4].Item1, "");
 }
 
 TEST(TaskCode, OnlyTheNineCodesAreKnown) {

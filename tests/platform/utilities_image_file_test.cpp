@@ -195,6 +195,21 @@ TEST(LoadBmp, RefusesWhatIsNotAnUncompressedBmp) {
   }
 }
 
+// A complete, well-formed file with more pixels than the screen is refused before it is decoded;
+// a wide but low strip of button frames is not.
+TEST(LoadBmp, RefusesAPictureLargerThanTheScreen) {
+  TempDir dir;
+  const struct {
+    int width, height;
+    bool loads;
+  } cases[] = {
+      {640, 480, true}, {2162, 23, true}, {641, 480, false}, {480, 641, false}, {8192, 40, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SaveBmp(Surface(c.width, c.height), dir / "big.bmp"));
+    EXPECT_EQ(LoadBmp(dir / "big.bmp").has_value(), c.loads) << c.width << " x " << c.height;
+  }
+}
+
 TEST(LoadBmp, RefusesEveryTruncationOfAGoodFile) {
   TempDir dir;
   for (const int bits : {1, 8, 24, 32}) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,14 +41,15 @@ TEST(Windows1250, CzechLettersHaveTheirCodesAndComeBack) {
   EXPECT_EQ(FromWindows1250(ToWindows1250(sentence)), sentence);
 }
 
-TEST(Windows1250, EveryDefinedByteSurvivesTheRoundTrip) {
+// A teacher's file may hold any byte; what it held comes back when the program writes it again.
+TEST(Windows1250, EveryByteSurvivesTheRoundTrip) {
   for (int byte = 1; byte < 256; ++byte) {
     const std::string one(1, static_cast<char>(byte));
     const std::string utf8 = FromWindows1250(one);
+    EXPECT_EQ(ToWindows1250(utf8), one) << byte;
     if (byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98) {
-      EXPECT_EQ(utf8, "\uFFFD") << byte;  // no character in the code page
-    } else {
-      EXPECT_EQ(ToWindows1250(utf8), one) << byte;
+      // No character in the code page: the control character of that number, as Windows reads it.
+      EXPECT_EQ(platform::DecodeUtf8(utf8), std::vector<int>{byte}) << byte;
     }
   }
 }

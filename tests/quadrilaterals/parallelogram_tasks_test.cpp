@@ -4,65 +4,85 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "platform/surface.h"
+#include "platform/text_file.h"
 #include "quadrilaterals/parallelogram/task_catalogue.h"
 #include "quadrilaterals/parallelogram/task_file.h"
 #include "quadrilaterals/parallelogram/typed_values.h"
+#include "tests/support/files.h"
+#include "tests/support/installation.h"
 #include "tests/support/temp_dir.h"
+#include "workspace/task_file_reader.h"
 
 namespace parallelogram_test {
 namespace {
 
 using parallelogram::TaskGroup;
 
-// A stored line carrying text in every third character.
-std::string Stored(const std::string& text) {
-  std::string line;
-  for (char c : text) line += std::string("xy") + c;
-  return line;
+// The shipped task file with the carried text of some lines replaced, and then more lines.
+std::string TaskFile(const test_support::TempDir& dir, const std::map<int, std::string>& replaced,
+                     const std::vector<std::string>& appended = {}) {
+  const auto shipped = platform::ReadTextLines(test_support::ShippedDataFile("10.dat"));
+  std::vector<std::string> lines = shipped.value_or(std::vector<std::string>{});
+  for (const auto& [line, text] : replaced) {
+    lines[static_cast<std::size_t>(line - 1)] = test_support::StrideLine(text);
+  }
+  for (const std::string& text : appended) lines.push_back(test_support::StrideLine(text));
+  const std::string path = dir / "10.dat";
+  test_support::WriteDataFile(path, lines);
+  return path;
 }
 
 TEST(ParallelogramTaskFile, FillsTheSlotsOfEachField) {
   test_support::TempDir dir;
-  const std::string path = dir / "10.dat";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << Stored("01#ABC#a#b#e#mm#mm#mm#sss#bod#S") << "\r\n";
-    out << Stored("17##a#e#f#cm#cm#cm#sss#bod#S#poloprimka#AS#bod#C#bod#S#poloprimka#BS#bod#D")
-        << "\r\n";
-  }
-  kernel::TaskTable(3).TaskCode = "left over";
-  ASSERT_EQ(parallelogram::LoadParallelogramTasks(path), 2);
+  kernel::TaskTable(61).TaskCode = "left over";
+  ASSERT_EQ(parallelogram::LoadParallelogramTasks(TaskFile(dir, {})), 60);
   const kernel::TaskRecord& first = kernel::TaskTable(1);
   EXPECT_EQ(first.TaskCode, "01");
   EXPECT_EQ(first.Item2, "ABC");
   EXPECT_EQ(first.Item3 + first.Item4 + first.Item5, "abe");
-  EXPECT_EQ(first.Item6 + first.Item7 + first.Item8, "mmmmmm");
+  EXPECT_EQ(first.Item6 + first.Item7 + first.Item8, "cmcmcm");
   EXPECT_EQ(first.Item1, "sss");
   EXPECT_EQ(first.Steps[0].Item3, "bod");
-  EXPECT_EQ(first.Steps[0].Item1, "S");
-  EXPECT_EQ(first.Steps[1].Item3, "");
-  // An empty field keeps its place: the triangle is empty and the names follow.
-  const kernel::TaskRecord& second = kernel::TaskTable(2);
-  EXPECT_EQ(second.Item2, "");
-  EXPECT_EQ(second.Item3, "a");
-  EXPECT_EQ(second.Steps[5].Item3, "bod");
-  EXPECT_EQ(second.Steps[5].Item1, "D");
-  EXPECT_EQ(second.Steps[4].Item1, "BS");
-  EXPECT_EQ(kernel::TaskTable(3).TaskCode, "");
+  EXPECT_EQ(first.Steps[0].Item1, "AC");
+  EXPECT_EQ(first.Steps[3].Item3, "");
+  const kernel::TaskRecord& centre = kernel::TaskTable(17);
+  EXPECT_EQ(centre.Item2, "ABS");
+  EXPECT_EQ(centre.Steps[4].Item1, "BS");
+  EXPECT_EQ(centre.Steps[5].Item3, "bod");
+  EXPECT_EQ(centre.Steps[5].Item1, "D");
+  EXPECT_EQ(kernel::TaskTable(61).TaskCode, "");
 }
 
-TEST(ParallelogramTaskFile, ReadsAtMostOneHundredLines) {
+// Lines are found by their number, so a broken line leaves its entry empty and the others stay
+// in place; a line past the 60 the screen knows is never played.
+TEST(ParallelogramTaskFile, ABrokenLineLeavesAnEmptyEntryInItsPlace) {
   test_support::TempDir dir;
-  const std::string path = dir / "10.dat";
-  {
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < 103; ++i) out << Stored("01#ABC") << "\r\n";
-  }
-  EXPECT_EQ(parallelogram::LoadParallelogramTasks(path), 100);
+  const std::string path = TaskFile(dir, {{3, "03#ABC#c#d"}}, {"01#ABC", "61#ABC"});
+  EXPECT_EQ(parallelogram::LoadParallelogramTasks(path), 60);
+  EXPECT_EQ(kernel::TaskTable(2).TaskCode, "02");
+  EXPECT_EQ(kernel::TaskTable(3).TaskCode, "");
+  EXPECT_EQ(kernel::TaskTable(4).TaskCode, "04");
+  EXPECT_EQ(kernel::TaskTable(61).TaskCode, "");
+  // A draw of the empty entry plays the next task.
+  EXPECT_EQ(workspace::PlayableTaskFrom(3, 60), 4);
+}
+
+// Line 7 is the partner that the choice of triangle CDA finds for line 3: when line 7 is not
+// played (here a wrong last step), line 3 could not be finished by that rightful choice and is
+// not played either.
+TEST(ParallelogramTaskFile, ALineWhosePartnerIsBrokenIsNotPlayed) {
+  test_support::TempDir dir;
+  EXPECT_EQ(parallelogram::LoadParallelogramTasks(
+                TaskFile(dir, {{7, "07#CDA#c#d#e#cm#cm#cm#sss#bod#CA#poloprimka#DS#bod#X"}})),
+            60);
+  EXPECT_EQ(kernel::TaskTable(7).TaskCode, "");
+  EXPECT_EQ(kernel::TaskTable(3).TaskCode, "");
+  EXPECT_EQ(kernel::TaskTable(4).TaskCode, "04");
 }
 
 TEST(ParallelogramTaskCodes, GroupsAndGivenElements) {

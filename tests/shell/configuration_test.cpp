@@ -6,6 +6,7 @@
 #include "shell/marks.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/installation.h"
 
 namespace shell_test {
@@ -35,6 +36,13 @@ TEST_F(ConfigurationTest, DirectoryGetsExactlyOneTrailingSeparator) {
   EXPECT_EQ(shell::WithTrailingSeparator("/a/b"), "/a/b/");
   EXPECT_EQ(shell::WithTrailingSeparator("/a/b/"), "/a/b/");
   EXPECT_EQ(shell::WithTrailingSeparator(""), "/");
+  // Written the Windows way.
+  install_.WriteIni("CD=" + install_.MediaFolder() + "\\\r\nHD=" + install_.DataFolder() +
+                    "\\\r\n");
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_EQ(shell::MediaDir, install_.MediaFolder() + "/");
+  EXPECT_EQ(shell::DataDir, install_.DataFolder() + "/");
+  EXPECT_EQ(shell::WithTrailingSeparator("\\srv\\data\\"), "/srv/data/");
 }
 
 TEST_F(ConfigurationTest, MissingOrUnusableConfigurationEndsTheStart) {
@@ -80,6 +88,45 @@ TEST_F(ConfigurationTest, AnyMissingDataFileEndsTheStart) {
   EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
   EXPECT_EQ(shell::StartupMessage(StartupResult::DataFilesMissing),
             "Nelze nalézt soubory se zdroji dat. Nainstalujte aplikaci znovu.");
+}
+
+// A teacher's marks or error-message table that cannot be used is told like a missing file.
+TEST_F(ConfigurationTest, UnusableTeacherFilesEndTheStartLikeMissingOnes) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"Znamky.dat", {}},
+      {"Znamky.dat", {"0|100", "50|x|1"}},
+      {"Errors.dat", {}},
+      {"Errors.dat", {"garbage without stride"}},
+      {"Errors.dat", {test_support::StrideLine("016"), test_support::StrideLine("abc x message.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + ::testing::PrintToString(c.lines));
+    const std::string path = install_.DataFile(c.file);
+    const std::string bytes = ReadBytes(path);
+    WriteDataFile(path, c.lines);
+    EXPECT_EQ(shell::LoadConfiguration(), StartupResult::DataFilesMissing);
+    WriteBytes(path, bytes);
+  }
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+}
+
+// A save cut short leaves its temporary file; the next start removes it and nothing else.
+TEST_F(ConfigurationTest, StartRemovesWhatInterruptedSavesLeft) {
+  const std::vector<std::string> leftovers = {"07.res.~a1B2c3", "20.res.~XXXXXX"};
+  const std::vector<std::string> kept = {"07.res",        "07.res.lock",       "07.res.backup",
+                                         "07.res.~a1B2c", "notes.res.~a1B2c3", "07.dat.~a1B2c3"};
+  for (const std::string& name : leftovers) WriteBytes(install_.DataFile(name), "Petr|40");
+  for (const std::string& name : kept) WriteBytes(install_.DataFile(name), "keep");
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  for (const std::string& name : leftovers) {
+    EXPECT_FALSE(std::filesystem::exists(install_.DataFile(name))) << name;
+  }
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(install_.DataFile(name))) << name;
+  }
 }
 
 TEST_F(ConfigurationTest, MissingConfigurationIsReportedBeforeMissingDataFiles) {

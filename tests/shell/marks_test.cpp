@@ -71,6 +71,12 @@ TEST_F(MarksTest, BandRuleEdges) {
       {"fields round halves to even", {"0|2.5|5", "3|100|1"}, 0, 10, "5"},
       {"text after a third separator is ignored", {"0|100|3|extra|9"}, 5, 10, "3"},
       {"field above 255 refuses the band", {"0|100|3", "0|256|1"}, 5, 10, "3"},
+      {"a missing third field refuses the band", {"0|100|3", "0|100"}, 5, 10, "3"},
+      {"a field that is no number refuses the band", {"0|100|3", "0|100|x", "0|5a|1"}, 5, 10, "3"},
+      {"an empty field refuses the band", {"0|100|3", "|100|1"}, 5, 10, "3"},
+      {"lowest above highest refuses the band", {"0|100|3", "90|10|1"}, 5, 10, "3"},
+      {"a negative field refuses the band", {"0|100|3", "-1|100|1"}, 5, 10, "3"},
+      {"garbage lines take no place", {"ahoj", "0|9|5", "", "10|100|1"}, 50, 50, "1"},
       {"sixth band is refused",
        {"0|9|5", "10|19|5", "20|29|5", "30|39|5", "40|49|5", "0|100|1"},
        0,
@@ -91,6 +97,17 @@ TEST_F(MarksTest, HalfRoundsToEvenInTheTable) {
   EXPECT_EQ(shell::MarksTable[1].LoPercent, 0);
   EXPECT_EQ(shell::MarksTable[1].HiPercent, 2);
   EXPECT_EQ(shell::MarksTable[1].Mark, 4);
+}
+
+// A table from which no mark can come is refused like a missing one.
+TEST_F(MarksTest, AFileWithoutAUsableBandIsRefused) {
+  const std::vector<std::string> files[] = {
+      {}, {"", "  "}, {"0|100"}, {"garbage"}, {"90|10|1"}, {"0|100|256"}, {"0|x|1"},
+  };
+  for (const auto& file : files) {
+    WriteDataFile(DataPath("Znamky.dat"), file);
+    EXPECT_FALSE(shell::LoadMarks(DataPath("Znamky.dat"))) << ::testing::PrintToString(file);
+  }
 }
 
 TEST_F(MarksTest, UnreadableFileLeavesNoBands) {

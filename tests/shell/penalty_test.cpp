@@ -1,5 +1,8 @@
 #include "shell/penalty.h"
 
+#include <filesystem>
+
+#include "platform/message_box.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -112,6 +115,52 @@ TEST_F(PenaltyTest, NewExampleStartsAnEmptyLogAndClearingEmptiesStoredEntries) {
     EXPECT_TRUE(entry.Message.empty());
     EXPECT_EQ(entry.Points, 0);
   }
+}
+
+// A line carries its code, a separator and at least the dropped last character; a shorter line
+// is no message, whatever its code characters say.
+TEST_F(PenaltyTest, LinesShorterThanFiveCharactersAreNoMessages) {
+  for (const char* carried : {"", "0", "01", "016", "016 ", "16 x"}) {
+    SCOPED_TRACE(carried);
+    WriteDataFile(DataPath("Errors.dat"), {StrideLine(carried)});
+    shell::ResetExamplePenalty();
+    shell::LogError(16, "  -1 bod", 1);
+    EXPECT_EQ(shell::PenaltyPoints, 0);
+    EXPECT_EQ(shell::ErrorCount, 0);
+  }
+  WriteDataFile(DataPath("Errors.dat"), {StrideLine("016 x")});
+  shell::LogError(16, "  -1 bod", 1);
+  ASSERT_EQ(shell::ErrorCount, 1);
+  EXPECT_EQ(shell::ErrorLog[1].Message, "  -1 bod");
+}
+
+// The table read at start-up keeps charging wrong steps while the file cannot be read, and the
+// pupil is told once, not at every step.
+TEST_F(PenaltyTest, ATableThatCannotBeReadLaterIsToldOnceAndStillCharges) {
+  std::vector<std::string> told;
+  platform::SetMessageBoxResponder([&told](const platform::MsgBoxRequest& request) {
+    told.push_back(request.text);
+    return platform::MsgResult::Ok;
+  });
+  ASSERT_TRUE(shell::LoadErrorsTable(DataPath("Errors.dat")));
+  const std::string bytes = ReadBytes(DataPath("Errors.dat"));
+  std::filesystem::remove(DataPath("Errors.dat"));
+  shell::LogError(16, "  -1 bod", 1);
+  shell::LogError(21, "  -2 body", 2);
+  EXPECT_EQ(shell::PenaltyPoints, 5);
+  ASSERT_EQ(shell::ErrorCount, 3);
+  EXPECT_EQ(shell::ErrorLog[1].Message, "Špatně zvolený bod.  -1 bod");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("Errors.dat"), std::string::npos);
+  // Readable again, then lost again: told again.
+  WriteBytes(DataPath("Errors.dat"), bytes);
+  shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(told.size(), 1u);
+  std::filesystem::remove(DataPath("Errors.dat"));
+  shell::LogError(16, "  -1 bod", 1);
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(shell::PenaltyPoints, 7);
+  platform::SetMessageBoxResponder(nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ TEST(PlayerNameTest, NameIsMadeSafeForTheResultFiles) {
       {"bad\xff"
        "byte",
        "bad?byte"},
-      {std::string(40, 'x'), std::string(35, 'x')},
+      {std::string(45, 'x'), std::string(40, 'x')},
+      {"\u00a0\u2003 \u3000Jan\u00a0Nov\u2009", "Jan Nov "},  // Unicode blanks are blanks
+      {"\u00a0\u00a0\u200b", ""},                             // so this name is empty
+      {"Pe\u0301t\u030Cr U\u030Ale", "Péťr Ůle"},             // accents composed, not "?"
+      {"x\u0301", "x?"},                                      // no such letter to compose
       {std::string(20, 'x') + std::string(20, '|') + "yz", std::string(20, 'x') + "yz"},
   };
   for (const Case& c : cases) {

@@ -2,9 +2,13 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -91,6 +95,14 @@ TEST_F(ResultsTableTest, InsertionOrder) {
        {"Jan", "Eva", ""}},
       {"the name plays no part", {"Zdeněk|30|0|1"}, {"Adam", "30", "0", "1"}, {"Zdeněk", "Adam"}},
       {"into an empty table", {}, {"Jan", "10", "0", "1"}, {"Jan"}},
+      {"a row with a mark out of range goes after the results",
+       {"Petr|40|10|-2147483649", "Eva|40|10|256", "Ota|10|40|5"},
+       {"Jan", "50", "0", "1"},
+       {"Jan", "Ota", "Petr", "Eva"}},
+      {"garbage and rows of other shapes go after the results, in their order",
+       {"garbage", "A|1|2|3|extra", "B|x|0|1", "C|-5|0|1", "D|1.5e3|0|1", "Ota|10|40|5"},
+       {"Jan", "50", "0", ""},
+       {"Ota", "Jan", "garbage", "A", "B", "C", "D"}},
       {"a name cannot add fields",
        {"Petr|40|10|1"},
        {"J|50|0|1\r\n", "40", "10", "1"},
@@ -160,6 +172,95 @@ TEST_F(ResultsTableTest, FullTableRefusesAnInsertion) {
   EXPECT_FALSE(table.Insert({"Jan", "50", "0", "1"}));
   EXPECT_EQ(table.Rows().size(), shell::kMaxResultRows);
   EXPECT_EQ(table.Rows()[0].Jmeno, "Petr");
+}
+
+// More rows than a sort keeps in order by chance: equal results keep their order of insertion.
+TEST_F(ResultsTableTest, EqualResultsKeepTheirOrderInALongTable) {
+  std::vector<std::string> file;
+  for (int i = 0; i < 200; ++i) {
+    file.push_back("Žák " + std::to_string(i) + "|" + std::to_string(i % 3 * 10) + "|0|" +
+                   std::to_string(i % 2 + 1));
+  }
+  ResultsTable table = LoadFile(file);
+  ASSERT_TRUE(table.Insert({"Jan", "20", "0", "1"}));
+  std::vector<int> previousOfKey(6, -1);
+  for (const ResultRow& row : table.Rows()) {
+    if (row.Jmeno == "Jan") continue;
+    const int number = std::stoi(row.Jmeno.substr(row.Jmeno.find(' ') + 1));
+    const int key = number % 3 * 2 + number % 2;
+    EXPECT_GT(number, previousOfKey[static_cast<std::size_t>(key)]) << row.Jmeno;
+    previousOfKey[static_cast<std::size_t>(key)] = number;
+  }
+  // Jan follows every earlier result equal to his.
+  const auto& rows = table.Rows();
+  const auto jan =
+      std::find_if(rows.begin(), rows.end(), [](const ResultRow& r) { return r.Jmeno == "Jan"; });
+  ASSERT_NE(jan, rows.end());
+  EXPECT_EQ((jan - 1)->Jmeno, "Žák 194");
+  EXPECT_EQ((jan + 1)->Jmeno, "Žák 4");
+}
+
+// What a teacher's file held comes back byte for byte, whatever the row.
+TEST_F(ResultsTableTest, SavingKeepsTheBytesOfEveryStoredLine) {
+  const std::string stored =
+      "Petr\x81\x98|40|10|1\r\n"
+      "garbage \x83\x88\x90 \xff\r\n"
+      "A|1|2|3|extra|more\r\n"
+      "\r\n"
+      "|||\r\n";
+  WriteBytes(path_, stored);
+  ResultsTable table;
+  ASSERT_TRUE(table.Record({"Jan", "50", "0", "1"}, path_));
+  EXPECT_EQ(ReadBytes(path_), "Jan|50|0|1\r\n" + stored);
+}
+
+TEST_F(ResultsTableTest, RecordingRemovesWhatInterruptedSavesLeft) {
+  WriteDataFile(path_, {"Petr|40|10|1"});
+  WriteBytes(path_ + ".~Ab3xY9", "Petr|40|10|1\r\nJ");
+  WriteBytes(root_ + "08.res.~Ab3xY9", "other table");
+  ResultsTable table;
+  ASSERT_TRUE(table.Record({"Jan", "50", "0", "1"}, path_));
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".~Ab3xY9"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "08.res.~Ab3xY9"));
+  EXPECT_EQ(table.Rows().size(), 2u);
+}
+
+// Pupils sharing one data folder finish together: each process records its row at the same
+// moment, and the table ends with every row.
+TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
+  WriteDataFile(path_, {"Petr|40|10|1"});
+  constexpr int kPupils = 12;
+  constexpr int kSeriesEach = 5;
+  std::vector<pid_t> children;
+  for (int pupil = 0; pupil < kPupils; ++pupil) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool stored = true;
+      for (int series = 0; series < kSeriesEach; ++series) {
+        ResultsTable table;
+        table.LoadResults(path_);  // the screen's own reading, before the lock
+        stored =
+            table.Record({"Žák " + std::to_string(pupil * kSeriesEach + series), "30", "20", "3"},
+                         path_) &&
+            stored;
+      }
+      ::_exit(stored ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ResultsTable table;
+  ASSERT_TRUE(table.LoadResults(path_));
+  std::vector<std::string> names = Names(table);
+  EXPECT_EQ(names.size(), 1u + kPupils * kSeriesEach);
+  std::sort(names.begin(), names.end());
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
+  EXPECT_TRUE(platform::LeftoverTemporaries(path_).empty());
 }
 
 }  // namespace

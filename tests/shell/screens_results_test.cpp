@@ -126,5 +126,20 @@ TEST_F(ResultsScreenTest, WrongStepsListFollowsTheCurrentScreen) {
   list.Unload();
 }
 
+// A name of 40 characters is stored whole; the screen shows its start, cut at the column's end,
+// where a centred one would lose both ends.
+TEST_F(ResultsScreenTest, ALongNameIsCutOnScreenNotInTheFile) {
+  const std::string name = "Maximilián Přemysl Hohenzollern-Šternber";  // 40 characters
+  WriteDataFile(install_.DataFile("07.res"), {"Jan|30|20|2"});
+  shell::TabulkaForm& table = platform::App().FormOf<shell::TabulkaForm>();
+  ASSERT_TRUE(table.VlozNovyZaznam(name, "40", "10", "1"));
+  EXPECT_EQ(table.LJmeno[1].Caption(), name);
+  EXPECT_EQ(table.LJmeno[1].Align, platform::Alignment::Left);
+  EXPECT_EQ(table.LJmeno[2].Align, platform::Alignment::Center);
+  const auto lines = platform::ReadTextLines(install_.DataFile("07.res"));
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->front(), name + "|40|10|1");
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -142,6 +142,28 @@ TEST_F(SetupTest, ContinueWithoutARegisteredScreenStaysOnSetup) {
   EXPECT_EQ(messages_[0].text, "Tento typ úlohy zatím v programu není.");
 }
 
+// A task file with nothing the screen can play: the pupil is told, and no series starts.
+TEST_F(SetupTest, ContinueWithNoPlayableTaskTellsThePupilAndStays) {
+  static std::string askedPath;
+  shell::RegisterExerciseScreen(
+      1, 3, []() -> platform::Form& { return App().FormOf<DummyExercise>(); },
+      [](const std::string& path, int) {
+        askedPath = path;
+        return 0;
+      });
+  shell::SetupForm& setup = OpenSetup();  // type 2
+  driver_.Click(setup.ICislo[1]);
+  driver_.Type("Eva");
+  driver_.Click(setup.picPokracuj);
+  EXPECT_EQ(askedPath, shell::DataDir + "02.dat");
+  EXPECT_EQ(App().FindForm<DummyExercise>(), nullptr);
+  EXPECT_TRUE(setup.Visible());
+  EXPECT_EQ(shell::CurrentForm, &setup);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, shell::NoPlayableTaskMessage(2));
+  EXPECT_NE(messages_[0].text.find("02.dat"), std::string::npos);
+}
+
 TEST_F(SetupTest, BackToTheMenuStartsTheNextVisitAfresh) {
   shell::SetupForm& first = OpenSetup();
   driver_.Click(first.ICislo[2]);
@@ -188,6 +210,34 @@ TEST_F(SetupTest, HoverSoundsOncePerEntry) {
   EXPECT_EQ(setup.ICislo[2].Picture(), Shown("Bitmap\\Setup\\2_0.bmp"));
   driver_.MoveTo(setup.Image1);
   EXPECT_EQ(platform::SoundsRequested() - start, 2);
+}
+
+// The chosen number stays lit while the pointer passes over the others and leaves them.
+TEST_F(SetupTest, HoverKeepsTheChosenNumberLit) {
+  shell::SetupForm& setup = OpenSetup();
+  driver_.Click(setup.ICislo[3]);
+  auto picture = [&setup](int k, bool lit) {
+    return Shown("Bitmap\\Setup\\" + std::to_string(k) + (lit ? "_1.bmp" : "_0.bmp"));
+  };
+  const struct {
+    const char* where;
+    int number;  // 0: the background
+    int lit;     // the number lit besides the chosen 3
+  } moves[] = {{"over 2", 2, 2}, {"over the chosen 3", 3, 0},
+               {"over 5", 5, 5}, {"background", 0, 0},
+               {"over 1", 1, 1}, {"background again", 0, 0}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.where);
+    if (move.number > 0) {
+      driver_.MoveTo(setup.ICislo[move.number]);
+    } else {
+      driver_.MoveTo(320, 200);
+    }
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(setup.ICislo[k].Picture(), picture(k, k == 3 || k == move.lit)) << k;
+    }
+  }
+  EXPECT_EQ(setup.ISipka.Picture(), Shown("Bitmap\\Setup\\butt_3.bmp"));
 }
 
 }  // namespace

@@ -63,9 +63,10 @@ TEST_F(ScreensTest, TitleGivesWayToTheMenuAfterTenSeconds) {
   menu.OnActivate = [&menuShownAt] { menuShownAt = platform::TickCount(); };
   driver_.Advance(500);
   EXPECT_TRUE(intro->Visible());
-  driver_.Advance(shell::kTitleDurationMs);
-  // The title was loaded 100 ms after the start; the menu follows 20 ms after its end.
-  EXPECT_EQ(menuShownAt, 100 + shell::kTitleDurationMs + 20);
+  driver_.Advance(10000);
+  // The title stays ten seconds, not what a constant of the code says: loaded 100 ms after the
+  // start, the menu follows 20 ms after its end.
+  EXPECT_EQ(menuShownAt, 100 + 10000 + 20);
   EXPECT_TRUE(menu.Visible());
   EXPECT_EQ(shell::CurrentForm, &menu);
   EXPECT_EQ(App().FindForm<shell::IntroForm>(), nullptr);

@@ -7,6 +7,10 @@
 
 namespace test_support {
 
+std::string ShippedDataFile(const std::string& name) {
+  return std::string(RYSENKA_TEST_DATA_DIR) + "/" + name;
+}
+
 Installation::Installation() {
   for (const std::string& folder : {windows_, media_, data_}) {
     std::filesystem::create_directory(folder);

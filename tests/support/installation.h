@@ -13,6 +13,9 @@ namespace test_support {
 inline const std::vector<std::string> kShippedMarks = {"0|30|5", "30|50|4", "50|75|3", "75|90|2",
                                                        "90|100|1"};
 
+// The path of a file of the data set the build ships.
+std::string ShippedDataFile(const std::string& name);
+
 class Installation {
  public:
   Installation();

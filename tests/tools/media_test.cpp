@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/image_file.h"
+#include "platform/wav_check.h"
 #include "platform/media_path.h"
 #include "tools/datafile/datafile.h"
 #include "tools/media_manifest/media_manifest.h"
@@ -65,6 +66,7 @@ TEST(Media, SoundsAreShortPcmWaves) {
     std::uint32_t data_size = Little(bytes, 40, 4);
     EXPECT_EQ(data_size + 44, bytes.size()) << file.path;
     EXPECT_LT(static_cast<double>(data_size) / byte_rate, 0.25) << file.path;
+    EXPECT_TRUE(platform::IsShortWav(bytes)) << file.path << " would not be played";
   }
 }
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "quadrilaterals/parallelogram/task_rules.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/shipped_data.h"
 #include "tests/tools/task_rules.h"
+#include "workspace/task_file_reader.h"
 
 namespace {
 
-using tools_test::Fields;
-using tools_test::Problems;
+using Fields = workspace::TaskFields;
+using Problems = workspace::TaskProblems;
 using tools_test::SplitFields;
 
 std::vector<Fields> ReadTaskFile(int type) {
@@ -20,12 +24,7 @@ std::vector<Fields> ReadTaskFile(int type) {
 }
 
 Problems CheckLine(int type, const std::vector<Fields>& file, int line_number) {
-  const Fields& fields = file[static_cast<std::size_t>(line_number - 1)];
-  if (type <= 3) return tools_test::CheckTriangle1Line(type, fields);
-  if (type <= 8) return tools_test::CheckTriangle2Line(type, fields);
-  if (type == 10) return tools_test::CheckParallelogramLine(file, line_number);
-  if (type <= 11) return tools_test::CheckQuadrilateralLine(type, fields);
-  return tools_test::CheckCircleLine(type, fields);
+  return tools_test::CheckTaskLine(type, file, line_number);
 }
 
 std::string Joined(const Problems& problems) {
@@ -89,6 +88,36 @@ TEST(TaskFiles, RulesCatchBrokenLines) {
   }
 }
 
+// What the reader makes of a damaged file: nothing to play, so the setup screen refuses to start.
+TEST(TaskFiles, ADamagedFileHoldsNoPlayableTask) {
+  test_support::TempDir dir;
+  for (int type = 1; type <= 20; ++type) {
+    const std::string path = dir / tools_test::TwoDigits(type) + ".dat";
+    const std::string first = tools_test::ReadShipped(tools_test::TwoDigits(type) + ".dat")[0];
+    const std::string otherType = tools_test::ReadShipped(type == 1 ? "02.dat" : "01.dat")[0];
+    const std::vector<std::pair<std::string, std::vector<std::string>>> damaged = {
+        {"empty file", {}},
+        {"garbage", {test_support::StrideLine("ahoj svete"), "\x01\x02\xff"}},
+        {"truncated line", {test_support::StrideLine(first.substr(0, first.size() / 2))}},
+        {"code only", {test_support::StrideLine(first.substr(0, first.find('#')))}},
+        {"line of another type", {test_support::StrideLine(otherType)}},
+    };
+    for (const auto& [what, lines] : damaged) {
+      test_support::WriteDataFile(path, lines);
+      EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::CheckTaskLine), 0)
+          << "type " << type << ": " << what;
+    }
+    // One good line among them is played alone.
+    test_support::WriteDataFile(
+        path, {test_support::StrideLine("garbage"), test_support::StrideLine(first)});
+    EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::CheckTaskLine),
+              type == 10 ? 0 : 1)
+        << "type " << type;
+    EXPECT_EQ(workspace::CountPlayableTasks(dir / "missing.dat", type, tools_test::CheckTaskLine),
+              0);
+  }
+}
+
 TEST(TaskFiles, ParallelogramRulesCatchBrokenLines) {
   std::vector<Fields> file = ReadTaskFile(10);
   ASSERT_EQ(file.size(), 60u);
@@ -102,11 +131,11 @@ TEST(TaskFiles, ParallelogramRulesCatchBrokenLines) {
   for (const auto& [line, carried] : breaks) {
     std::vector<Fields> broken = file;
     broken[static_cast<std::size_t>(line - 1)] = SplitFields(carried);
-    EXPECT_FALSE(tools_test::CheckParallelogramLine(broken, line).empty()) << carried;
+    EXPECT_FALSE(parallelogram::CheckParallelogramLine(broken, line).empty()) << carried;
   }
   std::vector<Fields> moved = file;
   std::swap(moved[0], moved[24]);
-  EXPECT_FALSE(tools_test::CheckParallelogramLine(moved, 25).empty()) << "code 01 on line 25";
+  EXPECT_FALSE(parallelogram::CheckParallelogramLine(moved, 25).empty()) << "code 01 on line 25";
 }
 
 }  // namespace

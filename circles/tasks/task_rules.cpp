@@ -1,26 +1,48 @@
-// Task lines of the circle and tangent screen: fields 8 + 2j name and 9 + 2j kind of step j.
-#include "tests/tools/rule_helpers.h"
+#include "circles/tasks/task_rules.h"
 
-namespace tools_test {
+#include <map>
+
+namespace circles {
+
+using workspace::ExpectField;
+using workspace::ExpectFieldCount;
+using workspace::OneOf;
+using workspace::Padded;
+using workspace::TaskFields;
+using workspace::TaskProblems;
+using workspace::UnitOf;
 
 namespace {
 
-std::string& StepName(Fields& f, std::size_t j) {
+std::string& StepName(TaskFields& f, std::size_t j) {
   return f[7 + 2 * j];
 }
-std::string& StepKind(Fields& f, std::size_t j) {
+std::string& StepKind(TaskFields& f, std::size_t j) {
   return f[8 + 2 * j];
+}
+
+// The construction of each code has a fixed number of steps, codes "01" to "09".
+constexpr std::size_t kStepsOfCode[] = {0, 5, 5, 6, 4, 4, 5, 4, 3, 7};
+
+std::size_t StepsOf(const std::string& code) {
+  for (std::size_t n = 1; n < std::size(kStepsOfCode); ++n) {
+    if (code == "0" + std::to_string(n)) return kStepsOfCode[n];
+  }
+  return 0;
 }
 
 }  // namespace
 
-Problems CheckCircleLine(int type, const Fields& fields) {
-  Problems problems;
+TaskProblems CheckCircleLine(int type, const TaskFields& fields) {
+  TaskProblems problems;
   ExpectFieldCount(problems, fields, 23);
-  Fields f = Padded(fields, 23);
-  if (!OneOf(f[0], TaskCodesOfType(type))) problems.push_back("code " + f[0] + " not of type");
+  TaskFields f = Padded(fields, 23);
+  if (f[0] != CircleTaskCode(type)) problems.push_back("code " + f[0] + " not of type");
   for (std::size_t i = 1; i <= 6; ++i) ExpectField(problems, f, i, "");
   for (std::size_t j = 0; j < 8; ++j) {
+    if (!StepKind(f, j).empty() != (j < StepsOf(f[0]))) {
+      problems.push_back("step " + std::to_string(j + 1) + " does not fit the construction");
+    }
     if (StepName(f, j).empty() != StepKind(f, j).empty()) {
       problems.push_back("step " + std::to_string(j + 1) + " has a name or a kind alone");
     }
@@ -57,4 +79,16 @@ Problems CheckCircleLine(int type, const Fields& fields) {
   return problems;
 }
 
-}  // namespace tools_test
+std::string CircleTaskCode(int type) {
+  static const std::map<int, std::string> kCodeOfType = {{12, "04"}, {13, "05"}, {14, "07"},
+                                                         {15, "08"}, {16, "06"}, {17, "09"},
+                                                         {18, "01"}, {19, "02"}, {20, "03"}};
+  const auto code = kCodeOfType.find(type);
+  return code == kCodeOfType.end() ? std::string() : code->second;
+}
+
+TaskProblems CheckCircleTaskLine(int type, const workspace::TaskLines& file, int lineNumber) {
+  return CheckCircleLine(type, file[static_cast<std::size_t>(lineNumber - 1)]);
+}
+
+}  // namespace circles

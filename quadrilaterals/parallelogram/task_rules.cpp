@@ -1,11 +1,20 @@
-// Task lines of the parallelogram ABCD with centre S.
+#include "quadrilaterals/parallelogram/task_rules.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "tests/tools/rule_helpers.h"
+namespace parallelogram {
 
-namespace tools_test {
+using workspace::ExpectField;
+using workspace::ExpectFieldCount;
+using workspace::OneOf;
+using workspace::Padded;
+using workspace::TaskFields;
+using workspace::TaskLines;
+using workspace::TaskProblems;
+using workspace::TwoDigitCode;
+using workspace::UnitOf;
 
 namespace {
 
@@ -21,7 +30,7 @@ std::string Canonical(const std::string& name) {
   return same == kSame.end() ? name : same->second;
 }
 
-std::set<std::string> CanonicalSet(const Fields& f) {
+std::set<std::string> CanonicalSet(const TaskFields& f) {
   return {Canonical(f[2]), Canonical(f[3]), Canonical(f[4])};
 }
 
@@ -37,7 +46,7 @@ const std::map<std::string, TriangleElements> kTriangles = {
     {"ABS", {{"a", "e", "f"}, {"e", "f", "epsi"}}}, {"BCS", {{"b", "e", "f"}, {"e", "f", "omeg"}}},
     {"CDS", {{"a", "e", "f"}, {"e", "f", "epsi"}}}, {"DAS", {{"b", "e", "f"}, {"e", "f", "omeg"}}}};
 
-bool CanBuild(const std::string& triangle, const Fields& f) {
+bool CanBuild(const std::string& triangle, const TaskFields& f) {
   const TriangleElements& elements = kTriangles.at(triangle);
   std::set<std::string> given = CanonicalSet(f);
   return given == elements.sss || given == elements.sus;
@@ -50,11 +59,11 @@ char Opposite(char vertex) {
 
 // The six expected steps (kind, name): the centre, the ray from a vertex through it and that
 // vertex's image; a centre triangle XYS needs this for X and for Y.
-Fields ExpectedSteps(const std::string& triangle) {
+TaskFields ExpectedSteps(const std::string& triangle) {
   if (triangle[2] == 'S') {
-    Fields steps;
+    TaskFields steps;
     for (char v : {triangle[0], triangle[1]}) {
-      Fields part = {
+      TaskFields part = {
           "bod", "S", "poloprimka", std::string(1, v) + "S", "bod", std::string(1, Opposite(v))};
       steps.insert(steps.end(), part.begin(), part.end());
     }
@@ -70,10 +79,9 @@ Fields ExpectedSteps(const std::string& triangle) {
 
 // The search of the starting-triangle choice: lines 1-24 must match the given names exactly,
 // lines 25-60 may name the opposite angle instead.
-bool FindsLine(const std::vector<Fields>& file, const Fields& current,
-               const std::string& triangle) {
+bool FindsLine(const TaskLines& file, const TaskFields& current, const std::string& triangle) {
   for (std::size_t i = 0; i < file.size() && i < 60; ++i) {
-    Fields candidate = Padded(file[i], 21);
+    TaskFields candidate = Padded(file[i], 21);
     if (candidate[1] != triangle || candidate[2] != current[2] || candidate[3] != current[3]) {
       continue;
     }
@@ -105,14 +113,14 @@ const std::map<int, std::set<std::string>> kGivenOfCode = [] {
 
 }  // namespace
 
-Problems CheckParallelogramLine(const std::vector<Fields>& file, int line_number) {
-  Problems problems;
-  const Fields& fields = file[static_cast<std::size_t>(line_number - 1)];
+TaskProblems CheckParallelogramLine(const TaskLines& file, int lineNumber) {
+  TaskProblems problems;
+  const TaskFields& fields = file[static_cast<std::size_t>(lineNumber - 1)];
   ExpectFieldCount(problems, fields, 21);
-  Fields f = Padded(fields, 21);
+  TaskFields f = Padded(fields, 21);
   // The choice searches fixed line ranges, so code n lies on line n.
-  ExpectField(problems, f, 0, TwoDigitCode(line_number));
-  const int code = line_number;
+  ExpectField(problems, f, 0, TwoDigitCode(lineNumber));
+  const int code = lineNumber;
   if (!kGivenOfCode.contains(code)) {
     problems.push_back("line beyond the 60 the search reaches");
     return problems;
@@ -140,7 +148,7 @@ Problems CheckParallelogramLine(const std::vector<Fields>& file, int line_number
     return problems;
   }
   if (!CanBuild(triangle, f)) problems.push_back(triangle + " cannot be built from the givens");
-  Fields steps = ExpectedSteps(triangle);
+  TaskFields steps = ExpectedSteps(triangle);
   for (std::size_t j = 0; j < 6; ++j) {
     ExpectField(problems, f, 9 + 2 * j, steps[2 * j]);
     ExpectField(problems, f, 10 + 2 * j, steps[2 * j + 1]);
@@ -155,4 +163,8 @@ Problems CheckParallelogramLine(const std::vector<Fields>& file, int line_number
   return problems;
 }
 
-}  // namespace tools_test
+TaskProblems CheckParallelogramTaskLine(int, const TaskLines& file, int lineNumber) {
+  return CheckParallelogramLine(file, lineNumber);
+}
+
+}  // namespace parallelogram

@@ -1,12 +1,24 @@
 #pragma once
-// Small helpers the task-line rules share.
+// What each exercise screen asks of a line of its task file before it plays it: the line's fields
+// and the small checks the screens' rules share.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "tests/tools/task_rules.h"
+namespace workspace {
 
-namespace tools_test {
+using TaskFields = std::vector<std::string>;  // index 0 is field 1
+using TaskLines = std::vector<TaskFields>;
+// What keeps a line from being played; empty when the line is fine.
+using TaskProblems = std::vector<std::string>;
+
+// The problems of line lineNumber (counted from 1) of a task file of the exercise type. The whole
+// file is passed because a screen may look up other lines of it.
+using TaskLineRule = TaskProblems (*)(int exerciseType, const TaskLines& file, int lineNumber);
+
+// A carried text split at every "#".
+TaskFields SplitTaskLine(std::string_view carried);
 
 inline bool IsAngleName(const std::string& name) {
   static const std::vector<std::string> kAngles = {"alfa", "beta", "gama", "delta",
@@ -24,7 +36,7 @@ inline bool OneOf(const std::string& value, const std::vector<std::string>& allo
 }
 
 // Records a problem unless the field holds the expected text.
-inline void ExpectField(Problems& problems, const Fields& fields, std::size_t index,
+inline void ExpectField(TaskProblems& problems, const TaskFields& fields, std::size_t index,
                         const std::string& expected) {
   if (fields[index] != expected) {
     problems.push_back("field " + std::to_string(index + 1) + " is \"" + fields[index] +
@@ -32,15 +44,16 @@ inline void ExpectField(Problems& problems, const Fields& fields, std::size_t in
   }
 }
 
-inline void ExpectFieldCount(Problems& problems, const Fields& fields, std::size_t count) {
+// A field past the ones the screen reads means the line was written for another screen.
+inline void ExpectFieldCount(TaskProblems& problems, const TaskFields& fields, std::size_t count) {
   if (fields.size() > count) {
     problems.push_back(std::to_string(fields.size()) + " fields, the screen reads " +
                        std::to_string(count));
   }
 }
 
-// The fields padded with empty ones up to count, as the readers leave missing fields.
-inline Fields Padded(Fields fields, std::size_t count) {
+// The fields padded with empty ones up to count, as the reader leaves missing fields.
+inline TaskFields Padded(TaskFields fields, std::size_t count) {
   if (fields.size() < count) fields.resize(count);
   return fields;
 }
@@ -49,4 +62,4 @@ inline std::string TwoDigitCode(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-}  // namespace tools_test
+}  // namespace workspace

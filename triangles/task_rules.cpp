@@ -1,9 +1,17 @@
-// Task lines of the two triangle screens.
+#include "triangles/task_rules.h"
+
 #include <map>
 
-#include "tests/tools/rule_helpers.h"
+namespace triangles {
 
-namespace tools_test {
+using workspace::ExpectField;
+using workspace::ExpectFieldCount;
+using workspace::IsAngleName;
+using workspace::OneOf;
+using workspace::Padded;
+using workspace::TaskFields;
+using workspace::TaskProblems;
+using workspace::UnitOf;
 
 namespace {
 
@@ -16,22 +24,22 @@ bool IsSide(const std::string& name) {
   return name == "a" || name == "b" || name == "c";
 }
 
-void ExpectUnits(Problems& problems, const Fields& f) {
+void ExpectUnits(TaskProblems& problems, const TaskFields& f) {
   for (std::size_t i = 2; i <= 4; ++i) ExpectField(problems, f, i + 3, UnitOf(f[i]));
 }
 
 }  // namespace
 
-Problems CheckTriangle1Line(int type, const Fields& fields) {
-  Problems problems;
+TaskProblems CheckTriangle1Line(int type, const TaskFields& fields) {
+  TaskProblems problems;
   ExpectFieldCount(problems, fields, 11);
-  Fields f = Padded(fields, 11);
+  TaskFields f = Padded(fields, 11);
   // The code fixes which given elements are angles (slot 1 alfa, 2 beta, 3 gama).
   static const std::map<std::string, std::vector<bool>> kAnglesOfCode = {
       {"1", {false, false, false}}, {"2", {true, false, false}}, {"3", {false, true, false}},
       {"4", {false, false, true}},  {"5", {false, true, true}},  {"6", {true, false, true}},
       {"7", {true, true, false}}};
-  if (!OneOf(f[0], TaskCodesOfType(type))) problems.push_back("code " + f[0] + " not of type");
+  if (!OneOf(f[0], TriangleTaskCodes(type))) problems.push_back("code " + f[0] + " not of type");
   ExpectField(problems, f, 1, "");
   auto angles = kAnglesOfCode.find(f[0]);
   if (angles == kAnglesOfCode.end()) return problems;
@@ -54,11 +62,11 @@ Problems CheckTriangle1Line(int type, const Fields& fields) {
   return problems;
 }
 
-Problems CheckTriangle2Line(int type, const Fields& fields) {
-  Problems problems;
+TaskProblems CheckTriangle2Line(int type, const TaskFields& fields) {
+  TaskProblems problems;
   ExpectFieldCount(problems, fields, 14);
-  Fields f = Padded(fields, 14);
-  if (!OneOf(f[0], TaskCodesOfType(type))) problems.push_back("code " + f[0] + " not of type");
+  TaskFields f = Padded(fields, 14);
+  if (!OneOf(f[0], TriangleTaskCodes(type))) problems.push_back("code " + f[0] + " not of type");
   ExpectField(problems, f, 1, "");
   ExpectField(problems, f, 8, "usecka");
   ExpectField(problems, f, 9, "");
@@ -115,33 +123,24 @@ Problems CheckTriangle2Line(int type, const Fields& fields) {
   return problems;
 }
 
-bool IsUndeterminedTrapezoidCode(const std::string& code) {
-  return code == "07" || code == "15" || code == "23" || code == "31";
-}
-
-std::vector<std::string> TaskCodesOfType(int type) {
-  static const std::map<int, std::pair<int, int>> kTriangle2Codes = {
+std::vector<std::string> TriangleTaskCodes(int type) {
+  static const std::map<int, std::pair<int, int>> kSecondScreenCodes = {
       {4, {1, 6}}, {5, {7, 12}}, {6, {13, 18}}, {7, {19, 24}}, {8, {25, 27}}};
-  static const std::map<int, std::string> kCircleCodes = {{12, "04"}, {13, "05"}, {14, "07"},
-                                                          {15, "08"}, {16, "06"}, {17, "09"},
-                                                          {18, "01"}, {19, "02"}, {20, "03"}};
   std::vector<std::string> codes;
-  auto range = [&codes](int first, int last) {
-    for (int code = first; code <= last; ++code) codes.push_back(TwoDigitCode(code));
-  };
   if (type == 1) codes = {"1"};
   if (type == 2) codes = {"2", "3", "4"};
   if (type == 3) codes = {"5", "6", "7"};
-  if (kTriangle2Codes.contains(type))
-    range(kTriangle2Codes.at(type).first, kTriangle2Codes.at(type).second);
-  if (type == 9 || type == 11) range(1, 32);
-  // Trapezoid codes whose parallel runs through the vertex of the given angle leave the fourth
-  // vertex undetermined; the task file does not offer them.
-  if (type == 11)
-    std::erase_if(codes, [](const std::string& c) { return IsUndeterminedTrapezoidCode(c); });
-  if (type == 10) range(1, 60);
-  if (kCircleCodes.contains(type)) codes = {kCircleCodes.at(type)};
+  if (const auto range = kSecondScreenCodes.find(type); range != kSecondScreenCodes.end()) {
+    for (int code = range->second.first; code <= range->second.second; ++code) {
+      codes.push_back(workspace::TwoDigitCode(code));
+    }
+  }
   return codes;
 }
 
-}  // namespace tools_test
+TaskProblems CheckTriangleTaskLine(int type, const workspace::TaskLines& file, int lineNumber) {
+  const TaskFields& fields = file[static_cast<std::size_t>(lineNumber - 1)];
+  return type <= 3 ? CheckTriangle1Line(type, fields) : CheckTriangle2Line(type, fields);
+}
+
+}  // namespace triangles

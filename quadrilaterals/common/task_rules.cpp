@@ -1,9 +1,16 @@
-// Task lines of the general quadrilateral and the trapezoid (vertices A, B, C, D in order).
+#include "quadrilaterals/common/task_rules.h"
+
 #include <map>
 
-#include "tests/tools/rule_helpers.h"
+namespace quadrilaterals {
 
-namespace tools_test {
+using workspace::ExpectField;
+using workspace::ExpectFieldCount;
+using workspace::OneOf;
+using workspace::Padded;
+using workspace::TaskFields;
+using workspace::TaskProblems;
+using workspace::UnitOf;
 
 namespace {
 
@@ -35,7 +42,7 @@ bool Joins(const std::string& ends, char p, char q) {
 // The locus through which the missing vertex is found from one further given element: a circle
 // about a vertex of the triangle at the given distance, or a ray at the given angle measured from
 // a side of the starting triangle.
-void CheckLocus(Problems& problems, const std::string& triangle, const Fields& f,
+void CheckLocus(TaskProblems& problems, const std::string& triangle, const TaskFields& f,
                 std::size_t first) {
   const std::string &name = f[first], &kind = f[first + 2], &choice = f[first + 3];
   const char missing = MissingVertex(triangle);
@@ -63,11 +70,11 @@ void CheckLocus(Problems& problems, const std::string& triangle, const Fields& f
 
 }  // namespace
 
-Problems CheckQuadrilateralLine(int type, const Fields& fields) {
-  Problems problems;
+TaskProblems CheckQuadrilateralLine(int type, const TaskFields& fields) {
+  TaskProblems problems;
   ExpectFieldCount(problems, fields, 17);
-  Fields f = Padded(fields, 17);
-  int code = OneOf(f[0], TaskCodesOfType(type)) ? std::stoi(f[0]) : 0;
+  TaskFields f = Padded(fields, 17);
+  int code = OneOf(f[0], QuadrilateralTaskCodes(type)) ? std::stoi(f[0]) : 0;
   if (code == 0) {
     problems.push_back("code " + f[0] + " not of type");
     return problems;
@@ -111,4 +118,23 @@ Problems CheckQuadrilateralLine(int type, const Fields& fields) {
   return problems;
 }
 
-}  // namespace tools_test
+bool IsUndeterminedTrapezoidCode(const std::string& code) {
+  return code == "07" || code == "15" || code == "23" || code == "31";
+}
+
+std::vector<std::string> QuadrilateralTaskCodes(int type) {
+  std::vector<std::string> codes;
+  if (type != 9 && type != 11) return codes;
+  for (int code = 1; code <= 32; ++code) codes.push_back(workspace::TwoDigitCode(code));
+  // Trapezoid codes whose parallel runs through the vertex of the given angle leave the fourth
+  // vertex undetermined.
+  if (type == 11) std::erase_if(codes, IsUndeterminedTrapezoidCode);
+  return codes;
+}
+
+TaskProblems CheckQuadrilateralTaskLine(int type, const workspace::TaskLines& file,
+                                        int lineNumber) {
+  return CheckQuadrilateralLine(type, file[static_cast<std::size_t>(lineNumber - 1)]);
+}
+
+}  // namespace quadrilaterals
