@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Footprint of the program on a virtual X screen (Xvfb), as a pupil starts it.
 
-  bench/footprint.py [--build DIR] [--size 1024x768] [--screenshot OUT.png]
+  bench/footprint.py [--build DIR] [--size 1024x768] [--screenshot OUT.png] [--starts N]
 
 Starts the program from the build folder with the shipped data and media, and reports: start to
 the title picture on the screen, CPU on the title screen over its ten seconds, and on the menu
 afterwards: idle CPU, CPU per pointer move that changes a button's face (xdotool), threads and
 resident memory (now and peak). Extra environment (for example
-SDL_FRAMEBUFFER_ACCELERATION=1) is passed on to the program. Needs Xvfb.
+SDL_FRAMEBUFFER_ACCELERATION=1) is passed on to the program. With --starts N it only starts the
+program N times and reports the fastest, the median and the slowest start to the title picture.
+Needs Xvfb.
 """
 import argparse
 import os
@@ -76,11 +78,23 @@ def screen_point(x, y, size):
     return (width - w) // 2 + int((x + 0.5) * scale), (height - h) // 2 + int((y + 0.5) * scale)
 
 
+def start_program(build, env, screen_file):
+    """Starts the program; returns it and the seconds until its first picture was on the screen."""
+    start = time.monotonic()
+    program = subprocess.Popen([os.path.join(build, "app", "rysenka")], env=env)
+    while read_screen(screen_file)[3].strip(b"\0") == b"":
+        if time.monotonic() - start > 10 or program.poll() is not None:
+            sys.exit("no picture within 10 s")
+        time.sleep(0.002)
+    return program, time.monotonic() - start
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--screenshot", help="the menu screen as a PNG")
+    parser.add_argument("--starts", type=int, help="only time this many starts")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     work = tempfile.mkdtemp(prefix="rysenka-footprint-")
@@ -99,13 +113,22 @@ def main():
         screen_file = os.path.join(work, "Xvfb_screen0")
         env = dict(os.environ, DISPLAY=":" + display, WINDIR=work)
 
-        start = time.monotonic()
-        program = subprocess.Popen([os.path.join(build, "app", "rysenka")], env=env)
-        while read_screen(screen_file)[3].strip(b"\0") == b"":
-            if time.monotonic() - start > 10 or program.poll() is not None:
-                sys.exit("no picture within 10 s")
-            time.sleep(0.002)
-        shown = time.monotonic() - start
+        if args.starts:
+            times = []
+            for _ in range(args.starts):
+                program, shown = start_program(build, env, screen_file)
+                times.append(shown * 1000)
+                program.kill()
+                program.wait()
+                program = None
+                while read_screen(screen_file)[3].strip(b"\0") != b"":
+                    time.sleep(0.01)  # the window has gone
+            times.sort()
+            print(f"start to title picture over {len(times)} starts: fastest {times[0]:.0f} ms, "
+                  f"median {times[len(times) // 2]:.0f} ms, slowest {times[-1]:.0f} ms")
+            return
+
+        program, shown = start_program(build, env, screen_file)
         print(f"start to title picture: {shown * 1000:.0f} ms")
         print(f"threads on the title: {status(program.pid, 'Threads')}")
 

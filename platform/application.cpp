@@ -38,6 +38,10 @@ void Application::Start(RunMode mode, const std::string& title) {
   if (mode_ == RunMode::Window) {
     // Ctrl+C and kill end the program at once instead of asking the quit question.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a session bus SDL's start asks D-Bus to launch one, which forks and waits for a
+    // helper before the window exists. The program uses no session bus: typed letters come from
+    // the X keyboard, and an input method has its own address.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     auto display = std::make_unique<Display>();
     std::string error;
     if (display->Open(title, error)) {
