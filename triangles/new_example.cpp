@@ -43,20 +43,26 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
     if (wanted.Caption) label.SetCaption(*wanted.Caption);
     if (wanted.Shown) label.SetVisible(*wanted.Shown);
   }
-  // Each label of a row follows its left neighbour with the shape's gap.
-  static constexpr std::array<std::pair<int, int>, 4> kFollows = {{{1, 0}, {2, 1}, {3, 2}, {5, 4}}};
-  for (std::size_t g = 0; g < kFollows.size(); ++g) {
-    const auto [label, neighbour] = kFollows[g];
-    lblZadani[label].Left =
-        lblZadani[neighbour].Left + lblZadani[neighbour].Width + statement->Gaps[g];
-  }
-  // Subscripts stand right after the letter of their height or median.
-  for (const auto& [subscript, letter] : {std::pair{7, 2}, std::pair{8, 4}}) {
-    if (!lblZadani.Has(subscript) || !lblZadani[subscript].Visible()) continue;
+  // Each label of a row follows its left neighbour with the shape's gap; a value follows the
+  // subscript of its height or median, which stands right after the letter in a smaller font.
+  const auto follow = [&](int label, int neighbour, int gap) {
+    lblZadani[label].Left = lblZadani[neighbour].Left + lblZadani[neighbour].Width + gap;
+  };
+  const auto subscriptOf = [&](int subscript, int letter) {
+    if (!lblZadani.Has(subscript) || !lblZadani[subscript].Visible()) return letter;
+    platform::Label& small = lblZadani[subscript];
+    platform::Font font = small.TextFont();
+    font.Size = lblZadani[letter].TextFont().Size * kSubscriptScale;
+    small.SetFont(font);
     if (const auto offset = SubscriptOffset(lblZadani[letter].Caption())) {
-      lblZadani[subscript].Left = lblZadani[letter].Left + *offset;
+      small.Left = lblZadani[letter].Left + *offset;
     }
-  }
+    return subscript;
+  };
+  follow(1, 0, statement->Gaps[0]);
+  follow(2, 1, statement->Gaps[1]);
+  follow(3, subscriptOf(7, 2), statement->Gaps[2]);
+  follow(5, subscriptOf(8, 4), statement->Gaps[3]);
 }
 
 void TriangleForm::SampleMouseDown(const platform::MouseArgs& press) {

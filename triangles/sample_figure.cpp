@@ -1,8 +1,10 @@
 #include "triangles/sample_figure.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
+#include "triangles/statement.h"
 #include "workspace/sample_figure.h"
 
 namespace triangles {
@@ -131,9 +133,19 @@ bool InRegion(const Element& e, double x, double y) {
 
 void Toggle(platform::Surface& s, const Element& e, bool& flag) {
   flag = !flag;
-  const SampleText letters[] = {e.Letter, e.Subscript};
-  workspace::DrawElementMark(s, flag, e.IsAngle ? nullptr : &e.Stroke,
-                             std::span(letters, e.Subscript.Text ? 2 : 1));
+  workspace::DrawElementMark(s, flag, e.IsAngle ? nullptr : &e.Stroke, std::span(&e.Letter, 1));
+  if (!e.Subscript.Text) return;
+  // The subscript of a height or median in a smaller font than its letter, after the letter and
+  // as far below its line as the figure places it.
+  const double size = s.TextFont.Size;
+  const int letterWidth = s.TextWidth(e.Letter.Text);
+  const int fullHeight = s.TextHeight();
+  s.TextFont.Size = size * kSubscriptScale;
+  SampleText subscript = e.Subscript;
+  subscript.X = std::max(subscript.X, e.Letter.X + letterWidth);
+  subscript.Y += fullHeight - s.TextHeight();
+  workspace::PrintMarkLetters(s, flag, true, std::span(&subscript, 1));
+  s.TextFont.Size = size;
 }
 
 }  // namespace

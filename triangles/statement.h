@@ -20,7 +20,8 @@ struct StatementLabel {
 
 struct Statement {
   std::array<StatementLabel, 9> Labels;
-  // Gaps in pixels before labels 1, 2, 3 and 5, from the right edge of the label before them.
+  // Gaps in pixels before labels 1, 2, 3 and 5, from the right edge of the label before them (for
+  // 3 and 5 their subscript, when one is shown).
   std::array<int, 4> Gaps{};
 };
 
@@ -30,6 +31,9 @@ std::string ValueCaption(int value, const std::string& unit, bool last);
 // The statement of a task, or nothing for a code the screen does not know.
 std::optional<Statement> ComposeStatement(TriangleScreen screen, const kernel::TaskRecord& task,
                                           const std::array<int, 3>& values);
+
+// The size of a subscript's font against its letter's.
+inline constexpr double kSubscriptScale = 0.75;
 
 // How far right of its letter a subscript stands: 8 after "v", 5 after "t", otherwise it stays.
 std::optional<int> SubscriptOffset(const std::string& letter);

@@ -87,6 +87,7 @@ void TriangleForm::ShowValueInput(const std::string& description, const std::str
   lblText4.SetFont(font);
   lblText4.SetCaption(unit);
   lblText4.Left = lblText3.Left + unitOffset;
+  PlaceFirstRowBesideDescription();
   lblText3.Show();
   lblText4.Show();
   txtVstup->SetText("");

@@ -1,8 +1,11 @@
 // The design of an exercise screen: its controls as they are made, placed by the layout.
 #include "workspace/exercise_screen.h"
 
+#include <algorithm>
+
 #include "platform/color.h"
 #include "platform/font.h"
+#include "platform/text_render.h"
 
 namespace workspace {
 
@@ -230,6 +233,15 @@ std::vector<Label*> ExerciseScreen::StepRowLabels() const {
     if (l) labels.push_back(l);
   }
   return labels;
+}
+
+void ExerciseScreen::PlaceFirstRowBesideDescription() {
+  if (layout_.Rows.empty()) return;
+  const StepRowSpec& design = layout_.Rows.front();
+  const auto lines = static_cast<int>(std::max<std::size_t>(1, lblText3.Lines().size()));
+  const int top = lblText3.Top + (lines - 1) * platform::LineHeight(lblText3.TextFont());
+  lblText4.Top = top;
+  if (txtVstup) txtVstup->Top = top + design.InputTop - design.Top;
 }
 
 }  // namespace workspace

@@ -132,6 +132,9 @@ class ExerciseScreen : public platform::Form {
   void HideList();
   // Hides every step row (description, input and unit) and the rows' heading.
   void HideStepRows();
+  // Stands the first row's input and unit beside the last line of its description, which wraps
+  // when long, so that the description's closing "=" stays beside its input.
+  void PlaceFirstRowBesideDescription();
   // The marking panel's open and close actions (slides of 34 frames) and its static paint.
   void OpenMarkingPanel();
   void CloseMarkingPanel();

@@ -68,6 +68,7 @@ void QuadrilateralForm::ShowUnit(const std::string& unit) {
   lblText4.SetFont(font);
   lblText4.SetCaption(unit);
   lblText4.Left = lblText3.Left + kUnitOffset;
+  PlaceFirstRowBesideDescription();
 }
 
 void QuadrilateralForm::ShowValuePrompt() {
@@ -241,6 +242,7 @@ void QuadrilateralForm::ChoosePerpendicular(int row) {
   lblText4.SetFont(sign);
   lblText4.SetCaption("^");
   lblText4.Left = lblText3.Left + kSignOffset;
+  PlaceFirstRowBesideDescription();
   lblText4.Show();
   FindReferenceObject(rowTags_[static_cast<std::size_t>(row)]);
   WriteStepLog(kernel::ObjectKind::Perpendicular, NextObject().Name1);

@@ -3,6 +3,7 @@
 // label at its gap after the one before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "kernel/construction_tables.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "platform/text_render.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
@@ -32,6 +34,25 @@ struct StatementCase {
 
 void PrintTo(const StatementCase& c, std::ostream* os) {
   *os << "type " << c.type << ", task " << c.task;
+}
+
+// Where a label's ink lies, in its container's pixels (the label clips what leaves its box).
+struct Ink {
+  int Left = 0, Right = 0, Bottom = 0;
+};
+
+Ink InkOf(const platform::Label& label) {
+  const platform::TextMask mask =
+      platform::RenderText(label.TextFont(), label.Caption(), label.SmoothText);
+  Ink ink{mask.width, -1, -1};
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] == 0) continue;
+      ink = {std::min(ink.Left, x), std::max(ink.Right, x), std::max(ink.Bottom, y)};
+    }
+  }
+  return {label.Left + ink.Left, label.Left + std::min(ink.Right, label.Width - 1),
+          label.Top + ink.Bottom};
 }
 
 class Statement : public TriangleTest, public ::testing::WithParamInterface<StatementCase> {};
@@ -58,7 +79,9 @@ TEST_P(Statement, ShowsNamesValuesAndSubscripts) {
     EXPECT_EQ(l[static_cast<int>(2 * k + 1)].Caption(),
               "=  " + std::to_string(value) + " " + unit + (k < 2 ? ", " : ""));
   }
-  const std::array<std::pair<int, int>, 4> follows = {{{1, 0}, {2, 1}, {3, 2}, {5, 4}}};
+  // A value follows the subscript of its height or median, when there is one.
+  const std::array<std::pair<int, int>, 4> follows = {
+      {{1, 0}, {2, 1}, {3, c.subscripts[0] ? 7 : 2}, {5, c.subscripts[1] ? 8 : 4}}};
   for (std::size_t g = 0; g < 4; ++g) {
     const auto [label, neighbour] = follows[g];
     EXPECT_EQ(l[label].Left, l[neighbour].Left + l[neighbour].Width + c.gaps[g])
@@ -72,7 +95,13 @@ TEST_P(Statement, ShowsNamesValuesAndSubscripts) {
       EXPECT_EQ(subscript.Visible(), c.subscripts[s] != nullptr);
       if (c.subscripts[s] == nullptr) continue;
       EXPECT_EQ(subscript.Caption(), c.subscripts[s]);
-      EXPECT_EQ(subscript.Left, l[static_cast<int>(2 + 2 * s)].Left + c.subscriptOffsets[s]);
+      const platform::Label& letter = l[static_cast<int>(2 + 2 * s)];
+      EXPECT_EQ(subscript.Left, letter.Left + c.subscriptOffsets[s]);
+      // Small and lowered beside its letter, and clear of the value's "=".
+      EXPECT_LT(subscript.TextFont().Size, letter.TextFont().Size);
+      EXPECT_GT(InkOf(subscript).Bottom, InkOf(letter).Bottom);
+      EXPECT_GT(InkOf(subscript).Left, InkOf(letter).Left);
+      EXPECT_GT(InkOf(l[static_cast<int>(3 + 2 * s)]).Left, InkOf(subscript).Right + 1);
     }
   }
 }
