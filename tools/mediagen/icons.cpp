@@ -9,13 +9,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Maps a point of a unit box (0..1) into the icon's box.
-struct Box {
-  double x, y, size;
-  Point operator()(double u, double v) const { return {x + u * size, y + v * size}; }
-  double W(double fraction) const { return std::max(1.2, fraction * size); }
-};
-
 void Dot(Surface& s, const Box& b, double u, double v, Color c) {
   FillDisc(s, b(u, v), b.W(0.09), c);
 }

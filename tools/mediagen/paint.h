@@ -1,5 +1,6 @@
 #pragma once
 // Smooth shapes and text for the media pictures, drawn by coverage so edges blend cleanly.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@ using platform::Surface;
 struct Point {
   double x = 0;
   double y = 0;
+};
+
+// Maps a point of a unit box (0..1) into an icon's box; W is a pen width as a part of its size.
+struct Box {
+  double x, y, size;
+  Point operator()(double u, double v) const { return {x + u * size, y + v * size}; }
+  double W(double fraction) const { return std::max(1.2, fraction * size); }
 };
 
 // Blends c over the pixel with the coverage 0..1.

@@ -9,12 +9,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Box {
-  double x, y, size;
-  Point operator()(double u, double v) const { return {x + u * size, y + v * size}; }
-  double W(double fraction) const { return std::max(1.2, fraction * size); }
-};
-
 double Direction(Point p, Point q) {
   return std::atan2(p.y - q.y, q.x - p.x);
 }
