@@ -145,8 +145,8 @@ Surface TypeHelp(int type) {
       "Na náčrtku v panelu vpravo klepni na všechny zadané prvky a panel zavři šipkou "
       "vlevo dole.",
       kRoad[static_cast<std::size_t>(type - 1)],
-      circles ? "Nástroj vyber tlačítkem vlevo, bod nebo kružnici v nabídce; rýsuj tažením "
-                "myši na nákresně."
+      circles ? "Nástroj vyber tlačítkem vlevo, prvek v nabídce. Přímku nebo kružnici rýsuj "
+                "tažením myši na nákresně, bod urči klepnutím."
               : "Nástroj vyber tlačítkem vlevo, prvek v nabídce. Nejprve zapiš hodnotu do "
                 "rámečku, teprve pak rýsuj tažením myši na nákresně: hodnota se posoudí, "
                 "jakmile na nákresně stiskneš tlačítko myši.",
