@@ -10,12 +10,15 @@
 
 #include "platform/display.h"
 #include "platform/frame_diff.h"
+#include "platform/text_render.h"
 #include "platform/timer.h"
 
 namespace platform {
 
 namespace {
 constexpr std::int64_t kFrameMs = 16;
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
 // The longest sleep without looking at the clock and the timers again.
 constexpr std::int64_t kLongestSleepMs = 1000;
 
@@ -35,22 +38,32 @@ void Application::Start(RunMode mode, const std::string& title) {
   mode_ = mode;
   started_ = true;
   running_ = true;
-  if (mode_ == RunMode::Window) {
-    // Ctrl+C and kill end the program at once instead of asking the quit question.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Without a session bus SDL's start asks D-Bus to launch one, which forks and waits for a
-    // helper before the window exists. The program uses no session bus: typed letters come from
-    // the X keyboard, and an input method has its own address.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    auto display = std::make_unique<Display>();
-    std::string error;
-    if (display->Open(title, error)) {
-      display_ = std::move(display);
-    } else {
-      std::cerr << "No window could be opened: " << error << "\n";
-      std::exit(1);
-    }
+  // The start shows nothing before its first pause; the window and its fonts get ready in that
+  // pause instead of before it.
+  window_title_ = title;
+  window_pending_ = mode_ == RunMode::Window;
+}
+
+void Application::OpenPendingWindow() {
+  if (!window_pending_) return;
+  window_pending_ = false;
+  std::string error;
+  if (!CheckFonts(&error)) {
+    std::cerr << "Rýsenka: " << error << " (install fonts-liberation2 and fonts-dejavu-core)\n";
+    std::exit(1);
   }
+  // Ctrl+C and kill end the program at once instead of asking the quit question.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Without a session bus SDL's start asks D-Bus to launch one, which forks and waits for a
+  // helper before the window exists. The program uses no session bus: typed letters come from
+  // the X keyboard, and an input method has its own address.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  auto display = std::make_unique<Display>();
+  if (!display->Open(window_title_, error)) {
+    std::cerr << "No window could be opened: " << error << "\n";
+    std::exit(1);
+  }
+  display_ = std::move(display);
 }
 
 void Application::Shutdown() {
@@ -64,6 +77,7 @@ void Application::Shutdown() {
   input_.clear();
   buttons_held_ = 0;
   display_.reset();
+  window_pending_ = false;
   frames_presented_ = 0;
   last_present_ = -1000;
   frame_dirty_ = true;
@@ -154,6 +168,7 @@ void Application::Post(const InputEvent& e) {
 }
 
 void Application::PumpWindowEvents() {
+  OpenPendingWindow();
   if (!display_) return;
   std::vector<InputEvent> events;
   if (display_->Poll(events, TickCount())) frame_dirty_ = true;
@@ -282,15 +297,18 @@ void Application::Run() {
 
 bool Application::EnterFullScreen() {
   if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
+  OpenPendingWindow();
   return display_->SetFullScreen(true);
 }
 
 bool Application::LeaveFullScreen() {
   if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
+  OpenPendingWindow();
   return display_->SetFullScreen(false);
 }
 
-void Application::DesktopMode(int& width, int& height, int& bits) const {
+void Application::DesktopMode(int& width, int& height, int& bits) {
+  OpenPendingWindow();
   SDL_DisplayMode mode{};
   if (mode_ == RunMode::Window && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     width = mode.w;
@@ -317,6 +335,12 @@ std::int64_t Application::PixelsPresented() const {
 }
 
 const Surface& Application::ComposeFrame() {
+  if (frame_.Empty()) {
+    // Made at the first composition rather than with the program: the start draws nothing
+    // before its first pause.
+    frame_ = Surface(kFrameWidth, kFrameHeight, kBlack);
+    shown_ = Surface(kFrameWidth, kFrameHeight, kBlack);
+  }
   // Screens are opaque: drawing starts at the topmost one that covers the whole frame.
   auto first = stack_.end();
   for (auto it = stack_.begin(); it != stack_.end(); ++it) {

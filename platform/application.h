@@ -27,6 +27,7 @@ class Application {
  public:
   static Application& Instance();
 
+  // In Window mode the window, and the fonts it needs, open at the first round of events.
   void Start(RunMode mode, const std::string& title = "Vortana Rysenka 1");
   // Destroys every screen and closes the window.
   void Shutdown();
@@ -80,7 +81,7 @@ class Application {
   bool EnterFullScreen();
   bool LeaveFullScreen();
   // Width, height and colour depth of the desktop.
-  void DesktopMode(int& width, int& height, int& bits) const;
+  void DesktopMode(int& width, int& height, int& bits);
   // Tests decide whether the display switch works in headless mode.
   void SetHeadlessFullScreenWorks(bool works) { headless_fullscreen_ok_ = works; }
 
@@ -115,6 +116,9 @@ class Application {
   Application() = default;
   void Register(std::unique_ptr<Form> f);
   void LoadForm(Form& f);
+  // Opens the window that Start asked for; a window that cannot open, or has no fonts, ends the
+  // program.
+  void OpenPendingWindow();
   void PumpWindowEvents();
   bool DispatchDueInput();
   void Dispatch(const InputEvent& e);
@@ -146,8 +150,10 @@ class Application {
   std::int64_t last_present_ = -1000;  // when the frame was last composed
   bool frame_dirty_ = true;  // the screens may have changed since the frame was last composed
   std::unique_ptr<Display> display_;
-  Surface frame_{640, 480, kBlack};
-  Surface shown_{640, 480, kBlack};  // the frame on the display
+  bool window_pending_ = false;
+  std::string window_title_;
+  Surface frame_;
+  Surface shown_;  // the frame on the display
   int frames_presented_ = 0;
 
   std::vector<std::unique_ptr<Form>> forms_;

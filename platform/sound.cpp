@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <type_traits>
 
 #include "platform/wav_check.h"
 
@@ -36,7 +37,40 @@ class QuietStderr {
   int saved_;
 };
 
+// SDL_mixer and its decoders (fourteen libraries) are loaded at the first sound instead of with
+// the program, so the start does not wait for them.
+struct MixerLibrary {
+  void* handle = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+
+  bool Load() {
+    handle = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!handle) return false;
+    bool found = true;
+    auto bind = [&](auto& call, const char* name) {
+      call =
+          reinterpret_cast<std::remove_reference_t<decltype(call)>>(SDL_LoadFunction(handle, name));
+      found = found && call != nullptr;
+    };
+    bind(OpenAudio, "Mix_OpenAudio");
+    bind(AllocateChannels, "Mix_AllocateChannels");
+    bind(LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(HaltChannel, "Mix_HaltChannel");
+    bind(FreeChunk, "Mix_FreeChunk");
+    bind(CloseAudio, "Mix_CloseAudio");
+    return found;
+  }
+};
+
 struct Mixer {
+  MixerLibrary mix;
   bool open = false;
   bool tried = false;
   std::map<std::string, Mix_Chunk*> chunks;
@@ -46,15 +80,20 @@ struct Mixer {
   bool Ensure() {
     if (tried) return open;
     tried = true;
+    if (!mix.handle && !mix.Load()) {
+      std::fprintf(stderr, "Rýsenka: no sound library (%s); playing without sound.\n",
+                   SDL_GetError());
+      return false;
+    }
     {
       // The sound libraries report every device they fail to open on stderr; a machine without
       // sound gets one line from us instead.
       QuietStderr quiet;
       open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-             Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
+             mix.OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0;
     }
     if (open) {
-      Mix_AllocateChannels(1);
+      mix.AllocateChannels(1);
     } else {
       std::fprintf(stderr, "Rýsenka: no sound device (%s); playing without sound.\n",
                    SDL_GetError());
@@ -62,14 +101,18 @@ struct Mixer {
     }
     return open;
   }
+  Mix_Chunk* Load(const std::string& path) {
+    return mix.LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+  }
+  void Play(Mix_Chunk* chunk) { mix.PlayChannelTimed(0, chunk, 0, -1); }
   void Close() {
     if (open) {
-      Mix_HaltChannel(-1);
+      mix.HaltChannel(-1);
       for (auto& [path, chunk] : chunks) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix.FreeChunk(chunk);
       }
       chunks.clear();
-      Mix_CloseAudio();
+      mix.CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     open = false;
@@ -92,10 +135,10 @@ void PlaySound(const std::string& path) {
   auto it = m.chunks.find(path);
   if (it == m.chunks.end()) {
     // A file that is no short effect is silence, as a missing one is.
-    Mix_Chunk* chunk = IsShortWavFile(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    Mix_Chunk* chunk = IsShortWavFile(path) ? m.Load(path) : nullptr;
     it = m.chunks.emplace(path, chunk).first;
   }
-  if (it->second) Mix_PlayChannel(0, it->second, 0);
+  if (it->second) m.Play(it->second);
 }
 
 const std::string& LastSoundRequested() {
@@ -104,6 +147,10 @@ const std::string& LastSoundRequested() {
 
 int SoundsRequested() {
   return TheMixer().requests;
+}
+
+bool SoundOpen() {
+  return TheMixer().open;
 }
 
 void CloseSound() {

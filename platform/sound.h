@@ -9,6 +9,8 @@ void PlaySound(const std::string& path);
 // The last sound asked for (tests check which sound a handler played).
 const std::string& LastSoundRequested();
 int SoundsRequested();
+// True while the sound library and an audio device are open (tests).
+bool SoundOpen();
 // Releases the audio device.
 void CloseSound();
 

@@ -68,5 +68,19 @@ TEST(Sound, OnlyAShortWaveIsDecoded) {
   EXPECT_FALSE(IsShortWavFile((dir.Path() / "missing.wav").string()));
 }
 
+// The sound library is loaded at the first sound; a real effect must reach an open device (the
+// tests run on SDL's dummy audio driver).
+TEST(Sound, AShortWaveOpensTheSoundLibraryAndPlays) {
+  test_support::TempDir dir;
+  const std::string path = (dir.Path() / "click.wav").string();
+  std::ofstream(path, std::ios::binary) << Wav(2205, 2205);
+  PlaySound(path);
+  EXPECT_TRUE(SoundOpen());
+  PlaySound(path);  // the second time from the loaded chunk
+  EXPECT_TRUE(SoundOpen());
+  CloseSound();
+  EXPECT_FALSE(SoundOpen());
+}
+
 }  // namespace
 }  // namespace platform
