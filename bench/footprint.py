@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Footprint of the program on a virtual X screen (Xvfb), as a pupil starts it.
 
-  bench/footprint.py [--build DIR] [--size 1024x768] [--screenshot OUT.png] [--starts N]
+  bench/footprint.py [--build DIR] [--size 1024x768] [--screenshot OUT.png]
+                     [--starts N [--against DIR]]
 
 Starts the program from the build folder with the shipped data and media, and reports: start to
 the title picture on the screen, CPU on the title screen over its ten seconds, and on the menu
 afterwards: idle CPU, CPU per pointer move that changes a button's face (xdotool), threads and
 resident memory (now and peak). Extra environment (for example
 SDL_FRAMEBUFFER_ACCELERATION=1) is passed on to the program. With --starts N it only starts the
-program N times and reports the fastest, the median and the slowest start to the title picture.
+program N times and reports the fastest, the median and the slowest start to the title picture;
+--against DIR starts a second build in turn with the first, to compare the two in one run.
 Needs Xvfb.
 """
 import argparse
@@ -24,15 +26,22 @@ import zlib
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def read_screen(path):
-    """Width, height, bytes per line and pixels of Xvfb's screen file (XWD, 32-bit pixels)."""
+def screen_layout(path):
+    """Width, height, bytes per line and where the pixels start in Xvfb's screen file (XWD,
+    32-bit pixels)."""
     with open(path, "rb") as f:
-        data = f.read()
-    header = struct.unpack(">25I", data[:100])
+        header = struct.unpack(">25I", f.read(100))
     header_size, width, height = header[0], header[4], header[5]
     line_bytes, ncolors = header[12], header[19]
-    offset = header_size + ncolors * 12
-    return width, height, line_bytes, data[offset:offset + line_bytes * height]
+    return width, height, line_bytes, header_size + ncolors * 12
+
+
+def read_screen(path):
+    """Width, height, bytes per line and pixels of Xvfb's screen file."""
+    width, height, line_bytes, offset = screen_layout(path)
+    with open(path, "rb") as f:
+        f.seek(offset)
+        return width, height, line_bytes, f.read(line_bytes * height)
 
 
 def save_png(screen_file, out):
@@ -78,14 +87,30 @@ def screen_point(x, y, size):
     return (width - w) // 2 + int((x + 0.5) * scale), (height - h) // 2 + int((y + 0.5) * scale)
 
 
-def start_program(build, env, screen_file):
+def picture_shown(screen_file):
+    """A check, cheap enough to make every millisecond, whether a picture is on the screen: three
+    rows across it are looked at (the window is black until its first picture)."""
+    width, height, line_bytes, offset = screen_layout(screen_file)
+    rows = [offset + height * k // 4 * line_bytes for k in (1, 2, 3)]
+
+    def shown():
+        with open(screen_file, "rb") as f:
+            for at in rows:
+                f.seek(at)
+                if f.read(width * 4).strip(b"\0"):
+                    return True
+        return False
+    return shown
+
+
+def start_program(build, env, shown):
     """Starts the program; returns it and the seconds until its first picture was on the screen."""
     start = time.monotonic()
     program = subprocess.Popen([os.path.join(build, "app", "rysenka")], env=env)
-    while read_screen(screen_file)[3].strip(b"\0") == b"":
+    while not shown():
         if time.monotonic() - start > 10 or program.poll() is not None:
             sys.exit("no picture within 10 s")
-        time.sleep(0.002)
+        time.sleep(0.001)
     return program, time.monotonic() - start
 
 
@@ -95,6 +120,8 @@ def main():
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--screenshot", help="the menu screen as a PNG")
     parser.add_argument("--starts", type=int, help="only time this many starts")
+    parser.add_argument("--against", help="with --starts: another build folder, started in turn "
+                        "with the first on the same screen and data")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     work = tempfile.mkdtemp(prefix="rysenka-footprint-")
@@ -112,28 +139,32 @@ def main():
         display = os.read(read_fd, 16).decode().strip()
         screen_file = os.path.join(work, "Xvfb_screen0")
         env = dict(os.environ, DISPLAY=":" + display, WINDIR=work)
+        shown = picture_shown(screen_file)
 
         if args.starts:
-            times = []
+            builds = [build] + ([os.path.abspath(args.against)] if args.against else [])
+            times = {b: [] for b in builds}
             for _ in range(args.starts):
-                program, shown = start_program(build, env, screen_file)
-                times.append(shown * 1000)
-                program.kill()
-                program.wait()
-                program = None
-                while read_screen(screen_file)[3].strip(b"\0") != b"":
-                    time.sleep(0.01)  # the window has gone
-            times.sort()
-            print(f"start to title picture over {len(times)} starts: fastest {times[0]:.0f} ms, "
-                  f"median {times[len(times) // 2]:.0f} ms, slowest {times[-1]:.0f} ms")
+                for b in builds:
+                    program, seconds = start_program(b, env, shown)
+                    times[b].append(seconds * 1000)
+                    program.kill()
+                    program.wait()
+                    program = None
+                    while read_screen(screen_file)[3].strip(b"\0") != b"":
+                        time.sleep(0.01)  # the window has gone
+            for b, t in times.items():
+                t.sort()
+                print(f"{b}: start to title picture over {len(t)} starts: fastest {t[0]:.0f} ms, "
+                      f"median {t[len(t) // 2]:.0f} ms, slowest {t[-1]:.0f} ms")
             return
 
-        program, shown = start_program(build, env, screen_file)
-        print(f"start to title picture: {shown * 1000:.0f} ms")
+        program, seconds = start_program(build, env, shown)
+        print(f"start to title picture: {seconds * 1000:.0f} ms")
         print(f"threads on the title: {status(program.pid, 'Threads')}")
 
         # The title ends 10 s after it was loaded; measure whole seconds well inside that.
-        time.sleep(max(0.0, 1 - shown))
+        time.sleep(max(0.0, 1 - seconds))
         cpu0 = cpu_seconds(program.pid)
         time.sleep(8)
         print(f"CPU on the title screen: {(cpu_seconds(program.pid) - cpu0) / 8 * 100:.1f} % of a core")

@@ -1,5 +1,9 @@
 #include "platform/display.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
+
 #include "platform/cursor_shapes.h"
 
 namespace platform {
@@ -41,6 +45,17 @@ Display::~Display() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// A new window surface is a few megabytes that the first frame writes in full. Mapping its pages
+// in one call costs a fraction of taking a fault on each (slow on virtual machines). A kernel
+// without the call leaves the pages to the faults.
+void PrefaultPixels(const SDL_Surface& surface) {
+#ifdef MADV_POPULATE_WRITE
+  madvise(surface.pixels, static_cast<std::size_t>(surface.pitch) * surface.h, MADV_POPULATE_WRITE);
+#endif
+}
+}  // namespace
+
 SDL_Surface* Display::Framebuffer(const Surface& frame) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return nullptr;
@@ -53,6 +68,7 @@ SDL_Surface* Display::Framebuffer(const Surface& frame) {
       staging_ = nullptr;
     }
     whole_ = true;
+    PrefaultPixels(*target);
   }
   if (target->format->BytesPerPixel == 4) return target;
   if (!staging_) {

@@ -22,17 +22,6 @@ constexpr std::int64_t kMaxSide = 8192;
 // frames is wide but low); a larger one is refused before its pixels are read.
 constexpr std::int64_t kMaxPixels = 640 * 480;
 
-std::optional<Bytes> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
-  Bytes bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
-}
-
 bool WriteFile(const std::string& path, const Bytes& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()),
@@ -63,6 +52,8 @@ void PutBE32(Bytes& out, std::uint32_t value) {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
+// The headers, masks and palette of any supported BMP lie within its first bytes.
+constexpr std::size_t kLargestHeadSize = kFileHeaderSize + 124 + 256 * 4;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 
@@ -126,7 +117,8 @@ bool ReadPalette(const Bytes& file, std::uint32_t header_size, BmpLayout& layout
   return true;
 }
 
-std::optional<BmpLayout> ReadLayout(const Bytes& file) {
+// file holds the first kLargestHeadSize bytes (or all of a shorter file) of file_size bytes.
+std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
     return std::nullopt;
   }
@@ -157,7 +149,7 @@ std::optional<BmpLayout> ReadLayout(const Bytes& file) {
       static_cast<std::size_t>((layout.width * layout.bits_per_pixel + 31) / 32 * 4);
   layout.pixel_offset = U32(file, 10);
   const auto data_size = layout.row_stride * static_cast<std::size_t>(layout.height);
-  if (layout.pixel_offset > file.size() || data_size > file.size() - layout.pixel_offset) {
+  if (layout.pixel_offset > file_size || data_size > file_size - layout.pixel_offset) {
     return std::nullopt;
   }
   return layout;
@@ -235,20 +227,33 @@ Bytes StoredZlib(const Bytes& raw) {
 
 }  // namespace
 
+// The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
+// the whole file as well.
 std::optional<Surface> LoadBmp(const std::string& path) {
-  const std::optional<Bytes> file = ReadFile(path);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  const std::optional<BmpLayout> layout = ReadLayout(*file);
+  const std::streamoff size = file.tellg();
+  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
+  const auto file_size = static_cast<std::uintmax_t>(size);
+  Bytes head(static_cast<std::size_t>(std::min<std::uintmax_t>(file_size, kLargestHeadSize)));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) {
+    return std::nullopt;
+  }
+  const std::optional<BmpLayout> layout = ReadLayout(head, file_size);
   if (!layout) return std::nullopt;
   const int width = static_cast<int>(layout->width);
   const int height = static_cast<int>(layout->height);
   Surface picture(width, height);
-  for (int y = 0; y < height; ++y) {
-    const int stored_row = layout->top_down ? y : height - 1 - y;
-    const std::size_t row_start =
-        layout->pixel_offset + static_cast<std::size_t>(stored_row) * layout->row_stride;
+  Bytes row(layout->row_stride);
+  file.seekg(static_cast<std::streamoff>(layout->pixel_offset));
+  for (int stored_row = 0; stored_row < height; ++stored_row) {
+    if (!file.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(row.size()))) {
+      return std::nullopt;
+    }
+    const int y = layout->top_down ? stored_row : height - 1 - stored_row;
     for (int x = 0; x < width; ++x) {
-      picture.PSet(x, y, PixelAt(*file, *layout, row_start, static_cast<std::size_t>(x)));
+      picture.PSet(x, y, PixelAt(row, *layout, 0, static_cast<std::size_t>(x)));
     }
   }
   return picture;

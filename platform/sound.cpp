@@ -65,6 +65,10 @@ struct MixerLibrary {
     bind(HaltChannel, "Mix_HaltChannel");
     bind(FreeChunk, "Mix_FreeChunk");
     bind(CloseAudio, "Mix_CloseAudio");
+    if (!found) {
+      SDL_UnloadObject(handle);
+      handle = nullptr;
+    }
     return found;
   }
 };
