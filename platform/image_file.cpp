@@ -155,18 +155,19 @@ std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size)
   return layout;
 }
 
-Color PixelAt(const Bytes& file, const BmpLayout& layout, std::size_t row_start, std::size_t x) {
+// Pixel x of one stored row.
+Color PixelAt(const Bytes& row, const BmpLayout& layout, std::size_t x) {
   const int bits = layout.bits_per_pixel;
   if (bits <= 8) {
     const std::size_t bit = x * static_cast<std::size_t>(bits);
-    const unsigned byte = file[row_start + bit / 8];
+    const unsigned byte = row[bit / 8];
     const unsigned index = (byte >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1u);
     // An index past a short palette is not a colour of the picture; black keeps it visible.
     return index < layout.palette.size() ? layout.palette[index] : kBlack;
   }
-  const std::size_t at = row_start + x * static_cast<std::size_t>(bits / 8);
-  if (bits == 24) return Rgb(file[at + 2], file[at + 1], file[at]);
-  const std::uint32_t pixel = U32(file, at);
+  const std::size_t at = x * static_cast<std::size_t>(bits / 8);
+  if (bits == 24) return Rgb(row[at + 2], row[at + 1], row[at]);
+  const std::uint32_t pixel = U32(row, at);
   return Rgb(layout.channels[0].Extract(pixel), layout.channels[1].Extract(pixel),
              layout.channels[2].Extract(pixel));
 }
@@ -253,7 +254,7 @@ std::optional<Surface> LoadBmp(const std::string& path) {
     }
     const int y = layout->top_down ? stored_row : height - 1 - stored_row;
     for (int x = 0; x < width; ++x) {
-      picture.PSet(x, y, PixelAt(row, *layout, 0, static_cast<std::size_t>(x)));
+      picture.PSet(x, y, PixelAt(row, *layout, static_cast<std::size_t>(x)));
     }
   }
   return picture;
