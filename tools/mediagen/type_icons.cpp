@@ -60,6 +60,12 @@ struct Pen {
     Line(b2, c);
     Line(c, a);
   }
+  void Quadrilateral(Point a, Point b2, Point c, Point d) const {
+    Line(a, b2);
+    Line(b2, c);
+    Line(c, d);
+    Line(d, a);
+  }
 };
 
 void TriangleType(const Pen& pen, int type) {
@@ -114,19 +120,13 @@ void QuadrilateralType(const Pen& pen, int type) {
   const Box& b = pen.b;
   if (type == 9) {  // a start triangle, the fourth vertex by an arc
     const Point a = b(0.08, 0.85), c = b(0.9, 0.8), d = b(0.78, 0.2), e = b(0.22, 0.3);
-    pen.Line(a, c);
-    pen.Line(c, d);
-    pen.Line(d, e);
-    pen.Line(e, a);
+    pen.Quadrilateral(a, c, d, e);
     pen.Helper(a, d);
     pen.CompassArc(a, e, 0.3);
     for (Point p : {a, c, d, e}) pen.Dot(p);
   } else if (type == 10) {  // the fourth vertex as the image in the centre of symmetry
     const Point a = b(0.05, 0.82), c = b(0.68, 0.82), d = b(0.95, 0.2), e = b(0.32, 0.2);
-    pen.Line(a, c);
-    pen.Line(c, d);
-    pen.Line(d, e);
-    pen.Line(e, a);
+    pen.Quadrilateral(a, c, d, e);
     pen.Helper(a, d);
     pen.Helper(c, e);
     FillDisc(pen.s, Between(a, d, 0.5), b.W(0.08), pen.help);
@@ -134,10 +134,7 @@ void QuadrilateralType(const Pen& pen, int type) {
   } else {  // the fourth vertex on the parallel to the base
     const Point a = b(0.05, 0.82), c = b(0.95, 0.82), d = b(0.7, 0.3), e = b(0.3, 0.3);
     pen.Helper(b(0.0, 0.3), b(1.0, 0.3));
-    pen.Line(a, c);
-    pen.Line(c, d);
-    pen.Line(d, e);
-    pen.Line(e, a);
+    pen.Quadrilateral(a, c, d, e);
     pen.CompassArc(c, d, 0.3);
     for (Point p : {a, c, d, e}) pen.Dot(p);
   }
