@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/canvas.h"
 #include "platform/frame_diff.h"
+#include "platform/picture.h"
 #include "platform/text_render.h"
 #include "platform/timer.h"
 
@@ -81,7 +83,9 @@ void Application::Shutdown() {
   frames_presented_ = 0;
   last_present_ = -1000;
   frame_dirty_ = true;
-  shown_.FillRect(0, 0, shown_.Width(), shown_.Height(), kBlack);
+  shown_ = Surface();
+  frame_ = Surface();
+  SetShownScale(1);
   virtual_now_ = 0;
   last_down_time_ = -100000;
   on_close_ = nullptr;
@@ -159,8 +163,9 @@ void Application::SetFocus(Control* c) {
 
 void Application::ReapUnloaded() {
   // A screen is destroyed only when none of its handlers is running any more.
-  std::erase_if(forms_,
-                [](const std::unique_ptr<Form>& f) { return !f->loaded_ && f->busy_ == 0; });
+  const auto destroyed = std::erase_if(
+      forms_, [](const std::unique_ptr<Form>& f) { return !f->loaded_ && f->busy_ == 0; });
+  if (destroyed > 0) ReleaseUnusedShownPictures();
 }
 
 void Application::Post(const InputEvent& e) {
@@ -236,12 +241,37 @@ void Application::Present(bool force) {
   if (!force && now - last_present_ < kFrameMs) return;  // shown when the frame time is up
   frame_dirty_ = false;
   last_present_ = now;
+  const double scale = display_->PictureScale();
+  SetShownScale(scale);
   ComposeFrame();
   const std::vector<Rect> changed = ChangedAreas(shown_, frame_);
   if (changed.empty() && !display_->NeedsWholeFrame()) return;
-  display_->Present(frame_, changed);
+  if (scale == 1.0) {
+    display_->Present(frame_, changed);
+  } else {
+    PresentShown(scale, changed);
+  }
   std::swap(shown_, frame_);  // the next composition draws the whole frame anew
   ++frames_presented_;
+}
+
+namespace {
+// Design pixels around a changed area that are drawn again at the display's scale too: a stroke's
+// pen or a text drawn at that scale may reach a little beyond what it covers in the design.
+constexpr int kShownMargin = 2;
+}  // namespace
+
+void Application::PresentShown(double scale, const std::vector<Rect>& changed) {
+  const Scaling scaling{scale};
+  const Rect design{0, 0, kFrameWidth, kFrameHeight};
+  std::vector<Rect> areas;
+  for (const Rect& r : changed) {
+    areas.push_back(scaling.Area(r.Grown(kShownMargin).Intersect(design)));
+  }
+  display_->PresentDrawn(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
+                         [&](Surface& piece, const Rect& area) {
+                           Compose(piece, scale, area.x, area.y);
+                         });
 }
 
 void Application::IdleUntil(std::int64_t deadline) {
@@ -298,13 +328,18 @@ void Application::Run() {
 bool Application::EnterFullScreen() {
   if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
   OpenPendingWindow();
-  return display_->SetFullScreen(true);
+  const bool done = display_->SetFullScreen(true);
+  // What the screens draw from now on is drawn at the full screen's scale too.
+  SetShownScale(display_->PictureScale());
+  return done;
 }
 
 bool Application::LeaveFullScreen() {
   if (mode_ == RunMode::Headless) return headless_fullscreen_ok_;
   OpenPendingWindow();
-  return display_->SetFullScreen(false);
+  const bool done = display_->SetFullScreen(false);
+  SetShownScale(display_->PictureScale());
+  return done;
 }
 
 void Application::DesktopMode(int& width, int& height, int& bits) {
@@ -327,6 +362,7 @@ bool Application::OpenHeadlessDisplay(int width, int height) {
   if (!display->Open("", error)) return false;
   display->Resize(width, height);
   display_ = std::move(display);
+  SetShownScale(display_->PictureScale());
   return true;
 }
 
@@ -338,27 +374,45 @@ const Surface& Application::ComposeFrame() {
   if (frame_.Empty()) {
     // Made at the first composition rather than with the program: the start draws nothing
     // before its first pause.
-    frame_ = Surface(kFrameWidth, kFrameHeight, kBlack);
-    shown_ = Surface(kFrameWidth, kFrameHeight, kBlack);
+    frame_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
+    shown_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
   }
+  Compose(frame_, 1, 0, 0);
+  return frame_;
+}
+
+Surface Application::ComposeShownFrame() {
+  const double scale = display_ ? display_->PictureScale() : 1.0;
+  if (scale == 1.0) return ComposeFrame();
+  const Scaling scaling{scale};
+  Surface frame =
+      Surface::SingleScale(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), kBlack);
+  Compose(frame, scale, 0, 0);
+  return frame;
+}
+
+Surface Application::WindowPicture() {
+  return display_ ? display_->WindowPicture() : Surface();
+}
+
+void Application::Compose(Surface& target, double scale, int origin_x, int origin_y) {
+  Canvas canvas(target, scale, origin_x, origin_y);
   // Screens are opaque: drawing starts at the topmost one that covers the whole frame.
   auto first = stack_.end();
   for (auto it = stack_.begin(); it != stack_.end(); ++it) {
     const Form& f = **it;
-    if (f.visible_ && f.Left <= 0 && f.Top <= 0 && f.Left + f.Width >= frame_.Width() &&
-        f.Top + f.Height >= frame_.Height()) {
+    if (f.visible_ && f.Left <= 0 && f.Top <= 0 && f.Left + f.Width >= kFrameWidth &&
+        f.Top + f.Height >= kFrameHeight) {
       first = it;
     }
   }
   if (first == stack_.end()) {
     first = stack_.begin();
-    frame_.FillRect(0, 0, frame_.Width(), frame_.Height(), kBlack);
+    canvas.Fill(Rect{0, 0, kFrameWidth, kFrameHeight}, kBlack);
   }
-  Canvas canvas(frame_);
   for (auto it = first; it != stack_.end(); ++it) {
     if ((*it)->visible_) (*it)->Draw(canvas);
   }
-  return frame_;
 }
 
 }  // namespace platform

@@ -88,8 +88,12 @@ class Application {
   // What a request to close the window does; by default the program ends.
   void SetCloseRequestHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
 
-  // The composed 640 x 480 frame as it would be shown now.
+  // The composed 640 x 480 frame: the design's pixels as they would be shown now.
   const Surface& ComposeFrame();
+  // Tests: the whole frame as it is drawn for the window now (at the display's scale), and the
+  // window's pixels.
+  Surface ComposeShownFrame();
+  Surface WindowPicture();
   // Tests and benchmarks: shows the frames of the headless program in a window of this size on
   // SDL's current video driver (the dummy one in tests), as the program does. False when no
   // window could be made.
@@ -132,6 +136,11 @@ class Application {
   void ProcessEvents();
   // Composes the frame and shows the parts that changed, at most once a frame time unless forced.
   void Present(bool force);
+  // Draws the screens into target at scale; target's top-left pixel is the pixel (origin_x,
+  // origin_y) of the whole frame at that scale.
+  void Compose(Surface& target, double scale, int origin_x, int origin_y);
+  // Draws the changed areas of the design again at the display's scale and shows them.
+  void PresentShown(double scale, const std::vector<Rect>& changed);
   void IdleUntil(std::int64_t deadline);
   std::int64_t NextTimerDue() const;
   struct Target {

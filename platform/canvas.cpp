@@ -1,6 +1,9 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/raster.h"
 
@@ -14,31 +17,171 @@ Rect Rect::Intersect(const Rect& o) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+Canvas::Canvas(Surface& target, double scale, int origin_x, int origin_y)
+    : target_(target),
+      scaling_{scale},
+      origin_x_(origin_x),
+      origin_y_(origin_y),
+      clip_{origin_x, origin_y, target.Width(), target.Height()} {}
+
 void Canvas::Fill(const Rect& r, Color c) {
-  const Rect a = r.Intersect(clip_);
-  target_.FillRect(a.x, a.y, a.w, a.h, c);
+  FillArea(scaling_.Area(r).Intersect(clip_), c);
 }
+
+void Canvas::Invert(const Rect& r) {
+  const Rect a = scaling_.Area(r).Intersect(clip_);
+  target_.InvertRect(a.x - origin_x_, a.y - origin_y_, a.w, a.h);
+}
+
+namespace {
+
+// Writes the pixels of dest (at `origin` of the target) from the pixels of from lying (ox, oy)
+// further on, each combined with the target's own by mix; a pixel beyond from's edge repeats the
+// edge (a shown picture may be a pixel narrower than the place it is shown at).
+template <class Mix>
+void Transfer(Surface& target, int origin_x, int origin_y, Rect dest, const Surface& from, int ox,
+              int oy, Mix mix) {
+  dest.x -= origin_x;
+  dest.y -= origin_y;
+  ox += origin_x;
+  oy += origin_y;
+  if (dest.Empty() || from.Empty()) return;
+  std::vector<Color> row(static_cast<std::size_t>(dest.w));
+  // Rows are read before any is written: from may be the target itself.
+  std::vector<Color> block;
+  if (&from == &target) block.reserve(static_cast<std::size_t>(dest.w) * dest.h);
+  const auto source_row = [&](int y, std::vector<Color>& out) {
+    const int sy = std::clamp(y + oy, 0, from.Height() - 1);
+    const Color* src = from.Pixels().data() + static_cast<std::size_t>(sy) * from.Width();
+    for (int x = 0; x < dest.w; ++x) {
+      out[static_cast<std::size_t>(x)] = src[std::clamp(dest.x + x + ox, 0, from.Width() - 1)];
+    }
+  };
+  if (&from == &target) {
+    for (int y = dest.y; y < dest.y + dest.h; ++y) {
+      source_row(y, row);
+      block.insert(block.end(), row.begin(), row.end());
+    }
+  }
+  for (int y = dest.y; y < dest.y + dest.h; ++y) {
+    if (&from == &target) {
+      const auto at = block.begin() + static_cast<std::ptrdiff_t>(y - dest.y) * dest.w;
+      std::copy(at, at + dest.w, row.begin());
+    } else {
+      source_row(y, row);
+    }
+    for (int x = 0; x < dest.w; ++x) {
+      target.PSet(dest.x + x, y, mix(target.Point(dest.x + x, y), row[static_cast<std::size_t>(x)]));
+    }
+  }
+}
+
+}  // namespace
 
 void Canvas::Blit(const Surface& src, int x, int y) {
-  const Rect a = Rect{x, y, src.Width(), src.Height()}.Intersect(clip_);
-  target_.BitBlt(a.x, a.y, a.w, a.h, src, a.x - x, a.y - y);
+  if (scaling_.factor == 1.0) {
+    const Rect a = Rect{x, y, src.Width(), src.Height()}.Intersect(clip_);
+    target_.BitBlt(a.x - origin_x_, a.y - origin_y_, a.w, a.h, src, a.x - x, a.y - y);
+    return;
+  }
+  const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
+  const Surface& shown = src.Shown(scaling_.factor);
+  const int ox = -scaling_.Edge(x);
+  const int oy = -scaling_.Edge(y);
+  // The part that lies inside the shown picture is copied row by row; any rest repeats its edge.
+  const Rect inside = a.Intersect(Rect{-ox, -oy, shown.Width(), shown.Height()});
+  if (inside.w == a.w && inside.h == a.h) {
+    target_.BitBlt(a.x - origin_x_, a.y - origin_y_, a.w, a.h, shown, a.x + ox, a.y + oy);
+    return;
+  }
+  Transfer(target_, origin_x_, origin_y_, a, shown, ox, oy, [](Color, Color s) { return s; });
 }
 
-void Canvas::Text(const TextMask& mask, int x, int y, Color c) {
+void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp op) {
+  const Rect a = scaling_.Area(dest).Intersect(clip_);
+  const Surface& shown = src.Shown(scaling_.factor);
+  Transfer(target_, origin_x_, origin_y_, a, shown, scaling_.Edge(sx) - scaling_.Edge(dest.x),
+           scaling_.Edge(sy) - scaling_.Edge(dest.y),
+           [op](Color d, Color s) { return Combine(d, s, op); });
+}
+
+void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key) {
+  const Rect a = scaling_.Area(dest).Intersect(clip_);
+  Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor),
+           scaling_.Edge(sx) - scaling_.Edge(dest.x),
+           scaling_.Edge(sy) - scaling_.Edge(dest.y),
+           [key](Color, Color s) { return s == key ? kWhite : kBlack; });
+}
+
+void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
+  const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
+  Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(x),
+           -scaling_.Edge(y),
+           [key](Color d, Color s) { return s == key ? d : s; });
+}
+
+void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {
+  const Rect a = scaling_.Area(area).Intersect(clip_);
+  const double size = 1.0 / scaling_.factor;
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    for (int x = a.x; x < a.x + a.w; ++x) {
+      Put(x, y, paint((x + 0.5) * size, (y + 0.5) * size, size, Get(x, y)));
+    }
+  }
+}
+
+Font Canvas::ShownTextFont(const Font& font, std::string_view text) const {
+  return scaling_.factor == 1.0 ? font : ShownFont(font, text, scaling_.factor);
+}
+
+int Canvas::TextLeft(int text_width, const TextPlace& place) const {
+  const int left = scaling_.Edge(place.left);
+  const int width = scaling_.Edge(place.left + place.width) - left;
+  const int pad = static_cast<int>(std::lround(place.pad * scaling_.factor));
+  switch (place.align) {
+    case Alignment::Center:
+      return left + (width - text_width) / 2;
+    case Alignment::Right:
+      return left + width - pad - text_width;
+    case Alignment::Left:
+      break;
+  }
+  return left + pad;
+}
+
+void Canvas::Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place,
+                  Color c) {
+  const TextMask mask = RenderText(ShownTextFont(font, text), text, smooth);
+  BlendMask(mask, TextLeft(mask.width, place), scaling_.Edge(place.top), c);
+}
+
+void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
+                   const TextPlace& place, int height, Color c) {
+  const Font shown = ShownTextFont(font, text);
+  const int x =
+      TextLeft(MeasureText(shown, text), place) + MeasureText(shown, text.substr(0, before));
+  const int top = scaling_.Edge(place.top);
+  const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};
+  FillArea(bar.Intersect(clip_), c);
+}
+
+void Canvas::BlendMask(const TextMask& mask, int x, int y, Color c) {
   for (int yy = 0; yy < mask.height; ++yy) {
     for (int xx = 0; xx < mask.width; ++xx) {
       const int a = mask.coverage[static_cast<std::size_t>(yy * mask.width + xx)];
       if (a == 0 || !clip_.Contains(x + xx, y + yy)) continue;
       if (a == 255) {
-        target_.PSet(x + xx, y + yy, c);
+        Put(x + xx, y + yy, c);
         continue;
       }
-      target_.PSet(x + xx, y + yy, Blend(c, target_.Point(x + xx, y + yy), a));
+      Put(x + xx, y + yy, Blend(c, Get(x + xx, y + yy), a));
     }
   }
 }
 
 namespace {
+
+// The frame's own pen at the design's scale: a square of width pixels around the point.
 template <class Plot>
 auto Widened(int width, Plot plot) {
   return [width, plot](int x, int y) {
@@ -48,16 +191,90 @@ auto Widened(int width, Plot plot) {
     }
   };
 }
+
+struct Offset {
+  int dx, dy;
+};
+
+// A round pen of `pen` shown pixels laid on a point: the pixels it covers around it. An even pen
+// has its middle on the corner right and below the point (see Scaling::Centre).
+std::vector<Offset> PenBrush(int pen) {
+  const int low = -(pen - 1) / 2;
+  const double middle = low + (pen - 1) / 2.0;
+  const double reach = pen / 2.0;
+  std::vector<Offset> brush;
+  for (int dy = low; dy < low + pen; ++dy) {
+    for (int dx = low; dx < low + pen; ++dx) {
+      if ((dx - middle) * (dx - middle) + (dy - middle) * (dy - middle) <= reach * reach + 1e-9) {
+        brush.push_back({dx, dy});
+      }
+    }
+  }
+  return brush;
+}
+
 }  // namespace
 
 void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
+  if (scaling_.factor != 1.0) {
+    Stroke(x1, y1, x2, y2, c, width, dotted, true);
+    return;
+  }
   RasterLine(x1, y1, x2, y2, dotted && width <= 1, true,
              Widened(width, [&](int x, int y) { PSet(x, y, c); }));
 }
 
 void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted) {
+  if (scaling_.factor != 1.0) {
+    Ring(cx, cy, radius, c, width, dotted);
+    return;
+  }
   RasterCircle(cx, cy, radius, dotted && width <= 1,
                Widened(width, [&](int x, int y) { PSet(x, y, c); }));
+}
+
+void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted,
+                    bool include_last) {
+  const int pen = scaling_.Pen(width);
+  const std::vector<Offset> brush = PenBrush(pen);
+  const auto plot = [&](int x, int y) {
+    for (const Offset& o : brush) {
+      if (clip_.Contains(x + o.dx, y + o.dy)) Put(x + o.dx, y + o.dy, c);
+    }
+  };
+  RasterLine(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
+             scaling_.Centre(y2, pen), dotted && width <= 1, include_last, plot, scaling_.Dash());
+}
+
+void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
+  if (radius < 0) return;
+  const int pen = scaling_.Pen(width);
+  const std::vector<Offset> brush = PenBrush(pen);
+  const auto plot = [&](int x, int y) {
+    for (const Offset& o : brush) {
+      if (clip_.Contains(x + o.dx, y + o.dy)) Put(x + o.dx, y + o.dy, c);
+    }
+  };
+  RasterCircle(scaling_.Centre(cx, pen), scaling_.Centre(cy, pen),
+               static_cast<int>(std::lround(radius * scaling_.factor)), dotted && width <= 1, plot,
+               scaling_.Dash());
+}
+
+void Canvas::Disc(int cx, int cy, int radius, Color c) {
+  if (radius < 0) return;
+  const double f = scaling_.factor;
+  const double mx = (cx + 0.5) * f;
+  const double my = (cy + 0.5) * f;
+  const double reach = (radius + 0.5) * f;
+  const Rect a = scaling_.Area(Rect{cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1})
+                     .Intersect(clip_);
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    for (int x = a.x; x < a.x + a.w; ++x) {
+      const double dx = x + 0.5 - mx;
+      const double dy = y + 0.5 - my;
+      if (dx * dx + dy * dy <= reach * reach) Put(x, y, c);
+    }
+  }
 }
 
 }  // namespace platform

@@ -1,26 +1,41 @@
 #pragma once
-// Drawing onto the display frame, clipped to the area of the control being drawn.
+// Drawing in the design's pixels onto a picture drawn at one scale: the display frame (clipped
+// to the area of the control being drawn), or the shown picture of a surface. At scale 1 a design
+// pixel is a pixel of the target; at another scale everything is drawn at that scale: text in
+// the font of the scaled size, strokes with scaled pens, pictures from their shown pictures.
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/rect.h"
+#include "platform/scaling.h"
 #include "platform/surface.h"
 #include "platform/text_render.h"
 
 namespace platform {
 
-struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-  Rect Intersect(const Rect& o) const;
+enum class Alignment { Left, Right, Center };
+
+// Where a line of text goes: its top, and the run [left, left + width) it is aligned in; left
+// and right aligned text keeps pad pixels from the run's ends.
+struct TextPlace {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  Alignment align = Alignment::Left;
+  int pad = 0;
 };
 
 class Canvas {
  public:
-  explicit Canvas(Surface& target)
-      : target_(target), clip_{0, 0, target.Width(), target.Height()} {}
+  // target is drawn at one scale only (see Surface::SingleScale); its top-left pixel is the
+  // pixel (origin_x, origin_y) of the whole picture at that scale (a part of a frame).
+  explicit Canvas(Surface& target, double scale = 1, int origin_x = 0, int origin_y = 0);
 
-  // Narrows the clip for the lifetime of the returned guard.
+  // Narrows the clip, given in design pixels, for the lifetime of the returned guard.
   class ClipScope {
    public:
     ClipScope(Canvas& c, const Rect& r) : canvas_(c), saved_(c.clip_) {
-      c.clip_ = c.clip_.Intersect(r);
+      c.clip_ = c.clip_.Intersect(c.scaling_.Area(r));
     }
     ~ClipScope() { canvas_.clip_ = saved_; }
     ClipScope(const ClipScope&) = delete;
@@ -31,18 +46,62 @@ class Canvas {
     Rect saved_;
   };
 
+  const Scaling& Scale() const { return scaling_; }
+
+  // A design pixel.
   void PSet(int x, int y, Color c) {
-    if (clip_.Contains(x, y)) target_.PSet(x, y, c);
+    if (scaling_.factor != 1.0) {
+      Fill(Rect{x, y, 1, 1}, c);
+    } else if (clip_.Contains(x, y)) {
+      Put(x, y, c);
+    }
   }
   void Fill(const Rect& r, Color c);
+  void Invert(const Rect& r);
+  // All of src at (x, y).
   void Blit(const Surface& src, int x, int y);
-  void Text(const TextMask& mask, int x, int y, Color c);
+  // The block of src at (sx, sy) to the design area dest, combined with op; dest and the block
+  // lie inside both pictures.
+  void Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp op);
+  // White where the block of src at (sx, sy) has the key colour, black elsewhere.
+  void Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key);
+  // All of src at (x, y) except its pixels of the key colour.
+  void Transparent(const Surface& src, int x, int y, Color key);
+  void Paint(const Rect& area, const Surface::Painter& paint);
+
+  // One line of text placed in its run.
+  void Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place, Color c);
+  // The text cursor of a text box after the first `before` bytes of the line text, height
+  // design pixels high from top.
+  void Caret(const Font& font, std::string_view text, std::size_t before, const TextPlace& place,
+             int height, Color c);
+
+  // Strokes of the display frame (rubber bands, frames of boxes): both ends are drawn.
   void Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted);
   void Circle(int cx, int cy, int radius, Color c, int width, bool dotted);
+  // Strokes of a surface drawn at this scale: a round pen; include_last as the classic Line.
+  void Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted, bool include_last);
+  void Ring(int cx, int cy, int radius, Color c, int width, bool dotted);
+  void Disc(int cx, int cy, int radius, Color c);
 
  private:
+  void BlendMask(const TextMask& mask, int x, int y, Color c);
+  // The target pixel where a text of text_width target pixels starts in its place.
+  int TextLeft(int text_width, const TextPlace& place) const;
+  // The font in which text is drawn at this scale.
+  Font ShownTextFont(const Font& font, std::string_view text) const;
+
+  // Pixels of the whole picture at this scale, written to and read from the target.
+  void Put(int x, int y, Color c) { target_.PSet(x - origin_x_, y - origin_y_, c); }
+  Color Get(int x, int y) const { return target_.Point(x - origin_x_, y - origin_y_); }
+  void FillArea(const Rect& a, Color c) {
+    target_.FillRect(a.x - origin_x_, a.y - origin_y_, a.w, a.h, c);
+  }
+
   Surface& target_;
-  Rect clip_;
+  Scaling scaling_;
+  int origin_x_ = 0, origin_y_ = 0;
+  Rect clip_;  // in pixels of the whole picture at this scale, inside the target
 };
 
 }  // namespace platform

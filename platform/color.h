@@ -27,6 +27,11 @@ constexpr Color Blend(Color ink, Color under, int coverage) {
              mix(BlueOf(ink), BlueOf(under)));
 }
 
+// Every colour bit flipped.
+constexpr Color Inverted(Color c) {
+  return ~c & 0x00FFFFFFu;
+}
+
 constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color kRed = Rgb(255, 0, 0);

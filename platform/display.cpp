@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/cursor_shapes.h"
@@ -30,7 +31,8 @@ bool Display::Open(const std::string& title, std::string& error) {
   }
   window_width_ = framebuffer->w;
   window_height_ = framebuffer->h;
-  scaler_.Resize(640, 480, window_width_, window_height_);
+  placement_.Resize(640, 480, window_width_, window_height_);
+  Place(window_width_, window_height_);
   cursors_ = MakeCursors();
   SDL_StartTextInput();
   return true;
@@ -56,13 +58,20 @@ void PrefaultPixels(const SDL_Surface& surface) {
 }
 }  // namespace
 
-SDL_Surface* Display::Framebuffer(const Surface& frame) {
+void Display::Place(int width, int height) {
+  FrameScaler placement;
+  placement.Resize(640, 480, width, height);
+  picture_scale_ = placement.PictureScale();
+}
+
+SDL_Surface* Display::Framebuffer() {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return nullptr;
   if (target->w != window_width_ || target->h != window_height_) {
     window_width_ = target->w;
     window_height_ = target->h;
-    scaler_.Resize(frame.Width(), frame.Height(), window_width_, window_height_);
+    placement_.Resize(640, 480, window_width_, window_height_);
+    Place(window_width_, window_height_);
     if (staging_) {
       SDL_FreeSurface(staging_);
       staging_ = nullptr;
@@ -78,9 +87,46 @@ SDL_Surface* Display::Framebuffer(const Surface& frame) {
   return staging_;
 }
 
+double Display::PictureScale() {
+  Framebuffer();
+  return picture_scale_;
+}
+
 void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
-  SDL_Surface* target = Framebuffer(frame);
+  Show(frame.Width(), frame.Height(), changed,
+       [&](const Rect& area, const PixelTarget& pixels) { scaler_.Scale(frame, area, pixels); });
+}
+
+namespace {
+// Rows of a frame drawn at a time: a piece costs a few hundred kilobytes, not a whole frame.
+constexpr int kPieceRows = 64;
+}  // namespace
+
+void Display::PresentDrawn(int frame_width, int frame_height, const std::vector<Rect>& areas,
+                           const PieceDrawer& draw) {
+  Show(frame_width, frame_height, areas, [&](const Rect& area, const PixelTarget& pixels) {
+    const Rect& picture = scaler_.Picture();
+    const Rect part = area.Intersect(picture);
+    for (int y = part.y; y < part.y + part.h; y += kPieceRows) {
+      const Rect band{part.x - picture.x, y - picture.y, part.w,
+                      std::min(kPieceRows, part.y + part.h - y)};
+      Surface piece = Surface::SingleScale(band.w, band.h, kBlack);
+      draw(piece, band);
+      scaler_.Put(piece, band.x, band.y, pixels);
+    }
+  });
+}
+
+void Display::Show(int frame_width, int frame_height, const std::vector<Rect>& changed,
+                   const std::function<void(const Rect&, const PixelTarget&)>& write) {
+  SDL_Surface* target = Framebuffer();
   if (!target) return;
+  if (whole_ || frame_width != frame_width_ || frame_height != frame_height_) {
+    frame_width_ = frame_width;
+    frame_height_ = frame_height;
+    scaler_.Resize(frame_width_, frame_height_, window_width_, window_height_);
+    whole_ = true;
+  }
   std::vector<SDL_Rect> areas;
   if (whole_) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -96,7 +142,7 @@ void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
   const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
                            target->format->Rshift, target->format->Gshift, target->format->Bshift};
   for (const SDL_Rect& a : areas) {
-    scaler_.Scale(frame, Rect{a.x, a.y, a.w, a.h}, pixels);
+    write(Rect{a.x, a.y, a.w, a.h}, pixels);
     pixels_written_ += static_cast<std::int64_t>(a.w) * a.h;
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -106,6 +152,25 @@ void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
   }
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
   whole_ = false;
+}
+
+Surface Display::WindowPicture() {
+  SDL_Surface* target = Framebuffer();
+  if (!target) return Surface();
+  std::vector<Color> pixels;
+  pixels.reserve(static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h));
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return Surface();
+  for (int y = 0; y < target->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * target->pitch);
+    for (int x = 0; x < target->w; ++x) {
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(row[x], target->format, &r, &g, &b);
+      pixels.push_back(Rgb(r, g, b));
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return Surface::FromPixels(target->w, target->h, std::move(pixels));
 }
 
 namespace {
@@ -176,14 +241,14 @@ bool Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
       case SDL_MOUSEBUTTONUP:
         out.kind =
             e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-        scaler_.ToFrame(e.button.x, e.button.y, out.x, out.y);
+        placement_.ToFrame(e.button.x, e.button.y, out.x, out.y);
         out.button = ButtonOf(e.button.button);
         out.shift = ShiftOf(SDL_GetModState());
         if (out.button) events.push_back(out);
         break;
       case SDL_MOUSEMOTION:
         out.kind = InputEvent::Kind::MouseMove;
-        scaler_.ToFrame(e.motion.x, e.motion.y, out.x, out.y);
+        placement_.ToFrame(e.motion.x, e.motion.y, out.x, out.y);
         out.shift = ShiftOf(SDL_GetModState());
         events.push_back(out);
         break;
@@ -228,6 +293,7 @@ bool Display::SetFullScreen(bool on) {
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, 640, 480);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    Place(640, 480);
     return true;
   }
   SDL_Rect bounds;
@@ -237,11 +303,14 @@ bool Display::SetFullScreen(bool on) {
   SDL_SetWindowPosition(window_, bounds.x, bounds.y);
   SDL_SetWindowSize(window_, bounds.w, bounds.h);
   SDL_RaiseWindow(window_);
+  // What is drawn from now on is drawn for the full screen's scale.
+  Place(bounds.w, bounds.h);
   return true;
 }
 
 void Display::Resize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
+  Place(width, height);
   whole_ = true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The one SDL window that shows the composed 640 x 480 frame, and its input. The frame is scaled
-// into the window's own framebuffer, which needs no GPU, no GL and no extra threads;
-// SDL_FRAMEBUFFER_ACCELERATION=1 in the environment makes SDL show that framebuffer through its
-// accelerated renderer instead.
+// The one SDL window that shows the composed frame, and its input. The frame is the 640 x 480
+// design drawn at the window's own scale (see PictureScale); it is placed, or on a window too
+// small for it scaled, into the window's own framebuffer, which needs no GPU, no GL and no extra
+// threads. SDL_FRAMEBUFFER_ACCELERATION=1 in the environment makes SDL show that framebuffer
+// through its accelerated renderer instead.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,20 @@ class Display {
   bool Open(const std::string& title, std::string& error);
   ~Display();
 
+  // The scale at which the design is drawn for the window's size: the whole number by which it is
+  // enlarged sharp, or else the factor that fits it to the window; 1 on a window no larger than
+  // the design. A size the window was just asked to take counts before the window has it.
+  double PictureScale();
   // Shows the frame areas `changed` of frame; all of it after the window was uncovered or
   // resized.
   void Present(const Surface& frame, const std::vector<Rect>& changed);
+  // The same for a frame drawn at PictureScale that is not kept whole: draw(piece, area) draws
+  // the frame's area into piece, of the area's size, as it is needed.
+  using PieceDrawer = std::function<void(Surface& piece, const Rect& area)>;
+  void PresentDrawn(int frame_width, int frame_height, const std::vector<Rect>& areas,
+                    const PieceDrawer& draw);
+  // The window's pixels.
+  Surface WindowPicture();
   // True until the whole window has been drawn again after it was shown, uncovered or resized.
   bool NeedsWholeFrame() const { return whole_; }
   // Window pixels written so far (measures what presenting costs).
@@ -41,11 +54,20 @@ class Display {
 
  private:
   // The window's framebuffer, laid out again when its size changed.
-  SDL_Surface* Framebuffer(const Surface& frame);
+  SDL_Surface* Framebuffer();
+  // Takes the picture's scale for a window of this size.
+  void Place(int width, int height);
+  // Shows the window areas of the frame areas `changed` (all of the window when it needs it),
+  // each written by write into the window's pixels.
+  void Show(int frame_width, int frame_height, const std::vector<Rect>& changed,
+            const std::function<void(const Rect&, const PixelTarget&)>& write);
 
   SDL_Window* window_ = nullptr;
-  FrameScaler scaler_;
+  FrameScaler placement_;  // the design in the window as it is: where input lands
+  FrameScaler scaler_;     // the frame shown in the window
+  double picture_scale_ = 1;
   int window_width_ = 0, window_height_ = 0;
+  int frame_width_ = 0, frame_height_ = 0;
   // Where the scaled picture is made when the framebuffer does not hold 32-bit pixels.
   SDL_Surface* staging_ = nullptr;
   bool whole_ = true;

@@ -10,6 +10,7 @@ void FrameScaler::Resize(int frame_width, int frame_height, int window_width, in
   frame_height_ = frame_height;
   const double fit = std::min(static_cast<double>(window_width) / frame_width,
                               static_cast<double>(window_height) / frame_height);
+  fit_ = fit;
   const int whole = static_cast<int>(std::floor(fit));
   sharp_factor_ = whole >= 1 && whole >= kSharpShare * fit ? whole : 0;
   const double scale = sharp_factor_ ? sharp_factor_ : fit;
@@ -109,6 +110,19 @@ void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarge
     for (std::size_t i = 0; i < upper.size(); ++i) {
       out[i] = ToTarget(Mix(upper[i], lower[i], row.weight), target);
     }
+  }
+}
+
+void FrameScaler::Put(const Surface& piece, int frame_x, int frame_y,
+                      const PixelTarget& target) const {
+  const Rect a = Rect{picture_.x + frame_x, picture_.y + frame_y, piece.Width(), piece.Height()}
+                     .Intersect(picture_);
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    const Color* src = piece.Pixels().data() +
+                       static_cast<std::size_t>(y - picture_.y - frame_y) * piece.Width() +
+                       (a.x - picture_.x - frame_x);
+    std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
+    for (int i = 0; i < a.w; ++i) out[i] = ToTarget(src[i], target);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Where the 640 x 480 frame lies in a window of any size, and the scaling of its pixels there.
-// A whole-number scale that fills most of the window keeps every pixel square and sharp
-// (nearest neighbour); any other size is scaled smoothly. The rest of the window stays dark.
+// Where a frame lies in a window of any size, and the scaling of its pixels there. A
+// whole-number scale that fills most of the window keeps every pixel square and sharp (nearest
+// neighbour); any other size is scaled smoothly. The rest of the window stays dark.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +29,16 @@ class FrameScaler {
   const Rect& Picture() const { return picture_; }
   // The whole-number scale in use, or 0 when the picture is scaled smoothly.
   int SharpFactor() const { return sharp_factor_; }
+  // The scale at which to draw the frame so that it is shown pixel for pixel: the whole-number
+  // scale, else the factor that fits it, but no less than 1 (a smaller window gets the frame
+  // scaled down).
+  double PictureScale() const { return sharp_factor_ ? sharp_factor_ : std::max(1.0, fit_); }
   // The window area whose pixels depend on the frame area r.
   Rect WindowArea(const Rect& r) const;
   // Writes the pixels of window area `area` (inside Picture()) from frame.
   void Scale(const Surface& frame, const Rect& area, const PixelTarget& target) const;
+  // Writes piece, a part of a frame of the picture's own size, at (frame_x, frame_y) of it.
+  void Put(const Surface& piece, int frame_x, int frame_y, const PixelTarget& target) const;
   // The frame pixel under a window pixel; outside the picture it lies outside the frame.
   void ToFrame(int wx, int wy, int& fx, int& fy) const;
 
@@ -46,6 +53,7 @@ class FrameScaler {
   int frame_width_ = 0, frame_height_ = 0;
   Rect picture_;
   int sharp_factor_ = 0;
+  double fit_ = 1;
   std::vector<Sample> columns_, rows_;  // one per window column and row of the picture
 };
 

@@ -19,8 +19,10 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 constexpr std::int64_t kMaxSide = 8192;
 // No picture the program shows holds more pixels than its 640 x 480 screen (a strip of button
-// frames is wide but low); a larger one is refused before its pixels are read.
+// frames is wide but low), nor its finer copy more than four times that; a larger one is refused
+// before its pixels are read.
 constexpr std::int64_t kMaxPixels = 640 * 480;
+constexpr std::int64_t kMaxFinerPixels = 4 * kMaxPixels;
 
 bool WriteFile(const std::string& path, const Bytes& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -118,7 +120,8 @@ bool ReadPalette(const Bytes& file, std::uint32_t header_size, BmpLayout& layout
 }
 
 // file holds the first kLargestHeadSize bytes (or all of a shorter file) of file_size bytes.
-std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size) {
+std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size,
+                                   std::int64_t max_pixels) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
     return std::nullopt;
   }
@@ -134,7 +137,7 @@ std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size)
   layout.bits_per_pixel = static_cast<int>(U16(file, 28));
   const std::uint32_t compression = U32(file, 30);
   if (layout.width < 1 || layout.width > kMaxSide || layout.height < 1 ||
-      layout.height > kMaxSide || layout.width * layout.height > kMaxPixels || U16(file, 26) != 1 ||
+      layout.height > kMaxSide || layout.width * layout.height > max_pixels || U16(file, 26) != 1 ||
       !SupportedDepth(layout.bits_per_pixel)) {
     return std::nullopt;
   }
@@ -226,11 +229,9 @@ Bytes StoredZlib(const Bytes& raw) {
   return out;
 }
 
-}  // namespace
-
 // The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
 // the whole file as well.
-std::optional<Surface> LoadBmp(const std::string& path) {
+std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
   const std::streamoff size = file.tellg();
@@ -241,11 +242,11 @@ std::optional<Surface> LoadBmp(const std::string& path) {
   if (!file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) {
     return std::nullopt;
   }
-  const std::optional<BmpLayout> layout = ReadLayout(head, file_size);
+  const std::optional<BmpLayout> layout = ReadLayout(head, file_size, max_pixels);
   if (!layout) return std::nullopt;
   const int width = static_cast<int>(layout->width);
   const int height = static_cast<int>(layout->height);
-  Surface picture(width, height);
+  std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   Bytes row(layout->row_stride);
   file.seekg(static_cast<std::streamoff>(layout->pixel_offset));
   for (int stored_row = 0; stored_row < height; ++stored_row) {
@@ -253,11 +254,27 @@ std::optional<Surface> LoadBmp(const std::string& path) {
       return std::nullopt;
     }
     const int y = layout->top_down ? stored_row : height - 1 - stored_row;
-    for (int x = 0; x < width; ++x) {
-      picture.PSet(x, y, PixelAt(row, *layout, static_cast<std::size_t>(x)));
+    Color* out = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    if (layout->bits_per_pixel == 24) {
+      for (int x = 0; x < width; ++x) {
+        const std::size_t at = static_cast<std::size_t>(x) * 3;
+        out[x] = Rgb(row[at + 2], row[at + 1], row[at]);
+      }
+      continue;
     }
+    for (int x = 0; x < width; ++x) out[x] = PixelAt(row, *layout, static_cast<std::size_t>(x));
   }
-  return picture;
+  return Surface::FromPixels(width, height, std::move(pixels));
+}
+
+}  // namespace
+
+std::optional<Surface> LoadBmp(const std::string& path) {
+  return ReadBmp(path, kMaxPixels);
+}
+
+std::optional<Surface> LoadFinerBmp(const std::string& path) {
+  return ReadBmp(path, kMaxFinerPixels);
 }
 
 bool SaveBmp(const Surface& picture, const std::string& path) {

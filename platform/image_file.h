@@ -10,6 +10,9 @@ namespace platform {
 // Reads an uncompressed BMP of 1, 4, 8, 24 or 32 bits per pixel. No value when the file is
 // missing, truncated, not such a BMP, or holds more pixels than the 640 x 480 screen.
 std::optional<Surface> LoadBmp(const std::string& path);
+// The same for a picture drawn at twice the size of one on the screen (at most four times the
+// screen's pixels).
+std::optional<Surface> LoadFinerBmp(const std::string& path);
 // Writes a 24-bit BMP.
 bool SaveBmp(const Surface& picture, const std::string& path);
 // Writes an RGB PNG.

@@ -101,11 +101,7 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int line_height = LineHeight(font_);
   int line_y = y;
   for (const std::string& line : Lines()) {
-    const TextMask mask = RenderText(font_, line, SmoothText);
-    int line_x = x;
-    if (Align == Alignment::Center) line_x = x + (Width - mask.width) / 2;
-    if (Align == Alignment::Right) line_x = x + Width - mask.width;
-    canvas.Text(mask, line_x, line_y, ink);
+    canvas.Text(font_, line, SmoothText, TextPlace{x, line_y, Width, Align}, ink);
     line_y += line_height;
   }
 }

@@ -8,7 +8,6 @@
 
 namespace platform {
 
-enum class Alignment { Left, Right, Center };
 enum class BackStyle { Transparent, Opaque };
 
 class Label : public Control {

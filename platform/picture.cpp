@@ -12,15 +12,35 @@ std::vector<std::string>& Missing() {
 }
 }  // namespace
 
-std::shared_ptr<const Surface> LoadPicture(const std::string& path) {
+std::string FinerPicturePath(const std::string& path) {
+  const std::size_t name = path.find_last_of('/') + 1;
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < name) dot = path.size();
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<const Surface>>& Cache() {
   static std::map<std::string, std::shared_ptr<const Surface>> cache;
-  auto it = cache.find(path);
-  if (it != cache.end()) return it->second;
+  return cache;
+}
+}  // namespace
+
+std::shared_ptr<const Surface> LoadPicture(const std::string& path) {
+  auto it = Cache().find(path);
+  if (it != Cache().end()) return it->second;
   std::optional<Surface> loaded = LoadBmp(path);
   if (!loaded) Missing().push_back(path);
+  if (loaded) loaded->SetFinerFile(FinerPicturePath(path));
   auto picture = std::make_shared<const Surface>(loaded ? std::move(*loaded) : Surface());
-  cache.emplace(path, picture);
+  Cache().emplace(path, picture);
   return picture;
+}
+
+void ReleaseUnusedShownPictures() {
+  for (const auto& [path, picture] : Cache()) {
+    if (picture.use_count() == 1) picture->ReleaseShown();
+  }
 }
 
 const std::vector<std::string>& MissingPictures() {

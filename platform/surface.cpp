@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "platform/canvas.h"
+#include "platform/image_file.h"
 #include "platform/raster.h"
+#include "platform/resample.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -16,7 +20,93 @@ Surface::Surface(int width, int height, Color fill)
       height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
+Surface Surface::FromPixels(int width, int height, std::vector<Color> pixels) {
+  Surface s;
+  s.width_ = std::max(0, width);
+  s.height_ = std::max(0, height);
+  s.pixels_ = std::move(pixels);
+  s.pixels_.resize(static_cast<std::size_t>(s.width_) * static_cast<std::size_t>(s.height_),
+                   kBlack);
+  return s;
+}
+
+Surface Surface::SingleScale(int width, int height, Color fill) {
+  Surface s(width, height, fill);
+  s.single_scale_ = true;
+  return s;
+}
+
+Surface::Surface(const Surface& other)
+    : ForeColor(other.ForeColor),
+      BackColor(other.BackColor),
+      DrawWidth(other.DrawWidth),
+      Style(other.Style),
+      CurrentX(other.CurrentX),
+      CurrentY(other.CurrentY),
+      TextFont(other.TextFont),
+      SmoothText(other.SmoothText),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_),
+      single_scale_(other.single_scale_),
+      finer_file_(other.finer_file_),
+      shown_(other.shown_ ? std::make_unique<Surface>(*other.shown_) : nullptr),
+      shown_scale_(other.shown_scale_),
+      shown_made_at_(other.shown_made_at_) {}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) *this = Surface(other);
+  return *this;
+}
+
+Surface::~Surface() = default;
+
+Surface* Surface::Mirror() {
+  if (single_scale_) return nullptr;
+  const double scale = ShownScale();
+  if (scale == 1.0) {
+    shown_.reset();
+    return nullptr;
+  }
+  return const_cast<Surface*>(&Shown(scale));
+}
+
+const Surface& Surface::Shown(double scale) const {
+  if (scale == 1.0 || single_scale_) return *this;
+  if (!shown_ || shown_scale_ != scale || shown_made_at_ != ShownScaleChanges()) MakeShown(scale);
+  return *shown_;
+}
+
+void Surface::MakeShown(double scale) const {
+  const Scaling scaling{scale};
+  const int w = scaling.Edge(width_);
+  const int h = scaling.Edge(height_);
+  Surface shown;
+  if (!finer_file_.empty()) {
+    std::optional<Surface> finer = LoadFinerBmp(finer_file_);
+    if (finer && finer->width_ == 2 * width_ && finer->height_ == 2 * height_) {
+      shown = Resample(*finer, w, h);
+    }
+  }
+  if (shown.Empty()) shown = Resample(*this, w, h);
+  shown.single_scale_ = true;
+  shown.BackColor = BackColor;
+  shown_ = std::make_unique<Surface>(std::move(shown));
+  shown_scale_ = scale;
+  shown_made_at_ = ShownScaleChanges();
+}
+
+void Surface::MirrorPSet(int x, int y, Color c) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).PSet(x, y, c);
+}
+
 void Surface::Resize(int width, int height) {
+  Surface* m = Mirror();
+  if (m) {
+    const Scaling scaling{ShownScale()};
+    m->BackColor = BackColor;
+    m->Resize(scaling.Edge(std::max(0, width)), scaling.Edge(std::max(0, height)));
+  }
   width = std::max(0, width);
   height = std::max(0, height);
   std::vector<Color> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
@@ -32,6 +122,7 @@ void Surface::Resize(int width, int height) {
 }
 
 void Surface::Cls() {
+  if (Surface* m = Mirror()) m->FillRect(0, 0, m->width_, m->height_, BackColor);
   std::fill(pixels_.begin(), pixels_.end(), BackColor);
   CurrentX = 0;
   CurrentY = 0;
@@ -39,7 +130,7 @@ void Surface::Cls() {
 
 void Surface::Plot(int x, int y, Color c) {
   if (DrawWidth <= 1) {
-    PSet(x, y, c);
+    Put(x, y, c);
     return;
   }
   // A wide pen is a round brush centred on the stroke.
@@ -47,19 +138,30 @@ void Surface::Plot(int x, int y, Color c) {
   const int r2 = (DrawWidth * DrawWidth) / 4;
   for (int dy = -r; dy <= r; ++dy) {
     for (int dx = -r; dx <= r; ++dx) {
-      if (dx * dx + dy * dy <= r2) PSet(x + dx, y + dy, c);
+      if (dx * dx + dy * dy <= r2) Put(x + dx, y + dy, c);
     }
   }
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
+  if (Surface* m = Mirror()) {
+    Canvas(*m, ShownScale()).Stroke(x1, y1, x2, y2, c, DrawWidth, dotted, DrawWidth > 1);
+  }
   RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, [&](int x, int y) { Plot(x, y, c); });
   CurrentX = x2;
   CurrentY = y2;
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
+  if (Surface* m = Mirror()) {
+    Canvas canvas(*m, ShownScale());
+    const int pen = std::max(1, DrawWidth);
+    canvas.Stroke(x1, y1, x2, y1, c, pen, false, true);
+    canvas.Stroke(x2, y1, x2, y2, c, pen, false, true);
+    canvas.Stroke(x2, y2, x1, y2, c, pen, false, true);
+    canvas.Stroke(x1, y2, x1, y1, c, pen, false, true);
+  }
   const int saved = DrawWidth;
   DrawWidth = std::max(1, DrawWidth);
   for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
@@ -74,6 +176,7 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
 }
 
 void Surface::FillRect(int x, int y, int w, int h, Color c) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Fill(Rect{x, y, w, h}, c);
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w);
@@ -85,18 +188,24 @@ void Surface::FillRect(int x, int y, int w, int h, Color c) {
 
 void Surface::Circle(int cx, int cy, int radius, Color c) {
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Ring(cx, cy, radius, c, DrawWidth, dotted);
   RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Disc(cx, cy, radius, c);
   for (int dy = -radius; dy <= radius; ++dy) {
     const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
-    for (int dx = -half; dx <= half; ++dx) PSet(cx + dx, cy + dy, c);
+    for (int dx = -half; dx <= half; ++dx) Put(cx + dx, cy + dy, c);
   }
 }
 
 void Surface::Print(std::string_view utf8, bool stay_on_line) {
   const TextMask mask = RenderText(TextFont, utf8, SmoothText);
+  if (Surface* m = Mirror()) {
+    Canvas(*m, ShownScale())
+        .Text(TextFont, utf8, SmoothText, TextPlace{CurrentX, CurrentY, mask.width}, ForeColor);
+  }
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       const int a = mask.coverage[static_cast<std::size_t>(y * mask.width + x)];
@@ -104,11 +213,11 @@ void Surface::Print(std::string_view utf8, bool stay_on_line) {
       const int px = CurrentX + x;
       const int py = CurrentY + y;
       if (a == 255) {
-        PSet(px, py, ForeColor);
+        Put(px, py, ForeColor);
         continue;
       }
       const Color under = Point(px, py);
-      if (under != kOutside) PSet(px, py, Blend(ForeColor, under, a));
+      if (under != kOutside) Put(px, py, Blend(ForeColor, under, a));
     }
   }
   if (stay_on_line) {
@@ -127,9 +236,11 @@ int Surface::TextHeight(std::string_view) const {
   return LineHeight(TextFont);
 }
 
-void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
-                     RasterOp op) {
-  // Clip against both pictures.
+namespace {
+// Clips a block copy of w x h from src at (sx, sy) to dest at (dx, dy) against both pictures;
+// false when nothing is left.
+bool ClipBlock(int& dx, int& dy, int& w, int& h, int src_width, int src_height, int& sx, int& sy,
+               int dest_width, int dest_height) {
   if (sx < 0) {
     dx -= sx;
     w += sx;
@@ -150,9 +261,16 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
     h += dy;
     dy = 0;
   }
-  w = std::min({w, src.width_ - sx, width_ - dx});
-  h = std::min({h, src.height_ - sy, height_ - dy});
-  if (w <= 0 || h <= 0) return;
+  w = std::min({w, src_width - sx, dest_width - dx});
+  h = std::min({h, src_height - sy, dest_height - dy});
+  return w > 0 && h > 0;
+}
+}  // namespace
+
+void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+                     RasterOp op) {
+  if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Blit(src, Rect{dx, dy, w, h}, sx, sy, op);
   const bool upward = &src == this && dy > sy;
   if (op == RasterOp::Copy) {
     // memmove: src may be this surface, overlapping or not.
@@ -171,32 +289,39 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
     const Color* from = &src.pixels_[static_cast<std::size_t>((sy + r) * src.width_ + sx)];
     std::copy(from, from + w, row.begin());
     Color* to = &pixels_[static_cast<std::size_t>((dy + r) * width_ + dx)];
-    for (int k = 0; k < w; ++k) {
-      switch (op) {
-        case RasterOp::Copy:
-          to[k] = row[static_cast<std::size_t>(k)];
-          break;
-        case RasterOp::And:
-          to[k] &= row[static_cast<std::size_t>(k)];
-          break;
-        case RasterOp::Or:
-          to[k] |= row[static_cast<std::size_t>(k)];
-          break;
-      }
+    for (int k = 0; k < w; ++k) to[k] = Combine(to[k], row[static_cast<std::size_t>(k)], op);
+  }
+}
+
+void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+                       Color key) {
+  if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Mask(src, Rect{dx, dy, w, h}, sx, sy, key);
+  // Read before written: src may be this surface.
+  std::vector<Color> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      block[static_cast<std::size_t>(y * w + x)] = src.Point(sx + x, sy + y) == key ? kWhite : kBlack;
     }
+  }
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(Index(dx, dy + y)));
   }
 }
 
 void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Transparent(src, dx, dy, key);
   for (int y = 0; y < src.height_; ++y) {
     for (int x = 0; x < src.width_; ++x) {
       const Color c = src.pixels_[static_cast<std::size_t>(y * src.width_ + x)];
-      if (c != key) PSet(dx + x, dy + y, c);
+      if (c != key) Put(dx + x, dy + y, c);
     }
   }
 }
 
 void Surface::InvertRect(int x, int y, int w, int h) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Invert(Rect{x, y, w, h});
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w);
@@ -204,7 +329,18 @@ void Surface::InvertRect(int x, int y, int w, int h) {
   for (int yy = y0; yy < y1; ++yy) {
     for (int xx = x0; xx < x1; ++xx) {
       Color& c = pixels_[static_cast<std::size_t>(yy * width_ + xx)];
-      c = ~c & 0x00FFFFFFu;
+      c = Inverted(c);
+    }
+  }
+}
+
+void Surface::Paint(const Rect& area, const Painter& paint) {
+  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Paint(area, paint);
+  const Rect a = area.Intersect(Rect{0, 0, width_, height_});
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    for (int x = a.x; x < a.x + a.w; ++x) {
+      Color& c = pixels_[Index(x, y)];
+      c = paint(x + 0.5, y + 0.5, 1.0, c);
     }
   }
 }

@@ -1,22 +1,51 @@
 #pragma once
-// A 32-bit RGB picture with the drawing methods of a classic picture box.
+// A 32-bit RGB picture with the drawing methods of a classic picture box. Its pixels are the
+// 640 x 480 design's: the truth that the program reads back. While the screen shows the design
+// at another scale, every drawing is also made at that scale on the shown picture, so that what
+// the pupil sees is sharp.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/font.h"
+#include "platform/rect.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
 enum class DrawStyle { Solid, Dot };
 enum class RasterOp { Copy, And, Or };
 
+// A pixel of a raster operation: dest combined with src.
+constexpr Color Combine(Color dest, Color src, RasterOp op) {
+  switch (op) {
+    case RasterOp::And:
+      return dest & src;
+    case RasterOp::Or:
+      return dest | src;
+    case RasterOp::Copy:
+      break;
+  }
+  return src;
+}
+
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, Color fill = kWhite);
+  // A picture read from its pixels, row by row.
+  static Surface FromPixels(int width, int height, std::vector<Color> pixels);
+  // Pixels drawn at one scale only: a display frame, or a shown picture itself.
+  static Surface SingleScale(int width, int height, Color fill);
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&&) noexcept = default;
+  Surface& operator=(Surface&&) noexcept = default;
+  ~Surface();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -27,13 +56,12 @@ class Surface {
   // Pixel read-back. A pixel outside the picture reads as kOutside, which is never white.
   Color Point(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kOutside;
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
+    return pixels_[Index(x, y)];
   }
   void PSet(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-            static_cast<std::size_t>(x)] = c;
+    pixels_[Index(x, y)] = c;
+    if (ShownScale() != 1.0 && !single_scale_) MirrorPSet(x, y, c);
   }
   const std::vector<Color>& Pixels() const { return pixels_; }
 
@@ -73,16 +101,52 @@ class Surface {
   // parts outside either picture are left out. src may be this surface.
   void BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
               RasterOp op = RasterOp::Copy);
+  // Like a copy to a monochrome picture and back: white where the w x h block of src at (sx, sy)
+  // has the key colour, black elsewhere, drawn at (dx, dy).
+  void CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Color key);
   // Draws all of src at (dx, dy); pixels of src equal to key are skipped.
   void DrawTransparent(int dx, int dy, const Surface& src, Color key);
   // Inverts every colour bit of the rectangle.
   void InvertRect(int x, int y, int w, int h);
 
+  // Paints the pixels of the design area one by one: paint(x, y, size, under) gives the new
+  // colour of the pixel whose centre is (x, y) and whose side is size, both in design pixels
+  // (the shown picture's pixels are smaller), over the colour under it. Shapes painted by their
+  // coverage of each pixel stay smooth at every scale.
+  using Painter = std::function<Color(double x, double y, double size, Color under)>;
+  void Paint(const Rect& area, const Painter& paint);
+
+  // The picture file, drawn at twice the size, that this picture is the design-sized copy of: it
+  // is what the picture is shown from at a larger scale.
+  void SetFinerFile(std::string path) { finer_file_ = std::move(path); }
+  // The picture as shown at scale: itself at scale 1, else the same drawing at that scale (made
+  // from the finer file, or enlarged, the first time it is asked for).
+  const Surface& Shown(double scale) const;
+  // Lets go of the shown picture until it is asked for again.
+  void ReleaseShown() const { shown_.reset(); }
+
  private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+  void Put(int x, int y, Color c) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[Index(x, y)] = c;
+  }
   void Plot(int x, int y, Color c);  // one point of a stroke, widened to DrawWidth
+  // The shown picture to draw into along with this one; null while the scale is 1.
+  Surface* Mirror();
+  void MirrorPSet(int x, int y, Color c);
+  void MakeShown(double scale) const;
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
+  bool single_scale_ = false;
+  std::string finer_file_;
+  mutable std::unique_ptr<Surface> shown_;
+  mutable double shown_scale_ = 1;
+  mutable int shown_made_at_ = -1;  // ShownScaleChanges() when the shown picture was made
 };
 
 }  // namespace platform

@@ -120,25 +120,18 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   }
   int line_y = MultiLine ? y + 2 : y + (Height - line_height) / 2;
   for (const std::string& line : lines) {
-    const TextMask mask = RenderText(TextFont, line, true);
-    int line_x = x + 2;
-    if (Align == Alignment::Center) line_x = x + (Width - mask.width) / 2;
-    if (Align == Alignment::Right) line_x = x + Width - 2 - mask.width;
-    canvas.Text(mask, line_x, line_y, ink);
+    canvas.Text(TextFont, line, true, TextPlace{x, line_y, Width, Align, 2}, ink);
     line_y += line_height;
   }
   if (HasFocus() && !MultiLine) {
     const std::vector<int> chars = DecodeUtf8(lines.front());
-    const std::string before = EncodeUtf8(std::vector<int>(
-        chars.begin(),
-        chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))));
-    const int full = MeasureText(TextFont, lines.front());
-    int start = x + 2;
-    if (Align == Alignment::Center) start = x + (Width - full) / 2;
-    if (Align == Alignment::Right) start = x + Width - 2 - full;
-    const int cx = start + MeasureText(TextFont, before);
+    const std::size_t before =
+        EncodeUtf8(std::vector<int>(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(
+                                                                       std::min(caret_, chars.size()))))
+            .size();
     const int top = y + (Height - line_height) / 2;
-    canvas.Line(cx, top, cx, top + line_height - 1, ink, 1, false);
+    canvas.Caret(TextFont, lines.front(), before, TextPlace{x, top, Width, Align, 2}, line_height,
+                 ink);
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);

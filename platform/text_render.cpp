@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -175,6 +176,25 @@ int MeasureText(const Font& font, std::string_view utf8) {
 int LineHeight(const Font& font) {
   TTF_Font* f = OpenFont(font);
   return f ? TTF_FontHeight(f) : 0;
+}
+
+Font ShownFont(const Font& font, std::string_view text, double scale) {
+  using Key = std::tuple<std::string, double, bool, bool, std::string, double>;
+  static std::map<Key, double> sizes;
+  Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale};
+  Font shown = font;
+  if (auto hit = sizes.find(key); hit != sizes.end()) {
+    shown.Size = hit->second;
+    return shown;
+  }
+  if (sizes.size() > 1024) sizes.clear();
+  const int room = static_cast<int>(std::lround(MeasureText(font, text) * scale));
+  // A quarter point of the font file's own size.
+  const double step = 0.25 / ScaleFor(font.Name);
+  shown.Size = font.Size * scale;
+  for (int tries = 0; tries < 16 && MeasureText(shown, text) > room; ++tries) shown.Size -= step;
+  sizes.emplace(key, shown.Size);
+  return shown;
 }
 
 bool CheckFonts(std::string* error) {

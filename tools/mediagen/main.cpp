@@ -1,4 +1,5 @@
-// Draws every picture and synthesizes every sound of the media manifest into a directory.
+// Draws every picture and synthesizes every sound of the media manifest into a directory. Each
+// picture is drawn at twice its size as well, beside it, for screens that show it larger.
 // Usage: rysenka_mediagen MEDIA_DIR
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <iostream>
 
 #include "platform/image_file.h"
+#include "platform/picture.h"
 #include "tools/media_manifest/media_manifest.h"
 #include "tools/mediagen/pictures.h"
 
@@ -30,6 +32,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root = argv[1];
+  // Every picture is drawn at its own size and, along with it, at twice that size.
+  constexpr double kFiner = 2;
+  platform::SetShownScale(kFiner);
   mediagen::PictureSet pictures;
   mediagen::AddMenuPictures(pictures);
   mediagen::AddTitleAndCredits(pictures);
@@ -53,7 +58,9 @@ int main(int argc, char** argv) {
         std::cerr << file.path << ": drawn " << picture.Width() << " x " << picture.Height()
                   << ", the control is " << file.width << " x " << file.height << "\n";
       } else {
-        written = platform::SaveBmp(picture, out.string());
+        written = platform::SaveBmp(picture, out.string()) &&
+                  platform::SaveBmp(picture.Shown(kFiner),
+                                    platform::FinerPicturePath(out.string()));
       }
     }
     if (!written) {

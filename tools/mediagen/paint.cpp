@@ -28,16 +28,25 @@ double SegmentDistance(Point p, Point a, Point b, double* along = nullptr) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// ink over under with the coverage 0..1.
+Color Over(Color under, Color ink, double coverage) {
+  if (coverage <= 0) return under;
+  return coverage >= 1 ? ink : Mix(under, ink, coverage);
+}
+
+// Paints a shape given by its signed distance (in pixels of the picture's own size) by the
+// coverage of each pixel: at a finer scale the pixels are smaller and the edge stays as sharp.
 template <typename Distance>
 void FillByDistance(Surface& s, double x0, double y0, double x1, double y1, Color c,
                     Distance distance) {
-  int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-  int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  int ix1 = std::min(s.Width() - 1, static_cast<int>(std::ceil(x1)) + 1);
-  int iy1 = std::min(s.Height() - 1, static_cast<int>(std::ceil(y1)) + 1);
-  for (int y = iy0; y <= iy1; ++y) {
-    for (int x = ix0; x <= ix1; ++x) Blend(s, x, y, c, Coverage(distance(x + 0.5, y + 0.5)));
-  }
+  const int ix0 = static_cast<int>(std::floor(x0)) - 1;
+  const int iy0 = static_cast<int>(std::floor(y0)) - 1;
+  const int ix1 = static_cast<int>(std::ceil(x1)) + 1;
+  const int iy1 = static_cast<int>(std::ceil(y1)) + 1;
+  s.Paint({ix0, iy0, ix1 - ix0 + 1, iy1 - iy0 + 1},
+          [&](double px, double py, double size, Color under) {
+            return Over(under, c, Coverage(distance(px, py) / size));
+          });
 }
 
 }  // namespace
@@ -51,9 +60,7 @@ Color Mix(Color a, Color b, double t) {
 
 void Blend(Surface& s, int x, int y, Color c, double coverage) {
   if (coverage <= 0) return;
-  Color under = s.Point(x, y);
-  if (under == platform::kOutside) return;
-  s.PSet(x, y, coverage >= 1 ? c : Mix(under, c, coverage));
+  s.Paint({x, y, 1, 1}, [&](double, double, double, Color under) { return Over(under, c, coverage); });
 }
 
 void VerticalGradient(Surface& s, int x, int y, int w, int h, Color top, Color bottom) {
@@ -78,15 +85,16 @@ void StrokeRoundRect(Surface& s, double x, double y, double w, double h, double 
 
 void GradientRoundRect(Surface& s, double x, double y, double w, double h, double radius, Color top,
                        Color bottom) {
-  int iy0 = std::max(0, static_cast<int>(y) - 1);
-  int iy1 = std::min(s.Height() - 1, static_cast<int>(y + h) + 1);
-  for (int py = iy0; py <= iy1; ++py) {
-    Color c = Mix(top, bottom, std::clamp((py - y) / std::max(h, 1.0), 0.0, 1.0));
-    for (int px = std::max(0, static_cast<int>(x) - 1);
-         px <= std::min(s.Width() - 1, static_cast<int>(x + w) + 1); ++px) {
-      Blend(s, px, py, c, Coverage(RoundRectDistance(px + 0.5, py + 0.5, x, y, w, h, radius)));
-    }
-  }
+  const int ix0 = static_cast<int>(x) - 1;
+  const int iy0 = static_cast<int>(y) - 1;
+  const int ix1 = static_cast<int>(x + w) + 1;
+  const int iy1 = static_cast<int>(y + h) + 1;
+  s.Paint({ix0, iy0, ix1 - ix0 + 1, iy1 - iy0 + 1},
+          [&](double px, double py, double size, Color under) {
+            // The row's colour at the picture's own size is taken at its top edge.
+            const Color c = Mix(top, bottom, std::clamp((py - 0.5 - y) / std::max(h, 1.0), 0.0, 1.0));
+            return Over(under, c, Coverage(RoundRectDistance(px, py, x, y, w, h, radius) / size));
+          });
 }
 
 void FillDisc(Surface& s, Point centre, double radius, Color c) {

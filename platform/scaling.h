@@ -1,0 +1,54 @@
+#pragma once
+// How a picture of the 640 x 480 design is drawn a second time at the screen's own scale: which
+// shown pixels a design pixel, rectangle, pen or stroke takes.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rect.h"
+
+namespace platform {
+
+struct Scaling {
+  double factor = 1;
+
+  // The shown pixel edge at the design's pixel edge v.
+  int Edge(int v) const { return static_cast<int>(std::floor(v * factor + 0.5)); }
+  // The shown pixels that a design rectangle covers; rectangles side by side stay side by side.
+  Rect Area(const Rect& r) const {
+    const int x0 = Edge(r.x);
+    const int y0 = Edge(r.y);
+    return {x0, y0, Edge(r.x + r.w) - x0, Edge(r.y + r.h) - y0};
+  }
+  // A pen of `width` design pixels, in shown pixels.
+  int Pen(int width) const {
+    return std::max(1, static_cast<int>(std::lround(std::max(1, width) * factor)));
+  }
+  // The shown pixel that a pen of `pen` shown pixels is laid on for the design pixel v: the pen's
+  // middle falls on the middle of v's shown pixels (see PenBrush).
+  int Centre(int v, int pen) const {
+    return static_cast<int>(std::floor((v + 0.5) * factor - (pen % 2 == 0 ? 0.5 : 0.0)));
+  }
+  // Dots and gaps of a dotted stroke, in steps of the shown stroke.
+  int Dash() const { return std::max(1, static_cast<int>(std::lround(2 * factor))); }
+};
+
+// The scale at which what is shown is drawn now: 1 while the screen shows the design's own pixels.
+// Only the platform sets it; surfaces drawn while it is not 1 are drawn at that scale as well.
+namespace detail {
+inline double shown_scale = 1.0;
+inline int shown_scale_changes = 0;
+}  // namespace detail
+inline double ShownScale() {
+  return detail::shown_scale;
+}
+// Counts the changes of the scale: a shown picture drawn before the last change is out of date.
+inline int ShownScaleChanges() {
+  return detail::shown_scale_changes;
+}
+inline void SetShownScale(double scale) {
+  if (scale == detail::shown_scale) return;
+  detail::shown_scale = scale;
+  ++detail::shown_scale_changes;
+}
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+// A surface drawn while the screen shows the design at a larger scale is drawn at that scale too:
+// its shown picture must agree with the design's pixels, where they are exact and where strokes
+// and text are drawn finer, and pictures are shown from their finer files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/image_file.h"
+#include "platform/picture.h"
+#include "platform/surface.h"
+#include "platform/text_render.h"
+
+namespace platform {
+namespace {
+
+// Draws at a scale for the life of the value.
+class AtScale {
+ public:
+  explicit AtScale(double scale) { SetShownScale(scale); }
+  ~AtScale() { SetShownScale(1); }
+  AtScale(const AtScale&) = delete;
+  AtScale& operator=(const AtScale&) = delete;
+};
+
+// A picture with a different colour in every pixel, so that any misplaced pixel shows.
+Surface Patterned(int w, int h) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) s.PSet(x, y, Rgb(x * 17, y * 13, (x ^ y) * 29));
+  }
+  return s;
+}
+
+// The design's pixels enlarged twice, pixel by pixel.
+std::vector<Color> Doubled(const Surface& s) {
+  std::vector<Color> out;
+  for (int y = 0; y < 2 * s.Height(); ++y) {
+    for (int x = 0; x < 2 * s.Width(); ++x) out.push_back(s.Point(x / 2, y / 2));
+  }
+  return out;
+}
+
+TEST(ShownPicture, AtTwiceTheScaleBlocksAndCopiesAreTheDesignsPixelsDoubled) {
+  using Draw = std::function<void(Surface&)>;
+  const Surface sprite = [] {
+    AtScale scale(2);
+    Surface s = Patterned(5, 4);
+    s.FillRect(1, 1, 2, 2, kMagenta);
+    return s;
+  }();
+  const struct {
+    const char* name;
+    Draw draw;
+  } cases[] = {
+      {"fill", [](Surface& s) { s.FillRect(3, 2, 7, 5, kRed); }},
+      {"pixels", [](Surface& s) { s.PSet(4, 4, kBlack), s.PSet(0, 11, kBlack); }},
+      {"copy", [&](Surface& s) { s.BitBlt(2, 3, 5, 4, sprite, 0, 0); }},
+      {"clipped copy", [&](Surface& s) { s.BitBlt(-2, 9, 5, 4, sprite, 0, 0); }},
+      {"and", [&](Surface& s) { s.BitBlt(4, 1, 5, 4, sprite, 0, 0, RasterOp::And); }},
+      {"or", [&](Surface& s) { s.BitBlt(4, 1, 5, 4, sprite, 0, 0, RasterOp::Or); }},
+      {"copy onto itself", [](Surface& s) { s.BitBlt(3, 2, 8, 6, s, 1, 0); }},
+      {"mask", [&](Surface& s) { s.CopyMask(1, 1, 5, 4, sprite, 0, 0, kMagenta); }},
+      {"sprite", [&](Surface& s) { s.DrawTransparent(6, 5, sprite, kMagenta); }},
+      {"invert", [](Surface& s) { s.InvertRect(2, 2, 9, 3); }},
+      {"clear", [](Surface& s) { s.BackColor = kRed, s.Cls(); }},
+      {"resize", [](Surface& s) { s.BackColor = kBlack, s.Resize(14, 9); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtScale scale(2);
+    Surface s = Patterned(12, 12);
+    c.draw(s);
+    const Surface& shown = s.Shown(2);
+    ASSERT_EQ(shown.Width(), 2 * s.Width());
+    ASSERT_EQ(shown.Height(), 2 * s.Height());
+    EXPECT_TRUE(shown.Pixels() == Doubled(s));
+  }
+}
+
+bool IsInk(Color c) {
+  return c != kWhite && c != kOutside;
+}
+
+// Every ink pixel of the shown picture lies over (or beside) an ink pixel of the design, and
+// every ink pixel of the design has ink in its shown pixels.
+void ExpectInkAgrees(const Surface& design, double scale) {
+  const Surface& shown = design.Shown(scale);
+  const Scaling scaling{scale};
+  int stray = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      if (!IsInk(shown.Point(x, y))) continue;
+      const int dx = static_cast<int>(x / scale);
+      const int dy = static_cast<int>(y / scale);
+      bool near = false;
+      for (int v = -1; v <= 1 && !near; ++v) {
+        for (int u = -1; u <= 1 && !near; ++u) near = IsInk(design.Point(dx + u, dy + v));
+      }
+      stray += !near;
+    }
+  }
+  EXPECT_EQ(stray, 0) << "shown ink away from the design's ink";
+  int bare = 0;
+  for (int y = 0; y < design.Height(); ++y) {
+    for (int x = 0; x < design.Width(); ++x) {
+      if (!IsInk(design.Point(x, y))) continue;
+      const Rect a = scaling.Area(Rect{x, y, 1, 1}).Grown(1);
+      bool inked = false;
+      for (int v = a.y; v < a.y + a.h && !inked; ++v) {
+        for (int u = a.x; u < a.x + a.w && !inked; ++u) inked = IsInk(shown.Point(u, v));
+      }
+      bare += !inked;
+    }
+  }
+  EXPECT_EQ(bare, 0) << "design ink missing in the shown picture";
+}
+
+TEST(ShownPicture, StrokesAndMarksAreDrawnFinerWhereTheDesignHasThem) {
+  using Draw = std::function<void(Surface&)>;
+  const struct {
+    const char* name;
+    Draw draw;
+  } cases[] = {
+      {"thin line", [](Surface& s) { s.Line(3, 40, 57, 7, kBlack); }},
+      {"wide line", [](Surface& s) { s.DrawWidth = 2, s.Line(5, 5, 50, 44, kBlack); }},
+      {"circle", [](Surface& s) { s.Circle(30, 24, 17, kBlack); }},
+      {"wide circle", [](Surface& s) { s.DrawWidth = 3, s.Circle(30, 24, 12, kRed); }},
+      {"box", [](Surface& s) { s.Box(4, 6, 44, 30, kBlack); }},
+      {"point", [](Surface& s) { s.FillCircle(20, 20, 2, kBlack); }},
+  };
+  for (double scale : {2.0, 1.6, 1.25}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << scale);
+      AtScale at(scale);
+      Surface s(60, 48);
+      c.draw(s);
+      ExpectInkAgrees(s, scale);
+    }
+  }
+}
+
+// The box around the ink of a picture, in its own pixels.
+Rect InkBox(const Surface& s) {
+  int x0 = s.Width(), y0 = s.Height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      if (!IsInk(s.Point(x, y))) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+TEST(ShownPicture, DottedStrokesAndTextStayWhereTheDesignHasThem) {
+  // Dots and letters drawn finer cannot fall on the design's pixels one by one; they keep to the
+  // design's box and fill it.
+  using Draw = std::function<void(Surface&)>;
+  const struct {
+    const char* name;
+    Draw draw;
+  } cases[] = {
+      {"dotted line", [](Surface& s) { s.Style = DrawStyle::Dot, s.Line(2, 30, 58, 30, kBlack); }},
+      {"dotted circle", [](Surface& s) { s.Style = DrawStyle::Dot, s.Circle(30, 24, 20, kRed); }},
+      {"text", [](Surface& s) { s.CurrentX = 2, s.CurrentY = 10, s.Print("Aγ kl 6,5 cm"); }},
+      {"bold text",
+       [](Surface& s) {
+         s.TextFont.Bold = true;
+         s.CurrentX = 4;
+         s.CurrentY = 20;
+         s.Print("Zvolte bod");
+       }},
+  };
+  for (double scale : {2.0, 1.6, 1.25}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << scale);
+      AtScale at(scale);
+      Surface s(60, 48);
+      c.draw(s);
+      const Rect design = Scaling{scale}.Area(InkBox(s));
+      const Rect shown = InkBox(s.Shown(scale));
+      const int slack = static_cast<int>(std::ceil(scale));
+      EXPECT_EQ(shown.Intersect(design.Grown(slack)).w, shown.w) << "ink left or right of it";
+      EXPECT_EQ(shown.Intersect(design.Grown(slack)).h, shown.h) << "ink above or below it";
+      EXPECT_GE(shown.w, design.w * 9 / 10);
+      EXPECT_GE(shown.h, design.h * 8 / 10);
+    }
+  }
+}
+
+TEST(ShownPicture, DrawingAgainInWhiteWipesTheShownPictureToo) {
+  // Marks and labels are wiped by drawing them again in the back colour.
+  for (double scale : {2.0, 1.6}) {
+    SCOPED_TRACE(scale);
+    AtScale at(scale);
+    Surface s(80, 40);
+    s.TextFont = Font{"MS Sans Serif", 10, true, false};
+    for (Color c : {kBlack, kWhite}) {
+      s.ForeColor = c;
+      s.CurrentX = 5;
+      s.CurrentY = 3;
+      s.Print("ABC");
+      s.DrawWidth = 2;
+      s.Line(4, 30, 75, 22, c);
+      s.Circle(60, 15, 9, c);
+    }
+    const Surface& shown = s.Shown(scale);
+    int ink = 0;
+    for (Color p : shown.Pixels()) ink += p != kWhite;
+    EXPECT_EQ(ink, 0);
+  }
+}
+
+TEST(ShownPicture, TextKeepsTheRoomTheDesignGivesIt) {
+  const Font fonts[] = {{"MS Sans Serif", 10, false, false}, {"MS Sans Serif", 10, true, false},
+                        {"Symbol", 12, false, false}};
+  for (const Font& font : fonts) {
+    for (const char* text : {"Zvolte bod na kružnici k a veďte tečnu", "c = 6,5 cm", "abg"}) {
+      for (double scale : {1.25, 1.6, 2.0}) {
+        const Font shown = ShownFont(font, text, scale);
+        EXPECT_LE(MeasureText(shown, text), std::lround(MeasureText(font, text) * scale))
+            << text << " at " << scale;
+        EXPECT_GT(shown.Size, font.Size * scale * 0.9) << "no smaller than it needs to be";
+      }
+    }
+  }
+}
+
+class FinerFileTest : public testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return testing::TempDir() + "/" + name; }
+};
+
+TEST_F(FinerFileTest, APictureIsShownFromItsFinerFileAndReducedToTheScale) {
+  // The design picture is grey; its finer file has a black stripe and a magenta corner that
+  // must reach the screen without a pink fringe.
+  Surface finer(40, 20, kWhite);
+  finer.FillRect(0, 8, 40, 3, kBlack);
+  finer.FillRect(30, 0, 10, 8, kMagenta);
+  ASSERT_TRUE(SaveBmp(Surface(20, 10, Rgb(128, 128, 128)), Path("pic.bmp")));
+  ASSERT_TRUE(SaveBmp(finer, FinerPicturePath(Path("pic.bmp"))));
+  EXPECT_EQ(FinerPicturePath("/a/b.c/pic.bmp"), "/a/b.c/pic@2x.bmp");
+  const auto picture = LoadPicture(Path("pic.bmp"));
+  ASSERT_EQ(picture->Width(), 20);
+
+  EXPECT_TRUE(picture->Shown(2).Pixels() == finer.Pixels());
+  const Surface& reduced = picture->Shown(1.6);
+  ASSERT_EQ(reduced.Width(), 32);
+  ASSERT_EQ(reduced.Height(), 16);
+  EXPECT_EQ(reduced.Point(2, 7), kBlack) << "the stripe, at 1.6 times its row";
+  EXPECT_EQ(reduced.Point(2, 1), kWhite);
+  EXPECT_EQ(reduced.Point(30, 1), kMagenta);
+  for (Color c : reduced.Pixels()) {
+    EXPECT_FALSE(c != kMagenta && RedOf(c) > 160 && BlueOf(c) > 160 && GreenOf(c) < 100)
+        << "a see-through pixel blended into its neighbours";
+  }
+}
+
+TEST_F(FinerFileTest, AFinerFileOfAnotherSizeIsNotUsed) {
+  ASSERT_TRUE(SaveBmp(Surface(20, 10, kRed), Path("odd.bmp")));
+  ASSERT_TRUE(SaveBmp(Surface(30, 15, kBlack), FinerPicturePath(Path("odd.bmp"))));
+  const auto picture = LoadPicture(Path("odd.bmp"));
+  const Surface& shown = picture->Shown(2);
+  ASSERT_EQ(shown.Width(), 40);
+  for (Color c : shown.Pixels()) ASSERT_EQ(c, kRed) << "enlarged from the picture itself";
+}
+
+}  // namespace
+}  // namespace platform
