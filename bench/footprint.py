@@ -9,8 +9,9 @@ the title picture on the screen, CPU on the title screen over its ten seconds, a
 afterwards: idle CPU, CPU per pointer move that changes a button's face (xdotool), threads and
 resident memory (now and peak). Extra environment (for example
 SDL_FRAMEBUFFER_ACCELERATION=1) is passed on to the program. With --starts N it only starts the
-program N times and reports the fastest, the median and the slowest start to the title picture;
---against DIR starts a second build in turn with the first, to compare the two in one run.
+program N times and reports the fastest, the median and the slowest start to the title picture.
+--against DIR measures a second build in the same run, on the same screen and data (with
+--starts, started in turn with the first), to compare the two side by side.
 Needs Xvfb.
 """
 import argparse
@@ -114,14 +115,47 @@ def start_program(build, env, shown):
     return program, time.monotonic() - start
 
 
+def measure(build, env, shown, args):
+    """Starts a build and reports its figures on the title and the menu; returns the program,
+    still on the menu."""
+    program, seconds = start_program(build, env, shown)
+    print(f"start to title picture: {seconds * 1000:.0f} ms")
+    print(f"threads on the title: {status(program.pid, 'Threads')}")
+
+    # The title ends 10 s after it was loaded; measure whole seconds well inside that.
+    time.sleep(max(0.0, 1 - seconds))
+    cpu0 = cpu_seconds(program.pid)
+    time.sleep(8)
+    print(f"CPU on the title screen: {(cpu_seconds(program.pid) - cpu0) / 8 * 100:.1f} % of a core")
+
+    time.sleep(2)  # the menu is up
+    cpu0 = cpu_seconds(program.pid)
+    time.sleep(5)
+    print(f"CPU idle on the menu: {(cpu_seconds(program.pid) - cpu0) / 5 * 100:.1f} % of a core")
+    # The pointer goes to and fro between two topic buttons: each move lights one.
+    moves = 100
+    points = [screen_point(150, 166, args.size), screen_point(150, 227, args.size)]
+    cpu0 = cpu_seconds(program.pid)
+    for i in range(moves):
+        subprocess.run(["xdotool", "mousemove", *map(str, points[i % 2])], env=env, check=True)
+        time.sleep(0.03)
+    time.sleep(0.2)
+    per_move = (cpu_seconds(program.pid) - cpu0) / moves
+    print(f"CPU per move between two menu buttons: {per_move * 1000:.1f} ms")
+    print(f"threads on the menu: {status(program.pid, 'Threads')}")
+    print(f"resident memory on the menu: {int(status(program.pid, 'VmRSS')) / 1024:.1f} MB, "
+          f"peak {int(status(program.pid, 'VmHWM')) / 1024:.1f} MB")
+    return program
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--screenshot", help="the menu screen as a PNG")
     parser.add_argument("--starts", type=int, help="only time this many starts")
-    parser.add_argument("--against", help="with --starts: another build folder, started in turn "
-                        "with the first on the same screen and data")
+    parser.add_argument("--against", help="another build folder, measured in the same run on the "
+                        "same screen and data")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     work = tempfile.mkdtemp(prefix="rysenka-footprint-")
@@ -159,35 +193,17 @@ def main():
                       f"median {t[len(t) // 2]:.0f} ms, slowest {t[-1]:.0f} ms")
             return
 
-        program, seconds = start_program(build, env, shown)
-        print(f"start to title picture: {seconds * 1000:.0f} ms")
-        print(f"threads on the title: {status(program.pid, 'Threads')}")
-
-        # The title ends 10 s after it was loaded; measure whole seconds well inside that.
-        time.sleep(max(0.0, 1 - seconds))
-        cpu0 = cpu_seconds(program.pid)
-        time.sleep(8)
-        print(f"CPU on the title screen: {(cpu_seconds(program.pid) - cpu0) / 8 * 100:.1f} % of a core")
-
-        time.sleep(2)  # the menu is up
-        cpu0 = cpu_seconds(program.pid)
-        time.sleep(5)
-        print(f"CPU idle on the menu: {(cpu_seconds(program.pid) - cpu0) / 5 * 100:.1f} % of a core")
-        # The pointer goes to and fro between two topic buttons: each move lights one.
-        moves = 100
-        points = [screen_point(150, 166, args.size), screen_point(150, 227, args.size)]
-        cpu0 = cpu_seconds(program.pid)
-        for i in range(moves):
-            subprocess.run(["xdotool", "mousemove", *map(str, points[i % 2])], env=env, check=True)
-            time.sleep(0.03)
-        time.sleep(0.2)
-        per_move = (cpu_seconds(program.pid) - cpu0) / moves
-        print(f"CPU per move between two menu buttons: {per_move * 1000:.1f} ms")
-        print(f"threads on the menu: {status(program.pid, 'Threads')}")
-        print(f"resident memory on the menu: {int(status(program.pid, 'VmRSS')) / 1024:.1f} MB, "
-              f"peak {int(status(program.pid, 'VmHWM')) / 1024:.1f} MB")
-        if args.screenshot:
-            save_png(screen_file, args.screenshot)
+        for b in [build] + ([os.path.abspath(args.against)] if args.against else []):
+            if args.against:
+                print(f"{b}:")
+            program = measure(b, env, shown, args)
+            if args.screenshot and b == build:
+                save_png(screen_file, args.screenshot)
+            program.kill()
+            program.wait()
+            program = None
+            while read_screen(screen_file)[3].strip(b"\0") != b"":
+                time.sleep(0.01)  # the window has gone
     finally:
         for p in (program, xvfb):
             if p and p.poll() is None:
