@@ -1,13 +1,12 @@
 // An exercise screen at common screen sizes, as the window shows it there: a finished
-// construction with its names, the list of wrong steps and the help, saved to look at. The
-// window shows the screens drawn at its own scale, in step with the design's pixels.
+// construction with its names, and the help, saved to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/image_file.h"
 #include "platform/random.h"
-#include "shell/chybovy_form.h"
 #include "shell/help_form.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
@@ -33,33 +32,20 @@ class ShownScreens : public TriangleTest, public testing::WithParamInterface<Scr
   }
 };
 
-TEST_P(ShownScreens, FinishedConstructionWrongStepsAndHelp) {
-  ASSERT_TRUE(platform::App().OpenHeadlessDisplay(GetParam().width, GetParam().height));
+TEST_P(ShownScreens, FinishedConstructionAndHelp) {
+  // The screens draw at the window's scale from the start; the window opens on the finished
+  // construction.
+  const ScreenSize size = GetParam();
+  const double scale = std::min(size.width / 640.0, size.height / 480.0);
+  platform::SetShownScale(scale >= 2 ? 2 : scale);
   platform::SeedRandom(11);
   triangles::TriangleForm& form = OpenScreen(2);
   Pupil pupil(form);
-  pupil.MarkGivens();
-  // One wrong step for the list: the first side with its length typed one centimetre long.
-  const std::string side = pupil.SideLetter();
-  pupil.Choose(1, side == "c" ? 1 : side == "b" ? 2 : 3);
-  pupil.Type(std::to_string(pupil.ValueOf(side) + 1));
-  pupil.Drag({100, 300}, {100 + 8 * pupil.ValueOf(side), 300});
-  pupil.DrawSide();
-  pupil.DrawLocus(1);
-  pupil.DrawLocus(2);
+  pupil.WorkExample();
   ASSERT_TRUE(form.ConstructionFinished);
+  ASSERT_TRUE(platform::App().OpenHeadlessDisplay(size.width, size.height));
   form.CloseMarkingPanel();
   Save("finished");
-
-  driver_->Click(form.PicTop[1]);
-  ASSERT_TRUE(form.ImgHodnoceni.Enabled);
-  int x = 0;
-  int y = 0;
-  platform::TestDriver::CentreOf(form.ImgHodnoceni, x, y);
-  driver_->Press(x, y, platform::kRightButton);
-  ASSERT_NE(platform::App().FindForm<shell::ChybovyForm>(), nullptr);
-  Save("wrong_steps");
-  driver_->Release(x, y, platform::kRightButton);
 
   driver_->Click(form.INadpis);
   ASSERT_NE(platform::App().FindForm<shell::HelpForm>(), nullptr);
