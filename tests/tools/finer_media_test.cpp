@@ -2,6 +2,7 @@
 // same picture, in the same place, only with more detail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -23,29 +24,35 @@ TEST(FinerMedia, EveryPictureHasAFinerCopyThatAgreesWithIt) {
     ASSERT_TRUE(picture && finer);
     ASSERT_EQ(finer->Width(), 2 * picture->Width());
     ASSERT_EQ(finer->Height(), 2 * picture->Height());
-    // Each block of four finer pixels averages to about its pixel: a shape drawn out of place,
-    // or at another size, shows as whole pixels far off.
+    // Blocks of 4 x 4 pixels look the same in both: a shape drawn out of place, or at another
+    // size, shows as blocks far off. (Letters drawn finer are narrower by a pixel or two, which a
+    // block mostly hides.)
+    constexpr int kBlock = 4;
+    long blocks = 0;
     long far_off = 0;
     long off = 0;
-    for (int y = 0; y < picture->Height(); ++y) {
-      for (int x = 0; x < picture->Width(); ++x) {
-        const platform::Color p = picture->Point(x, y);
+    for (int by = 0; by + kBlock <= picture->Height(); by += kBlock) {
+      for (int bx = 0; bx + kBlock <= picture->Width(); bx += kBlock) {
         int worst = 0;
-        for (int channel = 0; channel < 3; ++channel) {
-          const int shift = 8 * channel;
-          int sum = 0;
-          for (int v = 0; v < 2; ++v) {
-            for (int u = 0; u < 2; ++u) sum += (finer->Point(2 * x + u, 2 * y + v) >> shift) & 0xFF;
+        for (int shift = 0; shift < 24; shift += 8) {
+          int design = 0;
+          int shown = 0;
+          for (int y = 0; y < 2 * kBlock; ++y) {
+            for (int x = 0; x < 2 * kBlock; ++x) {
+              shown += (finer->Point(2 * bx + x, 2 * by + y) >> shift) & 0xFF;
+              design += (picture->Point(bx + x / 2, by + y / 2) >> shift) & 0xFF;
+            }
           }
-          worst = std::max(worst, std::abs(sum / 4 - static_cast<int>((p >> shift) & 0xFF)));
+          worst = std::max(worst, std::abs(shown - design) / (4 * kBlock * kBlock));
         }
+        ++blocks;
         off += worst;
-        far_off += worst > 128;
+        far_off += worst > 96;
       }
     }
-    const long pixels = static_cast<long>(picture->Width()) * picture->Height();
-    EXPECT_LT(off / pixels, 8) << "the finer copy differs on average";
-    EXPECT_LT(far_off * 100, pixels) << "whole pixels of the finer copy are far off";
+    if (blocks == 0) continue;
+    EXPECT_LT(off / blocks, 6) << "the finer copy differs on average";
+    EXPECT_LT(far_off * 50, blocks) << "blocks of the finer copy are far off";
   }
 }
 
