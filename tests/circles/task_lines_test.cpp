@@ -9,21 +9,14 @@
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
 #include "tests/support/error_log.h"
-#include "tests/support/files.h"
-#include "tests/support/teachers_file.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/task_lines.h"
 
 namespace circles_test {
 namespace {
 
-struct Line {
-  int Type;
-  const char* Carried;
-  bool Played;
-  const char* Why;
-};
+using test_support::TaskLineCase;
 
-const Line kLines[] = {
+const TaskLineCase kLines[] = {
     {17, "09#######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred#l1#kruznice#l2#kruznice",
      true, "as shipped"},
     {17,
@@ -49,12 +42,12 @@ const Line kLines[] = {
 };
 
 TEST(TaskLines, TheScreenPlaysWhatItCanAndSkipsWhatItCannot) {
-  for (const Line& line : kLines) {
+  for (const TaskLineCase& line : kLines) {
     SCOPED_TRACE("type " + std::to_string(line.Type) + ": " + line.Why);
-    test_support::TempDir dir;
-    const std::string path = dir / "task.dat";
-    test_support::WriteDataFile(path, {test_support::StrideLine(line.Carried)});
-    EXPECT_EQ(circles::LoadTaskFile(path, line.Type), line.Played ? 1 : 0);
+    EXPECT_EQ(test_support::TasksReadFrom(
+                  line.Carried,
+                  [&](const std::string& path) { return circles::LoadTaskFile(path, line.Type); }),
+              line.Played ? 1 : 0);
   }
 }
 

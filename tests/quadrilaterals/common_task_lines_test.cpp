@@ -12,23 +12,16 @@
 #include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
-#include "tests/support/files.h"
 #include "tests/support/installation.h"
-#include "tests/support/teachers_file.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/task_lines.h"
 #include "workspace/task_file_reader.h"
 
 namespace quadrilaterals_test {
 namespace {
 
-struct Line {
-  int Type;
-  const char* Carried;
-  bool Played;
-  const char* Why;
-};
+using test_support::TaskLineCase;
 
-const Line kLines[] = {
+const TaskLineCase kLines[] = {
     {9, "01#ABC#a#b#beta#cm#cm#°#sus#c#cm#kruznice#KC#d#cm#kruznice#KA", true, "as shipped"},
     {9, "01#ABC#a#b#beta#j#j#st#sus#c#j#kruznice#KC#d##kruznice#KA#navíc#1", true, "a teacher's"},
     {9, "01#ABC#a#b#beta#cm#cm#°#sss#c#cm#kruznice#KC#d#cm#kruznice#KA", false, "the theorem"},
@@ -47,12 +40,14 @@ const Line kLines[] = {
 };
 
 TEST(TaskLines, TheGeneralQuadrilateralAndTheTrapezoidPlayWhatTheyCan) {
-  for (const Line& line : kLines) {
+  for (const TaskLineCase& line : kLines) {
     SCOPED_TRACE("type " + std::to_string(line.Type) + ": " + line.Why);
-    test_support::TempDir dir;
-    const std::string path = dir / "task.dat";
-    test_support::WriteDataFile(path, {test_support::StrideLine(line.Carried)});
-    EXPECT_EQ(quadrilaterals::LoadQuadrilateralTasks(path, line.Type), line.Played ? 1 : 0);
+    EXPECT_EQ(test_support::TasksReadFrom(line.Carried,
+                                          [&](const std::string& path) {
+                                            return quadrilaterals::LoadQuadrilateralTasks(
+                                                path, line.Type);
+                                          }),
+              line.Played ? 1 : 0);
   }
 }
 

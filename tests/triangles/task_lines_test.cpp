@@ -5,9 +5,7 @@
 
 #include "kernel/construction_tables.h"
 #include "shell/state.h"
-#include "tests/support/files.h"
-#include "tests/support/teachers_file.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/task_lines.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 #include "triangles/task_file.h"
@@ -15,14 +13,9 @@
 namespace triangles_test {
 namespace {
 
-struct Line {
-  int Type;
-  const char* Carried;
-  bool Played;
-  const char* Why;
-};
+using test_support::TaskLineCase;
 
-const Line kLines[] = {
+const TaskLineCase kLines[] = {
     {1, "1##a#b#c#cm#cm#cm#usecka#kruznice#kruznice", true, "as shipped"},
     {1, "1##a#b#c#cm#cm#cm#usecka#kruznice#kruznice#x#y#z", true, "fourteen fields fill eleven"},
     {1, "1#poznámka#a#b#c#mm#mm#mm#usecka#kruznice#kruznice", true, "Item1 filled, units mm"},
@@ -52,14 +45,16 @@ const Line kLines[] = {
 };
 
 TEST(TaskLines, EachScreenPlaysWhatItCanAndSkipsWhatItCannot) {
-  for (const Line& line : kLines) {
+  for (const TaskLineCase& line : kLines) {
     SCOPED_TRACE("type " + std::to_string(line.Type) + ": " + line.Why);
-    test_support::TempDir dir;
-    const std::string path = dir / "task.dat";
-    test_support::WriteDataFile(path, {test_support::StrideLine(line.Carried)});
     const auto screen =
         line.Type <= 3 ? triangles::TriangleScreen::First : triangles::TriangleScreen::Second;
-    EXPECT_EQ(triangles::LoadTriangleTasks(path, line.Type, screen), line.Played ? 1 : 0);
+    EXPECT_EQ(test_support::TasksReadFrom(line.Carried,
+                                          [&](const std::string& path) {
+                                            return triangles::LoadTriangleTasks(path, line.Type,
+                                                                                screen);
+                                          }),
+              line.Played ? 1 : 0);
   }
 }
 

@@ -1,10 +1,18 @@
-#include "tests/support/teachers_file.h"
+#include "tests/support/task_lines.h"
 
 #include "tests/support/files.h"
 #include "tests/support/task_line_layout.h"
+#include "tests/support/temp_dir.h"
 #include "workspace/task_file_reader.h"
 
 namespace test_support {
+
+int TasksReadFrom(const std::string& carried, const std::function<int(const std::string&)>& load) {
+  TempDir dir;
+  const std::string path = dir / "task.dat";
+  WriteDataFile(path, {StrideLine(carried)});
+  return load(path);
+}
 
 workspace::TaskFields TeachersLine(int type, workspace::TaskFields fields) {
   const TaskLineLayout layout = TaskLineLayoutOf(type);
