@@ -71,7 +71,8 @@ void Transfer(Surface& target, int origin_x, int origin_y, Rect dest, const Surf
       source_row(y, row);
     }
     for (int x = 0; x < dest.w; ++x) {
-      target.PSet(dest.x + x, y, mix(target.Point(dest.x + x, y), row[static_cast<std::size_t>(x)]));
+      target.PSet(dest.x + x, y,
+                  mix(target.Point(dest.x + x, y), row[static_cast<std::size_t>(x)]));
     }
   }
 }
@@ -108,16 +109,14 @@ void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp
 void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key) {
   const Rect a = scaling_.Area(dest).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor),
-           scaling_.Edge(sx) - scaling_.Edge(dest.x),
-           scaling_.Edge(sy) - scaling_.Edge(dest.y),
+           scaling_.Edge(sx) - scaling_.Edge(dest.x), scaling_.Edge(sy) - scaling_.Edge(dest.y),
            [key](Color, Color s) { return s == key ? kWhite : kBlack; });
 }
 
 void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
   const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(x),
-           -scaling_.Edge(y),
-           [key](Color d, Color s) { return s == key ? d : s; });
+           -scaling_.Edge(y), [key](Color d, Color s) { return s == key ? d : s; });
 }
 
 void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {
@@ -130,36 +129,38 @@ void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {
   }
 }
 
-Font Canvas::ShownTextFont(const Font& font, std::string_view text) const {
-  return scaling_.factor == 1.0 ? font : ShownFont(font, text, scaling_.factor);
-}
-
-int Canvas::TextLeft(int text_width, const TextPlace& place) const {
-  const int left = scaling_.Edge(place.left);
-  const int width = scaling_.Edge(place.left + place.width) - left;
-  const int pad = static_cast<int>(std::lround(place.pad * scaling_.factor));
+int Canvas::TextLeft(int text_width, const TextPlace& place) {
   switch (place.align) {
     case Alignment::Center:
-      return left + (width - text_width) / 2;
+      return place.left + (place.width - text_width) / 2;
     case Alignment::Right:
-      return left + width - pad - text_width;
+      return place.left + place.width - place.pad - text_width;
     case Alignment::Left:
       break;
   }
-  return left + pad;
+  return place.left + place.pad;
 }
 
 void Canvas::Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place,
                   Color c) {
-  const TextMask mask = RenderText(ShownTextFont(font, text), text, smooth);
-  BlendMask(mask, TextLeft(mask.width, place), scaling_.Edge(place.top), c);
+  const int top = scaling_.Edge(place.top);
+  if (scaling_.factor == 1.0) {
+    const TextMask mask = RenderText(font, text, smooth);
+    BlendMask(mask, TextLeft(mask.width, place), top, c);
+    return;
+  }
+  // Placed as the design places it, word by word.
+  const int left = TextLeft(MeasureText(font, text), place);
+  const ShownLine line = LayOutShown(font, text, scaling_.factor);
+  for (const ShownWord& word : line.words) {
+    BlendMask(RenderText(line.font, word.text, smooth), scaling_.Edge(left + word.offset), top, c);
+  }
 }
 
 void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
                    const TextPlace& place, int height, Color c) {
-  const Font shown = ShownTextFont(font, text);
-  const int x =
-      TextLeft(MeasureText(shown, text), place) + MeasureText(shown, text.substr(0, before));
+  const int left = TextLeft(MeasureText(font, text), place);
+  const int x = scaling_.Edge(left + MeasureText(font, text.substr(0, before)));
   const int top = scaling_.Edge(place.top);
   const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};
   FillArea(bar.Intersect(clip_), c);

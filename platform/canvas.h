@@ -86,10 +86,8 @@ class Canvas {
 
  private:
   void BlendMask(const TextMask& mask, int x, int y, Color c);
-  // The target pixel where a text of text_width target pixels starts in its place.
-  int TextLeft(int text_width, const TextPlace& place) const;
-  // The font in which text is drawn at this scale.
-  Font ShownTextFont(const Font& font, std::string_view text) const;
+  // The design pixel where a text of text_width design pixels starts in its place.
+  static int TextLeft(int text_width, const TextPlace& place);
 
   // Pixels of the whole picture at this scale, written to and read from the target.
   void Put(int x, int y, Color c) { target_.PSet(x - origin_x_, y - origin_y_, c); }

@@ -178,23 +178,36 @@ int LineHeight(const Font& font) {
   return f ? TTF_FontHeight(f) : 0;
 }
 
-Font ShownFont(const Font& font, std::string_view text, double scale) {
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, double>;
-  static std::map<Key, double> sizes;
+  static std::map<Key, ShownLine> lines;
   Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale};
-  Font shown = font;
-  if (auto hit = sizes.find(key); hit != sizes.end()) {
-    shown.Size = hit->second;
-    return shown;
+  if (auto hit = lines.find(key); hit != lines.end()) return hit->second;
+  if (lines.size() > 1024) lines.clear();
+  ShownLine line{font, {}};
+  std::vector<int> rooms;
+  for (std::size_t start = 0; start < text.size();) {
+    if (text[start] == ' ') {
+      ++start;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    line.words.push_back({std::string(word), MeasureText(font, text.substr(0, start))});
+    rooms.push_back(static_cast<int>(std::lround(MeasureText(font, word) * scale)));
+    start = end;
   }
-  if (sizes.size() > 1024) sizes.clear();
-  const int room = static_cast<int>(std::lround(MeasureText(font, text) * scale));
+  const auto too_wide = [&] {
+    for (std::size_t k = 0; k < rooms.size(); ++k) {
+      if (MeasureText(line.font, line.words[k].text) > rooms[k] + 1) return true;
+    }
+    return false;
+  };
   // A quarter point of the font file's own size.
   const double step = 0.25 / ScaleFor(font.Name);
-  shown.Size = font.Size * scale;
-  for (int tries = 0; tries < 16 && MeasureText(shown, text) > room; ++tries) shown.Size -= step;
-  sizes.emplace(key, shown.Size);
-  return shown;
+  line.font.Size = font.Size * scale;
+  for (int tries = 0; tries < 16 && too_wide(); ++tries) line.font.Size -= step;
+  return lines[key] = line;
 }
 
 bool CheckFonts(std::string* error) {

@@ -20,10 +20,19 @@ TextMask RenderText(const Font& font, std::string_view utf8, bool smooth);
 // Width in pixels of one line and the height of a line of the font.
 int MeasureText(const Font& font, std::string_view utf8);
 int LineHeight(const Font& font);
-// The font in which text is shown at scale: its size times the scale, made smaller by quarter
-// points where the text would then be wider than the design's width of it at that scale, so that
-// the text keeps the room the design gives it.
-Font ShownFont(const Font& font, std::string_view text, double scale);
+// A line of text as shown at scale, word by word: each word starts where the design's line has
+// it (offset: design pixels from the line's start), so that spaces, and texts printed into them,
+// keep their design places. The font is the scaled size, made smaller by quarter points where a
+// word would be wider than the design's width of it at that scale.
+struct ShownWord {
+  std::string text;
+  int offset = 0;
+};
+struct ShownLine {
+  Font font;
+  std::vector<ShownWord> words;
+};
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale);
 
 // The Latin letters of the classic Symbol font shown as the Greek ones (a -> alpha, ^ -> ⊥ ...).
 std::string MapSymbolText(std::string_view text);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/image_file.h"
 #include "platform/picture.h"
@@ -214,18 +215,52 @@ TEST(ShownPicture, DrawingAgainInWhiteWipesTheShownPictureToo) {
   }
 }
 
-TEST(ShownPicture, TextKeepsTheRoomTheDesignGivesIt) {
-  const Font fonts[] = {{"MS Sans Serif", 10, false, false}, {"MS Sans Serif", 10, true, false},
+TEST(ShownPicture, TextKeepsTheRoomAndThePlacesTheDesignGivesIt) {
+  const Font fonts[] = {{"MS Sans Serif", 10, false, false},
+                        {"MS Sans Serif", 10, true, false},
                         {"Symbol", 12, false, false}};
   for (const Font& font : fonts) {
-    for (const char* text : {"Zvolte bod na kružnici k a veďte tečnu", "c = 6,5 cm", "abg"}) {
+    for (std::string_view text :
+         {"Zvolte bod na kružnici k a veďte tečnu", "c = 6,5 cm", "abg", "Sestroj     :"}) {
       for (double scale : {1.25, 1.6, 2.0}) {
-        const Font shown = ShownFont(font, text, scale);
-        EXPECT_LE(MeasureText(shown, text), std::lround(MeasureText(font, text) * scale))
-            << text << " at " << scale;
-        EXPECT_GT(shown.Size, font.Size * scale * 0.9) << "no smaller than it needs to be";
+        SCOPED_TRACE(std::string(text) + " at " + std::to_string(scale));
+        const ShownLine line = LayOutShown(font, text, scale);
+        EXPECT_GT(line.font.Size, font.Size * scale * 0.9) << "no smaller than it needs to be";
+        std::string words;
+        for (const ShownWord& word : line.words) {
+          const std::size_t at = text.find(word.text, words.size());
+          ASSERT_NE(at, std::string_view::npos);
+          EXPECT_EQ(word.offset, MeasureText(font, text.substr(0, at)));
+          EXPECT_LE(MeasureText(line.font, word.text),
+                    std::lround(MeasureText(font, word.text) * scale) + 1);
+          words = std::string(text.substr(0, at + word.text.size()));
+        }
       }
     }
+  }
+}
+
+TEST(ShownPicture, TextPrintedAfterSpacesStaysWhereTheDesignPutsIt) {
+  // A line that leaves room for another text, as the task statements do: its last mark is shown
+  // where the design has it, not moved by the spaces drawn at another size.
+  for (double scale : {1.6, 2.0}) {
+    SCOPED_TRACE(scale);
+    AtScale at(scale);
+    Surface s(300, 20);
+    s.TextFont = Font{"MS Sans Serif", 10, false, false};
+    s.CurrentX = 4;
+    s.Print("Sestroj trojúhelník             :");
+    const auto rightmost_ink = [](const Surface& p) {
+      int right = -1;
+      for (int y = 0; y < p.Height(); ++y) {
+        for (int x = 0; x < p.Width(); ++x) {
+          if (p.Point(x, y) != kWhite) right = std::max(right, x);
+        }
+      }
+      return right;
+    };
+    const int design = rightmost_ink(s);
+    EXPECT_NEAR(rightmost_ink(s.Shown(scale)), (design + 0.5) * scale, 2);
   }
 }
 

@@ -2,7 +2,6 @@
 // construction with its names, and the help, saved to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "platform/image_file.h"
@@ -23,8 +22,8 @@ class ShownScreens : public TriangleTest, public testing::WithParamInterface<Scr
   void Save(const std::string& name) {
     const ScreenSize size = GetParam();
     const std::string path = std::string(TRIANGLES_TEST_OUTPUT_DIR) + "/shown_" +
-                             std::to_string(size.width) + "x" + std::to_string(size.height) +
-                             "_" + name + ".png";
+                             std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                             name + ".png";
     driver_->Advance(50);
     const platform::Surface window = platform::App().WindowPicture();
     ASSERT_EQ(window.Width(), size.width);
@@ -33,17 +32,14 @@ class ShownScreens : public TriangleTest, public testing::WithParamInterface<Scr
 };
 
 TEST_P(ShownScreens, FinishedConstructionAndHelp) {
-  // The screens draw at the window's scale from the start; the window opens on the finished
-  // construction.
+  // The window is open from the start, so every screen draws at its scale from the start.
   const ScreenSize size = GetParam();
-  const double scale = std::min(size.width / 640.0, size.height / 480.0);
-  platform::SetShownScale(scale >= 2 ? 2 : scale);
+  ASSERT_TRUE(platform::App().OpenHeadlessDisplay(size.width, size.height));
   platform::SeedRandom(11);
   triangles::TriangleForm& form = OpenScreen(2);
   Pupil pupil(form);
   pupil.WorkExample();
   ASSERT_TRUE(form.ConstructionFinished);
-  ASSERT_TRUE(platform::App().OpenHeadlessDisplay(size.width, size.height));
   form.CloseMarkingPanel();
   Save("finished");
 
