@@ -33,7 +33,9 @@ void DrawPlainSample(platform::Surface& sample, std::span<const SampleStroke> st
   sample.ForeColor = platform::kBlack;
   for (const SampleStroke& l : strokes) DrawStroke(sample, l);
   UseLatin(sample);
+  sample.SmoothText = true;
   for (const SampleText& t : vertexLetters) PrintSampleText(sample, t);
+  sample.SmoothText = false;
   UseGreek(sample);
 }
 
