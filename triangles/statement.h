@@ -29,9 +29,6 @@ struct Statement {
 std::optional<Statement> ComposeStatement(TriangleScreen screen, const kernel::TaskRecord& task,
                                           const std::array<int, 3>& values);
 
-// The size of a subscript's font against its letter's.
-inline constexpr double kSubscriptScale = 0.75;
-
 // How far right of its letter a subscript stands: 8 after "v", 5 after "t", otherwise it stays.
 std::optional<int> SubscriptOffset(const std::string& letter);
 
