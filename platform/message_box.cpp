@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
+#include "platform/text_ink.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -37,27 +38,9 @@ constexpr int kButtonGap = 14;
 const Font kTextFont{"MS Sans Serif", 10, false, false};
 const Font kTitleFont{"MS Sans Serif", 10, true, false};
 
-// Where a text's ink lies, from its print position.
-struct InkBox {
-  int Left = 0, Top = 0, Right = -1, Bottom = -1;
-};
-
-InkBox InkOf(const Surface& s, const std::string& text) {
-  const TextMask mask = RenderText(s.TextFont, text, s.SmoothText);
-  InkBox ink{mask.width, mask.height, -1, -1};
-  for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] == 0) continue;
-      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
-             std::max(ink.Bottom, y)};
-    }
-  }
-  return ink;
-}
-
 // Prints text with the middle of its ink at (cx, cy).
 void PrintCentred(Surface& s, const std::string& text, int cx, int cy) {
-  const InkBox ink = InkOf(s, text);
+  const InkBox ink = TextInk(s.TextFont, text, s.SmoothText);
   s.CurrentX = cx - (ink.Left + ink.Right + 1) / 2;
   s.CurrentY = cy - (ink.Top + ink.Bottom + 1) / 2;
   s.Print(text, true);

@@ -1,11 +1,10 @@
 // Completing the triangle: the third vertex where the two loci meet, and the triangle drawn
 // over the construction.
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "kernel/kernel.h"
-#include "platform/text_render.h"
+#include "platform/text_ink.h"
 #include "triangles/readouts.h"
 #include "triangles/triangle_form.h"
 
@@ -38,26 +37,8 @@ void KeepCounterClockwise(const ConstructionObject& side, BoardPoint& a, BoardPo
   }
 }
 
-// Where a text inks, from its print position.
-struct InkBox {
-  int Left = 0, Top = 0, Right = -1, Bottom = -1;
-};
-
-InkBox InkOf(const platform::Surface& board, const std::string& text) {
-  const platform::TextMask mask = platform::RenderText(board.TextFont, text, board.SmoothText);
-  InkBox ink{mask.width, mask.height, -1, -1};
-  for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] == 0) continue;
-      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
-             std::max(ink.Bottom, y)};
-    }
-  }
-  return ink;
-}
-
 // Whether the text's ink printed at spot, with two pixels to spare around it, covers only white.
-bool BlankAround(const platform::Surface& board, BoardPoint spot, const InkBox& ink) {
+bool BlankAround(const platform::Surface& board, BoardPoint spot, const platform::InkBox& ink) {
   constexpr int kSpare = 2;
   for (int y = spot.Y + ink.Top - kSpare; y <= spot.Y + ink.Bottom + kSpare; ++y) {
     for (int x = spot.X + ink.Left - kSpare; x <= spot.X + ink.Right + kSpare; ++x) {
@@ -72,7 +53,7 @@ bool BlankAround(const platform::Surface& board, BoardPoint spot, const InkBox& 
 // triangle's middle turning to either side; straight away on the nearest ring when nothing is
 // blank.
 BoardPoint VertexNameSpot(const platform::Surface& board, BoardPoint v, BoardPoint p, BoardPoint q,
-                          const InkBox& ink) {
+                          const platform::InkBox& ink) {
   const double awayX = 2.0 * v.X - p.X - q.X;  // from the middle of the triangle
   const double awayY = 2.0 * v.Y - p.Y - q.Y;
   const double away = awayX == 0 && awayY == 0 ? -std::numbers::pi / 2 : std::atan2(awayY, awayX);
@@ -196,9 +177,9 @@ void TriangleForm::DrawTriangle() const {
     board.Line(v.X, v.Y, side.X1, side.Y1, platform::kBlack);
   }
   for (const ConstructionObject* vertex : vertices) {
-    const BoardPoint spot =
-        VertexNameSpot(board, kernel::FirstPoint(*vertex), kernel::FirstPoint(side),
-                       kernel::SecondPoint(side), InkOf(board, vertex->Name1));
+    const BoardPoint spot = VertexNameSpot(
+        board, kernel::FirstPoint(*vertex), kernel::FirstPoint(side), kernel::SecondPoint(side),
+        platform::TextInk(board.TextFont, vertex->Name1, board.SmoothText));
     board.CurrentX = spot.X;
     board.CurrentY = spot.Y;
     board.Print(vertex->Name1);

@@ -30,7 +30,19 @@ TEST_P(Series, RunsToItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(1, 9));
 
-class FinishedPicture : public TriangleTest, public ::testing::WithParamInterface<int> {};
+// The screen of the type parameter with an example worked to its finished figure.
+class FinishedFigure : public TriangleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  triangles::TriangleForm& WorkedScreen(std::uint32_t seed) {
+    platform::SeedRandom(seed);
+    triangles::TriangleForm& form = OpenScreen(GetParam());
+    Pupil(form).WorkExample();
+    form.CloseMarkingPanel();
+    return form;
+  }
+};
+
+using FinishedPicture = FinishedFigure;
 
 // Whether text printed in the board's font stands within 25 pixels of p: every pixel of its
 // glyphs is inked there; when clear is asked, also every other pixel of the glyphs' box and a
@@ -80,12 +92,9 @@ bool PrintedNear(const platform::Surface& board, const std::string& text, kernel
 // The finished figure: the triangle drawn over the construction at its three vertices, each
 // vertex named beside it; the screen is saved for review.
 TEST_P(FinishedPicture, ShowsTheTriangleAndItsVertexNames) {
-  platform::SeedRandom(11);
-  triangles::TriangleForm& form = OpenScreen(GetParam());
-  Pupil pupil(form);
-  pupil.WorkExample();
+  triangles::TriangleForm& form = WorkedScreen(11);
   ASSERT_TRUE(form.ConstructionFinished);
-  form.CloseMarkingPanel();
+  const Pupil pupil(form);
   const platform::Surface& board = form.Pic.Image();
   const kernel::ConstructionObject& side = kernel::ObjectTable(1);
   const kernel::ConstructionObject& vertex = kernel::ObjectTable(4);
@@ -122,7 +131,7 @@ TEST_P(FinishedPicture, ShowsTheTriangleAndItsVertexNames) {
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, FinishedPicture, ::testing::Values(2, 7));
 
-class ThirdVertexName : public TriangleTest, public ::testing::WithParamInterface<int> {};
+using ThirdVertexName = FinishedFigure;
 
 // The name of the vertex found last stands clear of the triangle's sides and of the loci that
 // meet there, also where a pan has drawn the finished figure again; the board is panned until
@@ -131,12 +140,8 @@ TEST_P(ThirdVertexName, StandsClearOfTheLines) {
   constexpr int kMargin = 25;  // nearer the board's edge a name may be cut
   int seen = 0;
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    platform::SeedRandom(seed);
-    triangles::TriangleForm& form = OpenScreen(GetParam());
-    Pupil pupil(form);
-    pupil.WorkExample();
+    triangles::TriangleForm& form = WorkedScreen(seed);
     ASSERT_TRUE(form.ConstructionFinished);
-    form.CloseMarkingPanel();
     const platform::Surface& board = form.Pic.Image();
     for (int pans = 0; pans <= 8; ++pans) {
       const kernel::ConstructionObject& vertex = kernel::ObjectTable(kernel::ObjectCount);
