@@ -52,6 +52,8 @@ void DrawPlainSample(platform::Surface& sample, std::span<const SampleStroke> st
   sample.ForeColor = platform::kBlack;
   for (const SampleStroke& l : strokes) DrawStroke(sample, l);
   UseLatin(sample);
+  // Smoothed, or the slant of a round italic letter (C) does not show at this size; the vertex
+  // letters are never printed again to wipe them.
   sample.SmoothText = true;
   for (const SampleText& t : vertexLetters) PrintSampleText(sample, t);
   sample.SmoothText = false;

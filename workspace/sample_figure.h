@@ -20,8 +20,8 @@ struct SampleText {
 // The size of a subscript's font against its letter's, in the samples and in the statements.
 inline constexpr double kSubscriptScale = 0.75;
 
-// Clears the sample, draws the strokes in black 2 pixels wide and the vertex letters in italic
-// "MS Sans Serif", and leaves the font at "Symbol" for the Greek letters of the angles.
+// Clears the sample, draws the strokes in black 2 pixels wide and the vertex letters in smoothed
+// italic "MS Sans Serif", and leaves the font at "Symbol" for the Greek letters of the angles.
 void DrawPlainSample(platform::Surface& sample, std::span<const SampleStroke> strokes,
                      std::span<const SampleText> vertexLetters);
 
