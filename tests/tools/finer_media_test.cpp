@@ -56,4 +56,31 @@ TEST(FinerMedia, EveryPictureHasAFinerCopyThatAgreesWithIt) {
   }
 }
 
+TEST(FinerMedia, ShapesCutPixelByPixelAreCutFinerToo) {
+  // Edges that a picture cuts pixel by pixel (the see-through corners of the marking panel)
+  // follow the shape in the finer pixels, not in doubled ones.
+  const struct {
+    const char* path;
+    platform::Rect corner;  // in the finer copy's pixels
+  } cases[] = {
+      {"Bitmap/Games/board0.bmp", {38, 0, 18, 18}},
+      {"Bitmap/Games/board1.bmp", {38, 390, 18, 18}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::optional<platform::Surface> finer = platform::LoadFinerBmp(
+        platform::FinerPicturePath(platform::ResolvePath(RYSENKA_MEDIA_DIR, c.path)));
+    ASSERT_TRUE(finer);
+    int mixed = 0;  // blocks of 2 x 2 finer pixels that are not one design pixel doubled
+    for (int y = c.corner.y; y < c.corner.y + c.corner.h; y += 2) {
+      for (int x = c.corner.x; x < c.corner.x + c.corner.w; x += 2) {
+        const platform::Color p = finer->Point(x, y);
+        mixed += finer->Point(x + 1, y) != p || finer->Point(x, y + 1) != p ||
+                 finer->Point(x + 1, y + 1) != p;
+      }
+    }
+    EXPECT_GE(mixed, 3);
+  }
+}
+
 }  // namespace

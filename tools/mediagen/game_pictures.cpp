@@ -1,4 +1,5 @@
 // The exercise screens: background, tool bar, evaluation marks, panels and small controls.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/media_manifest/media_manifest.h"
@@ -65,13 +66,11 @@ Surface WrongStepsFrame() {
 Surface MarkingPanel(bool with_handle) {
   Surface s(315, 204, kKey);
   s.FillRect(19, 0, 296, 204, kPanel);
-  for (int y = 0; y < 204; ++y) {
-    for (int x = 19; x < 315; ++x) {
-      // Rounded left corners, cut hard.
-      double cy = y < 8 ? 8 : (y > 195 ? 195 : y);
-      if (x < 27 && std::hypot(x + 0.5 - 27, y + 0.5 - cy) > 8) s.PSet(x, y, kKey);
-    }
-  }
+  // Rounded left corners, cut hard at every scale.
+  s.Paint({19, 0, 8, 204}, [](double x, double y, double, Color under) {
+    const double cy = std::clamp(y - 0.5, 8.0, 195.0);
+    return std::hypot(x - 27, y - cy) > 8 ? kKey : under;
+  });
   s.FillRect(25, 2, 288, 20, kPaper);       // prompt strip, printed at (28, 6)
   s.FillRect(20, 23, 291, 179, kCardEdge);  // frame of the sample figure
   s.FillRect(21, 24, 289, 177, kWhite);
@@ -105,12 +104,10 @@ Surface ContinueCell(double t, double shine) {
   GradientRoundRect(s, 0.5, 0.5, 93, 22, 8, top, bottom);
   StrokeRoundRect(s, 0.5, 0.5, 93, 22, 8, 1.2, Mix(kGreyInk, platform::Rgb(20, 110, 55), t));
   if (shine > 0) {
-    for (int y = 1; y < 22; ++y) {
-      for (int x = 1; x < 93; ++x) {
-        double d = std::abs(x - shine * 110 + y * 0.6 + 8);
-        if (d < 6) Blend(s, x, y, kWhite, (1 - d / 6) * 0.55);
-      }
-    }
+    s.Paint({1, 1, 92, 21}, [shine](double x, double y, double, Color under) {
+      const double d = std::abs(x - 0.5 - shine * 110 + (y - 0.5) * 0.6 + 8);
+      return d < 6 ? Mix(under, kWhite, (1 - d / 6) * 0.55) : under;
+    });
   }
   Color ink = Mix(kGreyInk, kWhite, t);
   Text(s, "Pokračuj", 8, 4, TextFont(9, true), ink);
@@ -153,11 +150,12 @@ Surface CheckingButton() {
   Surface grey(91, 75);
   Desk(grey, 273, 5);
   Card(grey, 3, 3, 84, 68, false, 12);
-  for (int y = 0; y < 75; ++y) {
-    for (int x = 0; x < 91; ++x) {
-      if (s.Point(x, y) != grey.Point(x, y)) Blend(s, x, y, kGreyFace, 0.45);
-    }
-  }
+  // Compared pixel by pixel at the scale being painted.
+  s.Paint({0, 0, 91, 75}, [&grey](double x, double y, double size, Color under) {
+    const Color face =
+        grey.Shown(1 / size).Point(static_cast<int>(x / size), static_cast<int>(y / size));
+    return under != face ? Mix(under, kGreyFace, 0.45) : under;
+  });
   return s;
 }
 
