@@ -4,10 +4,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 namespace platform {
 
@@ -121,7 +124,7 @@ bool ReadPalette(const Bytes& file, std::uint32_t header_size, BmpLayout& layout
 
 // file holds the first kLargestHeadSize bytes (or all of a shorter file) of file_size bytes.
 std::optional<BmpLayout> ReadLayout(const Bytes& file, std::uintmax_t file_size,
-                                   std::int64_t max_pixels) {
+                                    std::int64_t max_pixels) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
     return std::nullopt;
   }
@@ -192,16 +195,6 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t Adler32(const Bytes& data) {
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (const std::uint8_t byte : data) {
-    a = (a + byte) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  return b << 16 | a;
-}
-
 void PutChunk(Bytes& png, std::string_view type, const Bytes& data) {
   PutBE32(png, static_cast<std::uint32_t>(data.size()));
   const std::size_t crc_start = png.size();
@@ -210,22 +203,15 @@ void PutChunk(Bytes& png, std::string_view type, const Bytes& data) {
   PutBE32(png, Crc32(png.data() + crc_start, png.size() - crc_start));
 }
 
-// A zlib stream of stored deflate blocks: the pictures are small and no compressor is needed.
-Bytes StoredZlib(const Bytes& raw) {
-  constexpr std::size_t kMaxBlock = 65535;
-  Bytes out = {0x78, 0x01};
-  std::size_t pos = 0;
-  do {
-    const std::size_t length = std::min(kMaxBlock, raw.size() - pos);
-    const bool last = pos + length == raw.size();
-    out.push_back(last ? 1 : 0);
-    PutLE(out, static_cast<std::uint32_t>(length), 2);
-    PutLE(out, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-               raw.begin() + static_cast<std::ptrdiff_t>(pos + length));
-    pos += length;
-  } while (pos < raw.size());
-  PutBE32(out, Adler32(raw));
+// The rows as a zlib stream, compressed as well as zlib can.
+Bytes Deflated(const Bytes& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes out(size);
+  if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    return {};
+  }
+  out.resize(size);
   return out;
 }
 
@@ -267,14 +253,149 @@ std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels)
   return Surface::FromPixels(width, height, std::move(pixels));
 }
 
+// ---- PNG reading ----
+
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t BE32(const Bytes& b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+         static_cast<std::uint32_t>(b[at + 2]) << 8 | static_cast<std::uint32_t>(b[at + 3]);
+}
+
+int Paeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a);
+  const int pb = std::abs(p - b);
+  const int pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
+}
+
+// Undoes a row's filter in place; prior is the row above, already unfiltered (zeros for the
+// first). False for an unknown filter.
+bool Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior, std::size_t size,
+              std::size_t channels) {
+  const auto left = [&](std::size_t i) { return i >= channels ? row[i - channels] : 0; };
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (std::size_t i = channels; i < size; ++i) row[i] += row[i - channels];
+      return true;
+    case 2:
+      for (std::size_t i = 0; i < size; ++i) row[i] += prior[i];
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < size; ++i) row[i] += (left(i) + prior[i]) / 2;
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < size; ++i) {
+        row[i] += Paeth(left(i), prior[i], i >= channels ? prior[i - channels] : 0);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Inflates the picture's rows, a filter byte and width * channels bytes each, from its IDAT
+// chunks; no value when the stream is damaged or its size is not the rows'.
+std::optional<Bytes> InflateRows(const Bytes& file,
+                                 const std::vector<std::pair<std::size_t, std::size_t>>& idat,
+                                 std::size_t size) {
+  Bytes raw(size);
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return std::nullopt;
+  stream.next_out = raw.data();
+  stream.avail_out = static_cast<uInt>(raw.size());
+  int status = Z_OK;
+  for (const auto& [at, length] : idat) {
+    stream.next_in = const_cast<Bytef*>(file.data() + at);
+    stream.avail_in = static_cast<uInt>(length);
+    status = inflate(&stream, Z_NO_FLUSH);
+    if (status != Z_OK) break;
+  }
+  const bool whole = status == Z_STREAM_END && stream.avail_out == 0;
+  inflateEnd(&stream);
+  if (!whole) return std::nullopt;
+  return raw;
+}
+
+std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
+  Bytes file(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()))) {
+    return std::nullopt;
+  }
+  if (file.size() < 8 || !std::equal(kPngSignature.begin(), kPngSignature.end(), file.begin())) {
+    return std::nullopt;
+  }
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::size_t channels = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> idat;  // where each IDAT's data lies
+  bool ended = false;
+  for (std::size_t pos = 8; !ended;) {
+    if (file.size() - pos < 12) return std::nullopt;
+    const std::size_t length = BE32(file, pos);
+    if (length > file.size() - pos - 12) return std::nullopt;
+    const std::string_view type(reinterpret_cast<const char*>(&file[pos + 4]), 4);
+    const std::size_t data = pos + 8;
+    if (Crc32(&file[pos + 4], length + 4) != BE32(file, data + length)) return std::nullopt;
+    if (pos == 8) {
+      // The header comes first: 8 bits a channel, RGB or RGBA, no interlace.
+      if (type != "IHDR" || length != 13) return std::nullopt;
+      width = BE32(file, data);
+      height = BE32(file, data + 4);
+      const std::uint8_t colour_type = file[data + 9];
+      if (file[data + 8] != 8 || (colour_type != 2 && colour_type != 6) || file[data + 10] != 0 ||
+          file[data + 11] != 0 || file[data + 12] != 0) {
+        return std::nullopt;
+      }
+      channels = colour_type == 6 ? 4 : 3;
+      if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+          static_cast<std::int64_t>(width) * height > max_pixels) {
+        return std::nullopt;
+      }
+    } else if (type == "IDAT") {
+      idat.emplace_back(data, length);
+    } else {
+      ended = type == "IEND";
+    }
+    pos = data + length + 4;
+  }
+  const std::size_t row_size = channels * width;
+  const std::optional<Bytes> raw = InflateRows(file, idat, (1 + row_size) * height);
+  if (!raw) return std::nullopt;
+  file = Bytes();  // the file's bytes are no longer needed
+  std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
+  Bytes prior(row_size, 0);
+  Bytes row(row_size);
+  for (std::size_t y = 0; y < height; ++y) {
+    const std::uint8_t* stored = raw->data() + y * (1 + row_size);
+    std::copy(stored + 1, stored + 1 + row_size, row.begin());
+    if (!Unfilter(stored[0], row.data(), prior.data(), row_size, channels)) return std::nullopt;
+    Color* out = pixels.data() + y * width;
+    for (std::size_t x = 0; x < width; ++x) {
+      out[x] = Rgb(row[x * channels], row[x * channels + 1], row[x * channels + 2]);
+    }
+    std::swap(row, prior);
+  }
+  return Surface::FromPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+}
+
 }  // namespace
 
 std::optional<Surface> LoadBmp(const std::string& path) {
   return ReadBmp(path, kMaxPixels);
 }
 
-std::optional<Surface> LoadFinerBmp(const std::string& path) {
-  return ReadBmp(path, kMaxFinerPixels);
+std::optional<Surface> LoadFinerPng(const std::string& path) {
+  return ReadPng(path, kMaxFinerPixels);
 }
 
 bool SaveBmp(const Surface& picture, const std::string& path) {
@@ -340,7 +461,9 @@ bool WritePng(const Surface& picture, const std::vector<std::uint8_t>* alpha,
   }
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", StoredZlib(raw));
+  const Bytes compressed = Deflated(raw);
+  if (compressed.empty()) return false;
+  PutChunk(png, "IDAT", compressed);
   PutChunk(png, "IEND", {});
   return WriteFile(path, png);
 }

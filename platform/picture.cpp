@@ -16,7 +16,7 @@ std::string FinerPicturePath(const std::string& path) {
   const std::size_t name = path.find_last_of('/') + 1;
   std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || dot < name) dot = path.size();
-  return path.substr(0, dot) + "@2x" + path.substr(dot);
+  return path.substr(0, dot) + "@2x.png";
 }
 
 namespace {

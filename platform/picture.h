@@ -11,7 +11,7 @@ namespace platform {
 // Loads a BMP (the path is resolved without regard to case). A missing or broken file gives an
 // empty picture, never a crash, and is remembered in MissingPictures. Where the screen shows the
 // pictures larger, a picture is shown from its finer file beside it, drawn at twice the size
-// ("name@2x.bmp" beside "name.bmp"), when there is one.
+// ("name@2x.png" beside "name.bmp"), when there is one.
 std::shared_ptr<const Surface> LoadPicture(const std::string& path);
 // Lets go of the shown copies of the pictures that no screen holds any more (a title picture
 // shown at full-screen size is megabytes); they are made again if a screen shows them again.

@@ -83,7 +83,7 @@ void Surface::MakeShown(double scale) const {
   const int h = scaling.Edge(height_);
   Surface shown;
   if (!finer_file_.empty()) {
-    std::optional<Surface> finer = LoadFinerBmp(finer_file_);
+    std::optional<Surface> finer = LoadFinerPng(finer_file_);
     if (finer && finer->width_ == 2 * width_ && finer->height_ == 2 * height_) {
       shown = Resample(*finer, w, h);
     }
@@ -301,7 +301,8 @@ void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx,
   std::vector<Color> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      block[static_cast<std::size_t>(y * w + x)] = src.Point(sx + x, sy + y) == key ? kWhite : kBlack;
+      block[static_cast<std::size_t>(y * w + x)] =
+          src.Point(sx + x, sy + y) == key ? kWhite : kBlack;
     }
   }
   for (int y = 0; y < h; ++y) {

@@ -276,8 +276,8 @@ TEST_F(FinerFileTest, APictureIsShownFromItsFinerFileAndReducedToTheScale) {
   finer.FillRect(0, 8, 40, 3, kBlack);
   finer.FillRect(30, 0, 10, 8, kMagenta);
   ASSERT_TRUE(SaveBmp(Surface(20, 10, Rgb(128, 128, 128)), Path("pic.bmp")));
-  ASSERT_TRUE(SaveBmp(finer, FinerPicturePath(Path("pic.bmp"))));
-  EXPECT_EQ(FinerPicturePath("/a/b.c/pic.bmp"), "/a/b.c/pic@2x.bmp");
+  ASSERT_TRUE(SavePng(finer, FinerPicturePath(Path("pic.bmp"))));
+  EXPECT_EQ(FinerPicturePath("/a/b.c/pic.bmp"), "/a/b.c/pic@2x.png");
   const auto picture = LoadPicture(Path("pic.bmp"));
   ASSERT_EQ(picture->Width(), 20);
 
@@ -296,7 +296,7 @@ TEST_F(FinerFileTest, APictureIsShownFromItsFinerFileAndReducedToTheScale) {
 
 TEST_F(FinerFileTest, AFinerFileOfAnotherSizeIsNotUsed) {
   ASSERT_TRUE(SaveBmp(Surface(20, 10, kRed), Path("odd.bmp")));
-  ASSERT_TRUE(SaveBmp(Surface(30, 15, kBlack), FinerPicturePath(Path("odd.bmp"))));
+  ASSERT_TRUE(SavePng(Surface(30, 15, kBlack), FinerPicturePath(Path("odd.bmp"))));
   const auto picture = LoadPicture(Path("odd.bmp"));
   const Surface& shown = picture->Shown(2);
   ASSERT_EQ(shown.Width(), 40);

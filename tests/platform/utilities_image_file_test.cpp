@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "platform/image_file.h"
 #include "tests/support/files.h"
@@ -272,29 +275,24 @@ std::uint32_t BitwiseCrc32(const std::string& bytes) {
   return ~crc;
 }
 
-// Inflates a zlib stream made only of stored blocks; fails the test on anything else.
-std::string InflateStored(const std::string& zlib) {
-  EXPECT_EQ(static_cast<std::uint8_t>(zlib.at(0)) & 0x0F, 8) << "deflate";
-  EXPECT_EQ(Get(zlib, 0, 2, true) % 31, 0u) << "header check";
+// Inflates a zlib stream with zlib itself; fails the test on a damaged one.
+std::string Inflate(const std::string& zlib) {
   std::string out;
-  std::size_t pos = 2;
-  for (bool last = false; !last;) {
-    const auto block_header = static_cast<std::uint8_t>(zlib.at(pos++));
-    last = (block_header & 1) != 0;
-    EXPECT_EQ(block_header >> 1, 0) << "stored block";
-    const std::uint32_t length = Get(zlib, pos, 2, false);
-    EXPECT_EQ(length ^ Get(zlib, pos + 2, 2, false), 0xFFFFu);
-    out += zlib.substr(pos + 4, length);
-    pos += 4 + length;
+  z_stream stream{};
+  EXPECT_EQ(inflateInit(&stream), Z_OK);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zlib.data()));
+  stream.avail_in = static_cast<uInt>(zlib.size());
+  int status = Z_OK;
+  while (status == Z_OK) {
+    char chunk[4096];
+    stream.next_out = reinterpret_cast<Bytef*>(chunk);
+    stream.avail_out = sizeof chunk;
+    status = inflate(&stream, Z_NO_FLUSH);
+    out.append(chunk, sizeof chunk - stream.avail_out);
   }
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (const char ch : out) {
-    a = (a + static_cast<std::uint8_t>(ch)) % 65521;
-    b = (b + a) % 65521;
-  }
-  EXPECT_EQ(Get(zlib, pos, 4, true), b << 16 | a) << "Adler-32";
-  EXPECT_EQ(pos + 4, zlib.size());
+  EXPECT_EQ(status, Z_STREAM_END);
+  EXPECT_EQ(stream.avail_in, 0u) << "bytes after the stream";
+  inflateEnd(&stream);
   return out;
 }
 
@@ -323,7 +321,7 @@ ParsedPng ParsePng(const std::string& png) {
   if (types.size() < 3) return parsed;
   EXPECT_EQ(types.front(), "IHDR");
   EXPECT_EQ(types.back(), "IEND");
-  parsed.Raw = InflateStored(zlib);
+  parsed.Raw = Inflate(zlib);
   return parsed;
 }
 
@@ -360,7 +358,7 @@ void ExpectRows(const ParsedPng& png, const Surface& picture,
 
 TEST(SavePng, WritesValidChunksAndTheExactPixels) {
   TempDir dir;
-  const Surface picture = TestPicture(300, 250);  // more than one stored block
+  const Surface picture = TestPicture(300, 250);
   ASSERT_TRUE(SavePng(picture, dir / "shot.png"));
   ExpectRows(ParsePng(ReadBytes(dir / "shot.png")), picture, nullptr);
 }
@@ -381,6 +379,147 @@ TEST(SavePng, ReportsAFailedWrite) {
   TempDir dir;
   EXPECT_FALSE(SavePng(TestPicture(2, 2), dir / "no-such-folder/x.png"));
   EXPECT_FALSE(SavePng(Surface(), dir / "empty.png"));
+}
+
+// ---- PNG reading, from files made here ----
+
+struct PngSpec {
+  int colour_type = 2;  // RGB; 6 is RGBA
+  int bit_depth = 8;
+  int interlace = 0;
+  int idat_parts = 1;        // the stream split over this many IDAT chunks
+  int filter_of_row_1 = -1;  // else rows take the filters 0..4 in turn
+  int rows_stored = -1;      // else all of them
+  std::uint32_t crc_error = 0;
+};
+
+void PutBE(std::string& out, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) out += static_cast<char>(v >> (8 * i));
+}
+
+void PutChunk(std::string& png, const std::string& type, const std::string& data,
+              std::uint32_t crc_error = 0) {
+  PutBE(png, static_cast<std::uint32_t>(data.size()));
+  png += type + data;
+  PutBE(png, BitwiseCrc32(type + data) ^ crc_error);
+}
+
+int PaethOf(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+}
+
+// The picture as a PNG whose rows use every filter; alpha, where there is one, is x * 5.
+std::string MakePng(const Surface& picture, const PngSpec& spec) {
+  const std::size_t channels = spec.colour_type == 6 ? 4 : 3;
+  const std::size_t row_size = channels * static_cast<std::size_t>(picture.Width());
+  std::string raw;
+  std::vector<int> prior(row_size, 0);
+  const int rows = spec.rows_stored < 0 ? picture.Height() : spec.rows_stored;
+  for (int y = 0; y < rows; ++y) {
+    std::vector<int> row;
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.Point(x, y);
+      row.insert(row.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
+      if (channels == 4) row.push_back((x * 5) & 0xFF);
+    }
+    const int filter = y == 1 && spec.filter_of_row_1 >= 0 ? spec.filter_of_row_1 : y % 5;
+    raw += static_cast<char>(filter);
+    for (std::size_t i = 0; i < row_size; ++i) {
+      const int a = i >= channels ? row[i - channels] : 0;
+      const int b = prior[i];
+      const int c = i >= channels ? prior[i - channels] : 0;
+      const int predicted[] = {0, a, b, (a + b) / 2, PaethOf(a, b, c), 0, 0, 0};
+      raw += static_cast<char>(row[i] - predicted[filter & 7]);
+    }
+    prior = row;
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string zlib(size, '\0');
+  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(zlib.data()), &size,
+                     reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size())),
+            Z_OK);
+  zlib.resize(size);
+  std::string header;
+  PutBE(header, static_cast<std::uint32_t>(picture.Width()));
+  PutBE(header, static_cast<std::uint32_t>(picture.Height()));
+  header += {static_cast<char>(spec.bit_depth), static_cast<char>(spec.colour_type), 0, 0,
+             static_cast<char>(spec.interlace)};
+  std::string png("\x89PNG\r\n\x1A\n", 8);
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "tEXt", std::string("Comment\0made here", 17));
+  const std::size_t part = zlib.size() / static_cast<std::size_t>(spec.idat_parts) + 1;
+  for (std::size_t at = 0; at < zlib.size(); at += part) {
+    PutChunk(png, "IDAT", zlib.substr(at, part), spec.crc_error);
+  }
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+TEST(LoadFinerPng, ReadsEveryRowFilterWithOrWithoutAlpha) {
+  TempDir dir;
+  const Surface picture = TestPicture(37, 21);
+  for (const int colour_type : {2, 6}) {
+    for (const int parts : {1, 3}) {
+      WriteBytes(dir / "fine.png", MakePng(picture, {colour_type, 8, 0, parts}));
+      const std::optional<Surface> loaded = LoadFinerPng(dir / "fine.png");
+      ASSERT_TRUE(loaded) << colour_type << " in " << parts;
+      EXPECT_EQ(loaded->Width(), 37);
+      EXPECT_EQ(loaded->Pixels(), picture.Pixels()) << colour_type << " in " << parts;
+    }
+  }
+  // What SavePng writes, a picture of the finer size.
+  const Surface finer = TestPicture(1280, 960);
+  ASSERT_TRUE(SavePng(finer, dir / "saved.png"));
+  const std::optional<Surface> loaded = LoadFinerPng(dir / "saved.png");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Pixels(), finer.Pixels());
+}
+
+TEST(LoadFinerPng, RefusesWhatItCannotRead) {
+  TempDir dir;
+  const Surface picture = TestPicture(12, 8);
+  const struct {
+    const char* name;
+    std::string png;
+  } cases[] = {
+      {"16 bits a channel", MakePng(picture, {2, 16})},
+      {"a palette", MakePng(picture, {3})},
+      {"grey", MakePng(picture, {0})},
+      {"interlaced", MakePng(picture, {2, 8, 1})},
+      {"an unknown filter", MakePng(picture, {2, 8, 0, 1, 5})},
+      {"rows missing", MakePng(picture, {2, 8, 0, 1, -1, 7})},
+      {"a damaged chunk", MakePng(picture, {2, 8, 0, 1, -1, -1, 0x100})},
+      {"more pixels than four screens", MakePng(Surface(1281, 960), {})},
+      {"not a PNG", "GIF89a" + MakePng(picture, {}).substr(6)},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "bad.png", c.png);
+    EXPECT_FALSE(LoadFinerPng(dir / "bad.png")) << c.name;
+  }
+  EXPECT_FALSE(LoadFinerPng(dir / "missing.png"));
+  WriteBytes(dir / "large.png", MakePng(Surface(1280, 960), {}));
+  EXPECT_TRUE(LoadFinerPng(dir / "large.png")) << "four screens";
+}
+
+TEST(LoadFinerPng, RefusesEveryTruncationAndSurvivesDamagedBytes) {
+  TempDir dir;
+  const std::string good = MakePng(TestPicture(9, 7), {6, 8, 0, 2});
+  for (std::size_t length = 0; length < good.size(); ++length) {
+    WriteBytes(dir / "cut.png", good.substr(0, length));
+    EXPECT_FALSE(LoadFinerPng(dir / "cut.png")) << "cut to " << length;
+  }
+  std::mt19937 engine(2026);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bad = good;
+    for (int k = 0; k < 3; ++k) bad[engine() % bad.size()] = static_cast<char>(engine() & 0xFF);
+    WriteBytes(dir / "damaged.png", bad);
+    const std::optional<Surface> picture = LoadFinerPng(dir / "damaged.png");
+    if (picture) {
+      EXPECT_EQ(picture->Width(), 9);
+    }
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(FinerMedia, EveryPictureHasAFinerCopyThatAgreesWithIt) {
     const std::string path = platform::ResolvePath(RYSENKA_MEDIA_DIR, file.path);
     const std::optional<platform::Surface> picture = platform::LoadBmp(path);
     const std::optional<platform::Surface> finer =
-        platform::LoadFinerBmp(platform::FinerPicturePath(path));
+        platform::LoadFinerPng(platform::FinerPicturePath(path));
     ASSERT_TRUE(picture && finer);
     ASSERT_EQ(finer->Width(), 2 * picture->Width());
     ASSERT_EQ(finer->Height(), 2 * picture->Height());
@@ -68,7 +68,7 @@ TEST(FinerMedia, ShapesCutPixelByPixelAreCutFinerToo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    const std::optional<platform::Surface> finer = platform::LoadFinerBmp(
+    const std::optional<platform::Surface> finer = platform::LoadFinerPng(
         platform::FinerPicturePath(platform::ResolvePath(RYSENKA_MEDIA_DIR, c.path)));
     ASSERT_TRUE(finer);
     int mixed = 0;  // blocks of 2 x 2 finer pixels that are not one design pixel doubled

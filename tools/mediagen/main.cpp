@@ -1,6 +1,6 @@
 // Draws every picture and synthesizes every sound of the media manifest into a directory, and
 // the program's icon for the desktop's menus into another. Each picture is drawn at twice its
-// size as well, beside it, for screens that show it larger.
+// size as well, beside it as a PNG, for screens that show it larger.
 // Usage: rysenka_mediagen MEDIA_DIR ICON_DIR
 #include <algorithm>
 #include <filesystem>
@@ -59,9 +59,9 @@ int main(int argc, char** argv) {
         std::cerr << file.path << ": drawn " << picture.Width() << " x " << picture.Height()
                   << ", the control is " << file.width << " x " << file.height << "\n";
       } else {
-        written = platform::SaveBmp(picture, out.string()) &&
-                  platform::SaveBmp(picture.Shown(kFiner),
-                                    platform::FinerPicturePath(out.string()));
+        written =
+            platform::SaveBmp(picture, out.string()) &&
+            platform::SavePng(picture.Shown(kFiner), platform::FinerPicturePath(out.string()));
       }
     }
     if (!written) {
