@@ -215,20 +215,28 @@ Bytes Deflated(const Bytes& raw) {
   return out;
 }
 
-// The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
-// the whole file as well.
-std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
+// Opens a picture file at its start; its size, or no value when it is missing or far larger
+// than any picture.
+std::optional<std::uintmax_t> OpenPictureFile(std::ifstream& file, const std::string& path) {
+  file.open(path, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
   const std::streamoff size = file.tellg();
   if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
-  const auto file_size = static_cast<std::uintmax_t>(size);
-  Bytes head(static_cast<std::size_t>(std::min<std::uintmax_t>(file_size, kLargestHeadSize)));
   file.seekg(0);
+  return static_cast<std::uintmax_t>(size);
+}
+
+// The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
+// the whole file as well.
+std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels) {
+  std::ifstream file;
+  const std::optional<std::uintmax_t> file_size = OpenPictureFile(file, path);
+  if (!file_size) return std::nullopt;
+  Bytes head(static_cast<std::size_t>(std::min<std::uintmax_t>(*file_size, kLargestHeadSize)));
   if (!file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) {
     return std::nullopt;
   }
-  const std::optional<BmpLayout> layout = ReadLayout(head, file_size, max_pixels);
+  const std::optional<BmpLayout> layout = ReadLayout(head, *file_size, max_pixels);
   if (!layout) return std::nullopt;
   const int width = static_cast<int>(layout->width);
   const int height = static_cast<int>(layout->height);
@@ -322,12 +330,10 @@ std::optional<Bytes> InflateRows(const Bytes& file,
 }
 
 std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileSize) return std::nullopt;
-  Bytes file(static_cast<std::size_t>(size));
-  in.seekg(0);
+  std::ifstream in;
+  const std::optional<std::uintmax_t> size = OpenPictureFile(in, path);
+  if (!size) return std::nullopt;
+  Bytes file(static_cast<std::size_t>(*size));
   if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()))) {
     return std::nullopt;
   }
