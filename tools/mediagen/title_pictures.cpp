@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/mediagen/geometry.h"
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
 #include "tools/mediagen/texts.h"
@@ -11,11 +12,6 @@ namespace mediagen {
 using namespace palette;
 
 namespace {
-
-// Direction from p to q, counter-clockwise as seen on the screen (y grows downwards).
-double Direction(Point p, Point q) {
-  return std::atan2(p.y - q.y, q.x - p.x);
-}
 
 // A construction on squared paper: triangle ABC with its angles and the two compass arcs, from
 // A and from B, that meet at C.
