@@ -19,8 +19,8 @@ using tools_test::SplitFields;
 // A task's name as the help writes it: Greek letters, subscripts after "_".
 std::string Written(const std::string& name) {
   static const std::map<std::string, std::string> kGreek = {
-      {"alfa", "α"}, {"beta", "β"}, {"gama", "γ"}, {"delta", "δ"}, {"delt", "δ"},
-      {"epsi", "ε"}, {"omeg", "ω"}};
+      {"alfa", "α"}, {"beta", "β"}, {"gama", "γ"}, {"delta", "δ"},
+      {"delt", "δ"}, {"epsi", "ε"}, {"omeg", "ω"}};
   if (auto greek = kGreek.find(name); greek != kGreek.end()) return greek->second;
   if (name.size() == 2) return name.substr(0, 1) + "_" + name.substr(1);
   return name;
@@ -63,9 +63,8 @@ Names FigureNames(int type) {
 
 // The names of the elements a triangle or quadrilateral task can give.
 bool IsElementName(const std::string& name) {
-  static const Names kElements = {"a",   "b",   "c",   "d",   "e",   "f",   "α",   "β",
-                                  "γ",   "δ",   "ε",   "ω",   "v_a", "v_b", "v_c", "t_a",
-                                  "t_b", "t_c"};
+  static const Names kElements = {"a", "b", "c", "d",   "e",   "f",   "α",   "β",   "γ",
+                                  "δ", "ε", "ω", "v_a", "v_b", "v_c", "t_a", "t_b", "t_c"};
   return kElements.contains(name);
 }
 
@@ -75,10 +74,11 @@ TEST(HelpPictures, TriangleAndQuadrilateralHelpsGiveTheSetsOfTheirTasks) {
     std::initializer_list<std::size_t> fields;  // where a task line names its given elements
     bool every_set;                             // the help lists them all, not one example
   };
-  const Case cases[] = {{1, {3, 4, 5}, true},  {2, {3, 4, 5}, true},  {3, {3, 4, 5}, true},
-                        {4, {3, 4, 5}, true},  {5, {3, 4, 5}, true},  {6, {3, 4, 5}, true},
-                        {7, {3, 4, 5}, true},  {8, {3, 4, 5}, true},  {9, {3, 4, 5, 10, 14}, false},
-                        {10, {3, 4, 5}, false}, {11, {3, 4, 5, 14}, false}};
+  const Case cases[] = {
+      {1, {3, 4, 5}, true},   {2, {3, 4, 5}, true},      {3, {3, 4, 5}, true},
+      {4, {3, 4, 5}, true},   {5, {3, 4, 5}, true},      {6, {3, 4, 5}, true},
+      {7, {3, 4, 5}, true},   {8, {3, 4, 5}, true},      {9, {3, 4, 5, 10, 14}, false},
+      {10, {3, 4, 5}, false}, {11, {3, 4, 5, 14}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const std::set<Names> tasks = GivenSetsOfTasks(c.type, c.fields);

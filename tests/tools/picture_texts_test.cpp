@@ -64,9 +64,9 @@ TEST(PictureTexts, ALongTextIsBrokenIntoLinesNotShrunk) {
   const auto greedy = mediagen::BreakLines(name, whole - 1, font, false);
   const auto even = mediagen::BreakLines(name, whole - 1, font, true);
   ASSERT_EQ(greedy.size(), 2u);
-  EXPECT_LT(std::max(mediagen::MarkedTextWidth(even[0], font),
-                     mediagen::MarkedTextWidth(even[1], font)),
-            mediagen::MarkedTextWidth(greedy[0], font));
+  EXPECT_LT(
+      std::max(mediagen::MarkedTextWidth(even[0], font), mediagen::MarkedTextWidth(even[1], font)),
+      mediagen::MarkedTextWidth(greedy[0], font));
 }
 
 }  // namespace

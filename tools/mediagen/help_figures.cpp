@@ -61,9 +61,7 @@ class Pen {
     Segment(from, to, ink);
   }
   // The ray from p through q to the figure's edge.
-  void Ray(Point p, Point q, Ink ink) const {
-    Segment(p, Clip(p, q, false).second, ink);
-  }
+  void Ray(Point p, Point q, Ink ink) const { Segment(p, Clip(p, q, false).second, ink); }
   void Circle(Point centre, double r, Ink ink) const {
     if (ink == Ink::Helper) {
       Arc(centre, r, 0, 2 * kPi, ink);
@@ -265,9 +263,10 @@ void TriangleFigure(Pen& pen, int type) {
       t.c = {112, 48};
       pen.CompassArc(t.Midpoint(), t.c, 0.3);
       pen.CompassArc(t.b, t.c, 0.3);
-      pen.Name("k", Polar(t.Midpoint(), Distance(t.Midpoint(), t.c),
-                          Direction(t.Midpoint(), t.c) + 0.36),
-               Ink::Helper);
+      pen.Name(
+          "k",
+          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) + 0.36),
+          Ink::Helper);
       pen.Name("l", Polar(t.b, Distance(t.b, t.c), Direction(t.b, t.c) - 0.36), Ink::Helper);
       Sides(pen, t, Ink::Given, Ink::Sought, true, false);
       Median(pen, t, t.b);
@@ -275,9 +274,10 @@ void TriangleFigure(Pen& pen, int type) {
     case 6:  // c, t_c, α: the circle k(S_c, t_c) and the ray AY
       t.c = {60, 50};
       pen.CompassArc(t.Midpoint(), t.c, 0.3);
-      pen.Name("k", Polar(t.Midpoint(), Distance(t.Midpoint(), t.c),
-                          Direction(t.Midpoint(), t.c) + 0.36),
-               Ink::Helper);
+      pen.Name(
+          "k",
+          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) + 0.36),
+          Ink::Helper);
       pen.Ray(t.a, t.c, Ink::Helper);
       pen.Name("Y", Polar(t.c, 24, Direction(t.a, t.c) - 0.45), Ink::Helper);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
@@ -295,9 +295,10 @@ void TriangleFigure(Pen& pen, int type) {
       t.c = {118, 62};
       HeightLocus(pen, t);
       pen.CompassArc(t.Midpoint(), t.c, 0.25);
-      pen.Name("l", Polar(t.Midpoint(), Distance(t.Midpoint(), t.c),
-                          Direction(t.Midpoint(), t.c) - 0.32),
-               Ink::Helper);
+      pen.Name(
+          "l",
+          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) - 0.32),
+          Ink::Helper);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
       Median(pen, t, t.b);
       break;

@@ -53,9 +53,8 @@ std::vector<std::string> StepsOfType(int type) {
   const std::string board =
       " Šipkami u okraje nákresny ji posuneš, tlačítkem Krok zpět vrátíš poslední krok.";
   if (type >= 12) {
-    steps.push_back(tools +
-                    "Přímku nebo kružnici rýsuj tažením myši na nákresně, bod urči klepnutím." +
-                    board);
+    steps.push_back(
+        tools + "Přímku nebo kružnici rýsuj tažením myši na nákresně, bod urči klepnutím." + board);
   } else {
     steps.push_back(tools +
                     "Nejprve zapiš hodnotu do rámečku, pak rýsuj tažením myši na nákresně: "

@@ -75,7 +75,8 @@ Surface TopicPicture(int topic, bool highlighted) {
 // One icon size for every card of a topic's column, clear of the lowest card's edges.
 double ColumnIconSize(int topic) {
   int lowest = 1000;
-  for (int type : media::TypesOfTopic(topic)) lowest = std::min(lowest, media::TypeImageHeight(type));
+  for (int type : media::TypesOfTopic(topic))
+    lowest = std::min(lowest, media::TypeImageHeight(type));
   return std::min(44, CardHeight(lowest) - 2 * kIconMargin);
 }
 
@@ -89,8 +90,8 @@ Surface TypePicture(int type, bool highlighted) {
   // The type's own construction at the right; the texts take the room left of it.
   const double icon = ColumnIconSize(TopicOfType(type));
   const double icon_left = 2 + 294 - kIconMargin - icon;
-  TypeIcon(s, type, icon_left, 2 + (card - icon) / 2, icon,
-           highlighted ? kHighlightEdge : kSoftInk, kCardEdge);
+  TypeIcon(s, type, icon_left, 2 + (card - icon) / 2, icon, highlighted ? kHighlightEdge : kSoftInk,
+           kCardEdge);
   // The name, and under it what the type gives where the card has room for it.
   const TextBox room{16, 4, static_cast<int>(icon_left) - 8 - 16, card - 4};
   const int name = BlockHeight(TypeName(type), room.w, Role::Name, true);
@@ -99,7 +100,8 @@ Surface TypePicture(int type, bool highlighted) {
   const int top = room.y + (room.h - (both ? name + 2 + givens : name)) / 2;
   const int below = Block(s, TypeName(type), {room.x, top, room.w, name}, Role::Name, kInk,
                           Align::Left, Place::Top, true);
-  if (both) Block(s, GivensOfType(type), {room.x + 1, below + 1, room.w, givens}, Role::Note, kSoftInk);
+  if (both)
+    Block(s, GivensOfType(type), {room.x + 1, below + 1, room.w, givens}, Role::Note, kSoftInk);
   return s;
 }
 

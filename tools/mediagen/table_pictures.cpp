@@ -25,8 +25,7 @@ Surface TableBackground() {
   Desk(s);
   // The heading stays clear of the back button at x 546.
   Block(s, "Nejlepší výsledky", {256, 16, 280, 30}, Role::Heading, kWhite);
-  Block(s, "Prvních deset řešitelů tohoto typu úlohy", {258, 48, 180, 40}, Role::Body,
-        kHighlight);
+  Block(s, "Prvních deset řešitelů tohoto typu úlohy", {258, 48, 180, 40}, Role::Body, kHighlight);
   Card(s, 20, 100, 604, 368, false, 16);
   s.FillRect(22, 128, 600, 1, kCardEdge);
   for (const Column& column : kColumns) {

@@ -152,8 +152,8 @@ std::vector<std::string> BreakLines(std::string_view text, int width, const plat
     for (std::size_t end = 1; end <= n; ++end) {
       for (std::size_t start = line - 1; start < end; ++start) {
         if (widest[line - 1][start] == kNone) continue;
-        const int w = std::max(widest[line - 1][start],
-                               MarkedTextWidth(Join(words, start, end), font));
+        const int w =
+            std::max(widest[line - 1][start], MarkedTextWidth(Join(words, start, end), font));
         if (w < widest[line][end]) {
           widest[line][end] = w;
           cut[line][end] = start;
