@@ -22,15 +22,15 @@ struct PicturePair {
 // The pictures an exercise screen reads once at its load and keeps.
 struct ScreenPictures {
   std::array<PicturePair, 5> ToolBar;  // 1 check, 2 new example, 3 results table, 4 back
-  // The look of the new-example and results-table buttons while a check keeps them disabled.
+  std::array<PicturePair, 5> Arrows;   // 1 left, 2 right, 3 up, 4 down
+  Picture PanelOpen;                   // board1: the panel standing open and opening
+  Picture PanelClosed;                 // board0: the panel closing
+  Picture CheckPressed;                // mkont
+  Picture CheckRight;                  // Check_ok
+  Picture CheckWrong;                  // Check_ko
+  platform::PictureClip Continue;      // the 23 cells of the continue button's animation
+  // The faces of the new-example and results-table buttons while a check keeps them disabled.
   std::array<Picture, 5> ToolBarUnavailable;
-  std::array<PicturePair, 5> Arrows;  // 1 left, 2 right, 3 up, 4 down
-  Picture PanelOpen;                  // board1: the panel standing open and opening
-  Picture PanelClosed;                // board0: the panel closing
-  Picture CheckPressed;               // mkont
-  Picture CheckRight;                 // Check_ok
-  Picture CheckWrong;                 // Check_ko
-  platform::PictureClip Continue;     // the 23 cells of the continue button's animation
 };
 
 // Reads the tool bar, panel, check, continue and arrow pictures.
