@@ -17,16 +17,8 @@ std::string Joined(const std::vector<std::string>& texts) {
 }
 
 TEST(PictureTexts, EveryPictureHoldsItsTexts) {
-  mediagen::PictureSet pictures;
-  mediagen::AddMenuPictures(pictures);
-  mediagen::AddTitleAndCredits(pictures);
-  mediagen::AddSetupPictures(pictures);
-  mediagen::AddTablePictures(pictures);
-  mediagen::AddGamePictures(pictures);
-  mediagen::AddToolButtons(pictures);
-  mediagen::AddHelpPictures(pictures);
   mediagen::TakeCutTexts();
-  for (const auto& [path, paint] : pictures) {
+  for (const auto& [path, paint] : mediagen::AllPictures()) {
     paint();
     const std::vector<std::string> cut = mediagen::TakeCutTexts();
     EXPECT_TRUE(cut.empty()) << path << Joined(cut);

@@ -60,6 +60,10 @@ class Pen {
     const auto [from, to] = Clip(p, q, true);
     Segment(from, to, ink);
   }
+  void Line(Point p, Point q, const std::string& name, Point at, Ink ink) {
+    Line(p, q, ink);
+    Name(name, at, ink);
+  }
   // The ray from p through q to the figure's edge.
   void Ray(Point p, Point q, Ink ink) const { Segment(p, Clip(p, q, false).second, ink); }
   void Circle(Point centre, double r, Ink ink) const {
@@ -93,10 +97,19 @@ class Pen {
     mediagen::Arc(s_, At(vertex), r, a0, a1, 1.6, ColourOf(ink));
   }
   void Dot(Point p, Ink ink) const { FillDisc(s_, At(p), 3, ColourOf(ink)); }
+  // A point with its name, offset by (dx, dy) from it.
+  void Dot(Point p, const std::string& name, double dx, double dy, Ink ink) {
+    Dot(p, ink);
+    Name(name, {p.x + dx, p.y + dy}, ink);
+  }
   // A cross marks a given point, as on the screen's sketch.
   void Cross(Point p, Ink ink) const {
     Stroke(s_, At({p.x - 4, p.y}), At({p.x + 4, p.y}), 1.6, ColourOf(ink));
     Stroke(s_, At({p.x, p.y - 4}), At({p.x, p.y + 4}), 1.6, ColourOf(ink));
+  }
+  void Cross(Point p, const std::string& name, double dx, double dy, Ink ink) {
+    Cross(p, ink);
+    Name(name, {p.x + dx, p.y + dy}, ink);
   }
 
   // A point's name (upright) or an element's name (italic) centred at at.
@@ -204,8 +217,7 @@ void Alpha(Pen& pen, const Triangle& t) {
 
 // The parallel p to AB through C, and the height v_c that is its distance.
 void HeightLocus(Pen& pen, const Triangle& t) {
-  pen.Line(t.c, {t.c.x + 10, t.c.y}, Ink::Helper);
-  pen.Name("p", {kHelpFigureSize - 12, t.c.y - 9}, Ink::Helper);
+  pen.Line(t.c, {t.c.x + 10, t.c.y}, "p", {kHelpFigureSize - 12, t.c.y - 9}, Ink::Helper);
   const Point foot = Foot(t.c, t.a, t.b);
   pen.Segment(t.c, foot, Ink::Given);
   pen.Name("v_c", {foot.x + 11, (foot.y + t.c.y) / 2}, Ink::Given);
@@ -215,8 +227,7 @@ void HeightLocus(Pen& pen, const Triangle& t) {
 void Median(Pen& pen, const Triangle& t, Point away) {
   const Point m = t.Midpoint();
   pen.Segment(m, t.c, Ink::Given);
-  pen.Dot(m, Ink::Given);
-  pen.Name("S_c", {m.x + 4, m.y + 12}, Ink::Given);
+  pen.Dot(m, "S_c", 4, 12, Ink::Given);
   pen.SideName("t_c", m, t.c, away, Ink::Given);
 }
 
@@ -306,50 +317,50 @@ void TriangleFigure(Pen& pen, int type) {
   Vertices(pen, t);
 }
 
+// The angle β at B, given in the starting triangle ABC.
+void Beta(Pen& pen, Point a, Point b, Point c) {
+  pen.Angle(b, c, a, 18, Ink::Given);
+  pen.AngleName("β", b, c, a, 27, Ink::Given);
+}
+
+// The sides a = AB and b = BC close the starting triangle ABC with the diagonal AC; the sides CD
+// and DA come from the fourth vertex.
 void QuadrilateralFigure(Pen& pen, int type) {
   const Point a{20, 150}, b{132, 150};
   Point c, d;
+  Ink cd = Ink::Given, da = Ink::Given;
   if (type == 9) {  // a, b, β and c, d: triangle ABC, then D on circles about C and A
     c = {160, 48};
     d = {42, 60};
     pen.Segment(a, c, Ink::Helper);
     pen.CompassArc(c, d, 0.22);
     pen.CompassArc(a, d, 0.25);
-    pen.Segment(a, b, Ink::Given);
-    pen.Segment(b, c, Ink::Given);
-    pen.Segment(c, d, Ink::Given);
-    pen.Segment(d, a, Ink::Given);
-    pen.Angle(b, c, a, 18, Ink::Given);
-    pen.AngleName("β", b, c, a, 27, Ink::Given);
+    Beta(pen, a, b, c);
     pen.Name("c", {Between(c, d, 0.5).x, Between(c, d, 0.5).y - 10}, Ink::Given);
     pen.Name("d", {Between(d, a, 0.5).x - 10, Between(d, a, 0.5).y}, Ink::Given);
   } else if (type == 10) {  // a, b, e: triangle ABC, centre S of AC, D the image of B
     c = {164, 56};
     d = {a.x + c.x - b.x, a.y + c.y - b.y};
+    cd = da = Ink::Sought;
     const Point s = Between(a, c, 0.5);
     pen.Ray(b, s, Ink::Helper);
-    pen.Segment(a, b, Ink::Given);
-    pen.Segment(b, c, Ink::Given);
-    pen.Segment(c, d, Ink::Sought);
-    pen.Segment(d, a, Ink::Sought);
     pen.Segment(a, c, Ink::Given);
-    pen.Dot(s, Ink::Sought);
-    pen.Name("S", {s.x + 1, s.y - 12}, Ink::Sought);
+    pen.Dot(s, "S", 1, -12, Ink::Sought);
     const Point e = Between(a, c, 0.3);
     pen.Name("e", {e.x - 2, e.y - 10}, Ink::Given);
   } else {  // 11 - a, b, β and c: triangle ABC, the parallel to AB through C, circle about C
     c = {118, 60};
     d = {48, 60};
+    da = Ink::Sought;
     pen.Line(c, {c.x + 10, c.y}, Ink::Helper);
     pen.CompassArc(c, d, 0.3);
-    pen.Segment(a, b, Ink::Given);
-    pen.Segment(b, c, Ink::Given);
-    pen.Segment(c, d, Ink::Given);
-    pen.Segment(d, a, Ink::Sought);
-    pen.Angle(b, c, a, 18, Ink::Given);
-    pen.AngleName("β", b, c, a, 27, Ink::Given);
+    Beta(pen, a, b, c);
     pen.Name("c", {Between(c, d, 0.5).x, c.y - 10}, Ink::Given);
   }
+  pen.Segment(a, b, Ink::Given);
+  pen.Segment(b, c, Ink::Given);
+  pen.Segment(c, d, cd);
+  pen.Segment(d, a, da);
   const Point middle{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4};
   pen.SideName("a", a, b, middle, Ink::Given);
   pen.SideName("b", b, c, middle, Ink::Given);
@@ -367,18 +378,13 @@ void CircleFigure(Pen& pen, int type) {
     case 12: {  // A and line a: perpendicular b, foot B, midpoint C, circle k(C, |CA|)
       const Point a{96, 34}, b{96, 146};
       const Point c = Between(a, b, 0.5);
-      pen.Line({0, 146}, {10, 146}, Ink::Given);
-      pen.Name("a", {14, 136}, Ink::Given);
-      pen.Line(a, b, Ink::Helper);
-      pen.Name("b", {88, 16}, Ink::Helper);
+      pen.Line({0, 146}, {10, 146}, "a", {14, 136}, Ink::Given);
+      pen.Line(a, b, "b", {88, 16}, Ink::Helper);
       pen.Circle(c, Distance(c, a), Ink::Sought);
       pen.Name("k", Polar(c, Distance(c, a) + 10, 2.4), Ink::Sought);
-      pen.Cross(a, Ink::Given);
-      pen.Name("A", {a.x + 11, a.y - 8}, Ink::Given);
-      pen.Dot(b, Ink::Helper);
-      pen.Name("B", {b.x + 10, b.y + 10}, Ink::Helper);
-      pen.Dot(c, Ink::Sought);
-      pen.Name("C", {c.x + 10, c.y - 4}, Ink::Sought);
+      pen.Cross(a, "A", 11, -8, Ink::Given);
+      pen.Dot(b, "B", 10, 10, Ink::Helper);
+      pen.Dot(c, "C", 10, -4, Ink::Sought);
       break;
     }
     case 13: {  // segment AB, line a: midpoint C, its perpendicular b meets a in D
@@ -386,58 +392,41 @@ void CircleFigure(Pen& pen, int type) {
       const double r = 52;
       const Point a = Polar(d, r, 2.3), b = Polar(d, r, 0.9);
       const Point c = Between(a, b, 0.5);
-      pen.Line(d, Polar(d, 10, -0.12), Ink::Given);
-      pen.Name("a", {164, 114}, Ink::Given);
-      pen.Line(c, d, Ink::Helper);
-      pen.Name("b", {c.x - 16, c.y - 30}, Ink::Helper);
+      pen.Line(d, Polar(d, 10, -0.12), "a", {164, 114}, Ink::Given);
+      pen.Line(c, d, "b", {c.x - 16, c.y - 30}, Ink::Helper);
       pen.Circle(d, r, Ink::Sought);
       pen.Name("k", Polar(d, r + 9, 3.7), Ink::Sought);
       pen.Segment(a, b, Ink::Given);
-      pen.Cross(a, Ink::Given);
-      pen.Cross(b, Ink::Given);
-      pen.Name("A", {a.x - 10, a.y - 8}, Ink::Given);
-      pen.Name("B", {b.x + 10, b.y - 8}, Ink::Given);
-      pen.Dot(c, Ink::Helper);
-      pen.Name("C", {c.x + 10, c.y + 6}, Ink::Helper);
-      pen.Dot(d, Ink::Sought);
-      pen.Name("D", {d.x + 4, d.y + 13}, Ink::Sought);
+      pen.Cross(a, "A", -10, -8, Ink::Given);
+      pen.Cross(b, "B", 10, -8, Ink::Given);
+      pen.Dot(c, "C", 10, 6, Ink::Helper);
+      pen.Dot(d, "D", 4, 13, Ink::Sought);
       break;
     }
     case 14: {  // parallels a, b, A on b: perpendicular c, B on a, midpoint C, circle k
       const Point a{88, 140}, b{88, 44};
       const Point c = Between(a, b, 0.5);
-      pen.Line({0, 44}, {10, 44}, Ink::Given);
-      pen.Line({0, 140}, {10, 140}, Ink::Given);
-      pen.Name("a", {14, 34}, Ink::Given);
-      pen.Name("b", {14, 130}, Ink::Given);
-      pen.Line(a, b, Ink::Helper);
-      pen.Name("c", {80, 160}, Ink::Helper);
+      pen.Line({0, 44}, {10, 44}, "a", {14, 34}, Ink::Given);
+      pen.Line({0, 140}, {10, 140}, "b", {14, 130}, Ink::Given);
+      pen.Line(a, b, "c", {80, 160}, Ink::Helper);
       pen.Circle(c, Distance(c, a), Ink::Sought);
       pen.Name("k", Polar(c, Distance(c, a) + 10, 0.6), Ink::Sought);
-      pen.Cross(a, Ink::Given);
-      pen.Name("A", {a.x + 11, a.y + 10}, Ink::Given);
-      pen.Dot(b, Ink::Helper);
-      pen.Name("B", {b.x + 11, b.y - 10}, Ink::Helper);
-      pen.Dot(c, Ink::Sought);
-      pen.Name("C", {c.x + 10, c.y - 4}, Ink::Sought);
+      pen.Cross(a, "A", 11, 10, Ink::Given);
+      pen.Dot(b, "B", 11, -10, Ink::Helper);
+      pen.Dot(c, "C", 10, -4, Ink::Sought);
       break;
     }
     case 15: {  // lines a, b, A on a: perpendicular c meets b in B, circle k(B, |BA|)
       const Point a{88, 146};
       const Point b1{10, 40}, b2{170, 120};
       const Point b = Meeting(a, {a.x, 0}, b1, b2);
-      pen.Line({0, 146}, {10, 146}, Ink::Given);
-      pen.Name("a", {14, 136}, Ink::Given);
-      pen.Line(b1, b2, Ink::Given);
-      pen.Name("b", {160, 104}, Ink::Given);
-      pen.Line(a, b, Ink::Helper);
-      pen.Name("c", {80, 16}, Ink::Helper);
+      pen.Line({0, 146}, {10, 146}, "a", {14, 136}, Ink::Given);
+      pen.Line(b1, b2, "b", {160, 104}, Ink::Given);
+      pen.Line(a, b, "c", {80, 16}, Ink::Helper);
       pen.Circle(b, Distance(b, a), Ink::Sought);
       pen.Name("k", Polar(b, Distance(b, a) + 10, 2.6), Ink::Sought);
-      pen.Cross(a, Ink::Given);
-      pen.Name("A", {a.x + 11, a.y + 10}, Ink::Given);
-      pen.Dot(b, Ink::Sought);
-      pen.Name("B", {b.x + 4, b.y - 14}, Ink::Sought);
+      pen.Cross(a, "A", 11, 10, Ink::Given);
+      pen.Dot(b, "B", 4, -14, Ink::Sought);
       break;
     }
     case 16: {  // AB, B on a: midpoint C, axis b, perpendicular c at B, they meet in D
@@ -445,23 +434,16 @@ void CircleFigure(Pen& pen, int type) {
       const double r = Distance(d, b);
       const Point a = Polar(d, r, 2.55);
       const Point c = Between(a, b, 0.5);
-      pen.Line(b, {b.x + 10, b.y}, Ink::Given);
-      pen.Name("a", {162, 140}, Ink::Given);
-      pen.Line(c, d, Ink::Helper);
-      pen.Name("b", {158, 36}, Ink::Helper);
-      pen.Line(b, d, Ink::Helper);
-      pen.Name("c", {104, 16}, Ink::Helper);
+      pen.Line(b, {b.x + 10, b.y}, "a", {162, 140}, Ink::Given);
+      pen.Line(c, d, "b", {158, 36}, Ink::Helper);
+      pen.Line(b, d, "c", {104, 16}, Ink::Helper);
       pen.Circle(d, r, Ink::Sought);
       pen.Name("k", Polar(d, r + 9, -0.3), Ink::Sought);
       pen.Segment(a, b, Ink::Given);
-      pen.Cross(a, Ink::Given);
-      pen.Cross(b, Ink::Given);
-      pen.Name("A", {a.x - 10, a.y - 8}, Ink::Given);
-      pen.Name("B", {b.x + 10, b.y + 10}, Ink::Given);
-      pen.Dot(c, Ink::Helper);
-      pen.Name("C", {c.x - 11, c.y + 4}, Ink::Helper);
-      pen.Dot(d, Ink::Sought);
-      pen.Name("D", {d.x + 10, d.y - 8}, Ink::Sought);
+      pen.Cross(a, "A", -10, -8, Ink::Given);
+      pen.Cross(b, "B", 10, 10, Ink::Given);
+      pen.Dot(c, "C", -11, 4, Ink::Helper);
+      pen.Dot(d, "D", 10, -8, Ink::Sought);
       break;
     }
     case 17: {  // concentric k1, k2 about S, A on k1: line AS, B1, B2 on k2, midpoints S1, S2
@@ -478,17 +460,13 @@ void CircleFigure(Pen& pen, int type) {
       pen.Circle(s2, Distance(s2, a), Ink::Sought);
       pen.Name("l_1", Polar(s1, Distance(s1, a) + 9, -1.1), Ink::Sought);
       pen.Name("l_2", Polar(s2, Distance(s2, a) + 9, 4.4), Ink::Sought);
-      pen.Dot(s, Ink::Given);
-      pen.Name("S", {s.x, s.y + 12}, Ink::Given);
-      pen.Cross(a, Ink::Given);
-      pen.Name("A", {a.x + 6, a.y - 12}, Ink::Given);
+      pen.Dot(s, "S", 0, 12, Ink::Given);
+      pen.Cross(a, "A", 6, -12, Ink::Given);
       for (auto [p, name] : {std::pair{b1, "B_1"}, {b2, "B_2"}}) {
-        pen.Dot(p, Ink::Helper);
-        pen.Name(name, {p.x, p.y + 12}, Ink::Helper);
+        pen.Dot(p, name, 0, 12, Ink::Helper);
       }
       for (auto [p, name] : {std::pair{s1, "S_1"}, {s2, "S_2"}}) {
-        pen.Dot(p, Ink::Sought);
-        pen.Name(name, {p.x, p.y - 12}, Ink::Sought);
+        pen.Dot(p, name, 0, -12, Ink::Sought);
       }
       break;
     }
@@ -500,8 +478,7 @@ void CircleFigure(Pen& pen, int type) {
       const double along = Direction(a1, a2);
       const double across = type == 18 ? along + kPi / 2 : along;
       const Point t1 = Polar(s, r, across), t2 = Polar(s, r, across + kPi);
-      pen.Line(a1, a2, Ink::Given);
-      pen.Name("a", {166, 58}, Ink::Given);
+      pen.Line(a1, a2, "a", {166, 58}, Ink::Given);
       pen.Circle(s, r, Ink::Given);
       pen.Name("k", Polar(s, r + 10, 3.5), Ink::Given);
       pen.Line(t1, t2, Ink::Helper);
@@ -514,8 +491,7 @@ void CircleFigure(Pen& pen, int type) {
         pen.Name(point, Polar(p, 12, across + (side > 0 ? 0.9 : kPi + 0.9)), Ink::Sought);
         pen.Name(line, Polar(p, 46, tangent + (side > 0 ? kPi : 0) + 0.22 * side), Ink::Sought);
       }
-      pen.Dot(s, Ink::Given);
-      pen.Name("S", {s.x - 11, s.y + 4}, Ink::Given);
+      pen.Dot(s, "S", -11, 4, Ink::Given);
       break;
     }
     default: {  // 20 - circle k about S, point A: midpoint B of SA, circle l, T1, T2, tangents
@@ -530,20 +506,13 @@ void CircleFigure(Pen& pen, int type) {
       pen.Segment(s, a, Ink::Given);
       pen.Circle(b, d / 2, Ink::Helper);
       pen.Name("l", Polar(b, d / 2 + 8, 0.9), Ink::Helper);
-      pen.Line(a, t1, Ink::Sought);
-      pen.Line(a, t2, Ink::Sought);
-      pen.Name("t_1", {30, 22}, Ink::Sought);
-      pen.Name("t_2", {30, 170}, Ink::Sought);
-      pen.Dot(s, Ink::Given);
-      pen.Name("S", {s.x - 10, s.y + 8}, Ink::Given);
-      pen.Cross(a, Ink::Given);
-      pen.Name("A", {a.x + 2, a.y + 12}, Ink::Given);
-      pen.Dot(b, Ink::Helper);
-      pen.Name("B", {b.x, b.y + 12}, Ink::Helper);
-      pen.Dot(t1, Ink::Sought);
-      pen.Dot(t2, Ink::Sought);
-      pen.Name("T_1", {t1.x - 2, t1.y - 13}, Ink::Sought);
-      pen.Name("T_2", {t2.x - 2, t2.y + 13}, Ink::Sought);
+      pen.Line(a, t1, "t_1", {30, 22}, Ink::Sought);
+      pen.Line(a, t2, "t_2", {30, 170}, Ink::Sought);
+      pen.Dot(s, "S", -10, 8, Ink::Given);
+      pen.Cross(a, "A", 2, 12, Ink::Given);
+      pen.Dot(b, "B", 0, 12, Ink::Helper);
+      pen.Dot(t1, "T_1", -2, -13, Ink::Sought);
+      pen.Dot(t2, "T_2", -2, 13, Ink::Sought);
       break;
     }
   }

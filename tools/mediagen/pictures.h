@@ -18,6 +18,8 @@ void AddTablePictures(PictureSet& set);
 void AddGamePictures(PictureSet& set);
 void AddToolButtons(PictureSet& set);
 void AddHelpPictures(PictureSet& set);
+// All of them.
+PictureSet AllPictures();
 
 // The bytes of a WAV file for "Sound\click.wav" or "Sound\enter.wav"; empty for another name.
 std::string SynthesizeSound(const std::string& path);
