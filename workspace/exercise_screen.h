@@ -19,7 +19,7 @@
 //                code 300 when ConstructionFinished is false (UnfinishedPenaltyText) after it,
 //                or before it when the layout's UnfinishedBeforeEvaluation is set, scoring,
 //                continue button made ready
-//   new example: counters, board and controls reset, ResetStepControls(), ShowFirstPrompt(),
+//   new example: counters, board, pan and controls reset, ResetStepControls(), ShowFirstPrompt(),
 //                the marking panel opened when closed, NewExample()
 //   pan:         the construction shifted, ShiftOwnPoints(dx, dy), then RedrawFinishedFigure()
 //                when ConstructionFinished

@@ -35,8 +35,6 @@ void RovnoForm::NewExample() {
 void RovnoForm::StartExample(std::int16_t task) {
   Example = {};
   Pic.Enabled = true;
-  // The new figure starts unpanned: a pan of an earlier example must not narrow this one's.
-  kernel::ViewOffset = {0, 0};
   for (int i = 1; i <= 4; ++i) kernel::StepLog(i) = {};
   CurrentTask = task;
   if (const auto values = DrawGivenValues(Task().TaskCode, Pic.Image())) {

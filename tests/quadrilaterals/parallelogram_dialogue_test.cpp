@@ -66,6 +66,45 @@ TEST_F(ParallelogramTest, EachStageOffersItsRows) {
   EXPECT_EQ(form.ComboLabel[6].Caption(), "vrchol S");
 }
 
+// After each starting triangle the centre list enables the midpoints of its sides (a vertex
+// triangle) or its vertices (a centre triangle), and the image list the vertices it has.
+TEST_F(ParallelogramTest, ListsEnableTheRowsOfTheChosenTriangle) {
+  RovnoForm& form = OpenRovno();
+  for (const char* code : {"01", "17"}) {
+    for (int triangleRow = 1; triangleRow <= 4; ++triangleRow) {
+      platform::SeedRandom(static_cast<std::uint32_t>(triangleRow));
+      form.PicTop_Click(2);
+      ASSERT_TRUE(StartTask(form, code));
+      Pupil pupil(form, *driver_, Hands::Handlers);
+      pupil.MarkGivens();
+      pupil.Choose(1, triangleRow);
+      pupil.Choose(2, pupil.TheoremRow());
+      const auto v = pupil.ExpectedValues();
+      pupil.Type(v[0], v[1], v[2]);
+      pupil.Confirm();
+      const std::string triangle = form.Dialogue().ChosenTriangle;
+      SCOPED_TRACE("task " + std::string(code) + ", triangle " + triangle);
+      ASSERT_EQ(form.StepNumber, 2);
+      form.ToolButtonDown(1, {});
+      const bool vertexTriangle = triangle.back() != 'S';
+      for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(form.ComboLabel[row].Enabled, (row <= 3) == vertexTriangle)
+            << "centre row " << row;
+      }
+      for (int row = 7; row <= 8; ++row) EXPECT_FALSE(form.ComboLabel[row].Visible()) << row;
+      form.ListRowChosen(vertexTriangle ? 1 : 6);
+      ASSERT_EQ(form.StepNumber, 3);
+      form.ToolButtonDown(1, {});
+      for (int row = 1; row <= 4; ++row) {
+        const bool ofTriangle =
+            triangle.find(static_cast<char>('A' + row - 1)) != std::string::npos;
+        EXPECT_EQ(form.ComboLabel[row].Enabled, ofTriangle) << "image row " << row;
+      }
+      form.HideList();
+    }
+  }
+}
+
 TEST_F(ParallelogramTest, TheImageListOfCdsSeeksAThenB) {
   platform::SeedRandom(10);
   RovnoForm& form = OpenRovno();
