@@ -192,6 +192,7 @@ class ExerciseScreen : public platform::Form {
   void ConnectHandlers();
   void ConnectInputs();
   void CompleteToolBar();
+  void PlaceFigureName();
 
   // Marking panel.
   void CaptureUnderPanel();

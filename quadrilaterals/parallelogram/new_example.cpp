@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "quadrilaterals/parallelogram/prompts.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
+#include "workspace/statement_value.h"
 #include "workspace/task_file_reader.h"
 
 namespace parallelogram {
@@ -18,10 +19,6 @@ const char* GreekLetter(const std::string& name) {
     if (name == angle) return letter;
   }
   return nullptr;
-}
-
-std::string ValueCaption(float value, const std::string& unit) {
-  return "= " + platform::Str(value) + " " + unit;
 }
 
 }  // namespace
@@ -61,12 +58,12 @@ void RovnoForm::WriteStatement() {
   setFont(lblZadani[0], "MS Sans Serif", lblZadani[0].TextFont().Italic);
   lblZadani[0].SetCaption(t.Item3);
   follow(1);
-  lblZadani[1].SetCaption(ValueCaption(GivenValue[0], t.Item6) + ", ");
+  lblZadani[1].SetCaption(workspace::StatementValue(GivenValue[0], t.Item6, false));
   follow(2);
   setFont(lblZadani[2], "MS Sans Serif", lblZadani[2].TextFont().Italic);
   lblZadani[2].SetCaption(t.Item4);
   follow(3);
-  lblZadani[3].SetCaption(ValueCaption(GivenValue[1], t.Item7) + ", ");
+  lblZadani[3].SetCaption(workspace::StatementValue(GivenValue[1], t.Item7, false));
   if (const char* letter = GreekLetter(t.Item5)) {
     setFont(lblZadani[4], "Symbol", false);
     lblZadani[4].SetCaption(letter);
@@ -74,9 +71,8 @@ void RovnoForm::WriteStatement() {
     setFont(lblZadani[4], "MS Sans Serif", true);
     lblZadani[4].SetCaption(t.Item5);
   }
-  lblZadani[4].Width = 15;
   follow(5);
-  lblZadani[5].SetCaption(ValueCaption(GivenValue[2], t.Item8));
+  lblZadani[5].SetCaption(workspace::StatementValue(GivenValue[2], t.Item8, true));
 }
 
 void RovnoForm::SampleMouseDown(const platform::MouseArgs& press) {

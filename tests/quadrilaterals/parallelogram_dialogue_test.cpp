@@ -8,11 +8,22 @@
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
 #include "tests/support/error_log.h"
+#include "tests/support/label_ink.h"
 
 namespace parallelogram_test {
 namespace {
 
 using parallelogram::RovnoForm;
+
+// The "=" of each value stands a few pixels after the ink of its name, whatever the name's width.
+void ExpectValueRightAfterItsName(const RovnoForm& form) {
+  for (const int name : {0, 2, 4}) {
+    const int gap = test_support::InkOf(form.lblZadani[name + 1]).Left -
+                    test_support::InkOf(form.lblZadani[name]).Right;
+    EXPECT_GT(gap, 1) << "name " << name;
+    EXPECT_LT(gap, 7) << "name " << name;
+  }
+}
 
 TEST_F(ParallelogramTest, TheStatementShowsTheGivensWithTheirUnits) {
   platform::SeedRandom(8);
@@ -23,13 +34,15 @@ TEST_F(ParallelogramTest, TheStatementShowsTheGivensWithTheirUnits) {
             "=  " + std::to_string(static_cast<int>(form.GivenValue[0])) + " cm, ");
   EXPECT_EQ(form.lblZadani[4].Caption(), "a");
   EXPECT_EQ(form.lblZadani[4].TextFont().Name, "Symbol");
+  // Czech writes the degree sign right after the digits.
   EXPECT_EQ(form.lblZadani[5].Caption(),
-            "=  " + std::to_string(static_cast<int>(form.GivenValue[2])) + " °");
-  EXPECT_EQ(form.lblZadani[5].Left, form.lblZadani[4].Left + 15 + 2);
+            "=  " + std::to_string(static_cast<int>(form.GivenValue[2])) + "°");
+  ExpectValueRightAfterItsName(form);
   ASSERT_TRUE(StartTask(form, "01"));
   EXPECT_EQ(form.lblZadani[4].Caption(), "e");
   EXPECT_EQ(form.lblZadani[4].TextFont().Name, "MS Sans Serif");
   EXPECT_TRUE(form.lblZadani[4].TextFont().Italic);
+  ExpectValueRightAfterItsName(form);
 }
 
 TEST_F(ParallelogramTest, EachStageOffersItsRows) {

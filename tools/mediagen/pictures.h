@@ -1,5 +1,6 @@
 #pragma once
 // Every picture painter, registered under the path the program names it by.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,10 @@ void AddToolButtons(PictureSet& set);
 void AddHelpPictures(PictureSet& set);
 // All of them.
 PictureSet AllPictures();
+
+// Writes the program's icon for the desktop's menus under root, as the hicolor theme keeps them:
+// hicolor/NxN/apps/rysenka.png. False when a file cannot be written.
+bool WriteAppIcons(const std::filesystem::path& root);
 
 // The bytes of a WAV file for "Sound\click.wav" or "Sound\enter.wav"; empty for another name.
 std::string SynthesizeSound(const std::string& path);

@@ -52,7 +52,9 @@ Surface SetupBackground(int type) {
               true) +
         8;
   }
-  Text(s, "Jméno:", 340, 414, TextFont(12, true), kWhite);
+  // The caption ends a little before the frame of the name box.
+  const platform::Font caption = TextFont(12, true);
+  Text(s, "Jméno:", 393 - TextWidth("Jméno:", caption), 414, caption, kWhite);
   FillRoundRect(s, 401, 408, 205, 30, 6, kCardEdge);
   s.FillRect(406, 413, 195, 20, kWhite);
   return s;

@@ -26,12 +26,13 @@ Surface TableBackground() {
   // The heading stays clear of the back button at x 546.
   Block(s, "Nejlepší výsledky", {256, 16, 280, 30}, Role::Heading, kWhite);
   Block(s, "Prvních deset řešitelů tohoto typu úlohy", {258, 48, 180, 40}, Role::Body, kHighlight);
-  Card(s, 20, 100, 604, 368, false, 16);
-  s.FillRect(22, 128, 600, 1, kCardEdge);
+  // The column headings stand right above the first row, whose labels are at 165.
+  Card(s, 20, 118, 604, 350, false, 16);
   for (const Column& column : kColumns) {
-    Block(s, column.heading, {column.left - 8, 105, column.width + 16, 20}, Role::Label, kInk,
+    Block(s, column.heading, {column.left - 8, 128, column.width + 16, 20}, Role::Label, kInk,
           Align::Centre);
   }
+  s.FillRect(22, 157, 600, 1, kCardEdge);
   // Light rows keep the black row texts readable; every other one is tinted.
   for (int row = 0; row < 10; ++row) {
     int y = 165 + 30 * row;
