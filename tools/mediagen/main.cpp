@@ -36,14 +36,7 @@ int main(int argc, char** argv) {
   // Every picture is drawn at its own size and, along with it, at twice that size.
   constexpr double kFiner = 2;
   platform::SetShownScale(kFiner);
-  mediagen::PictureSet pictures;
-  mediagen::AddMenuPictures(pictures);
-  mediagen::AddTitleAndCredits(pictures);
-  mediagen::AddSetupPictures(pictures);
-  mediagen::AddTablePictures(pictures);
-  mediagen::AddGamePictures(pictures);
-  mediagen::AddToolButtons(pictures);
-  mediagen::AddHelpPictures(pictures);
+  const mediagen::PictureSet pictures = mediagen::AllPictures();
 
   int failures = 0;
   for (const media::MediaFile& file : media::MediaManifest()) {
