@@ -13,6 +13,38 @@
 
 namespace {
 
+// How blocks of size x size design pixels of a picture compare with their finer copy: the sum of
+// each block's largest difference of a colour's mean, and the blocks where it is far off.
+struct Blocks {
+  long count = 0;
+  long off = 0;
+  long far_off = 0;
+};
+
+Blocks CompareBlocks(const platform::Surface& picture, const platform::Surface& finer, int size) {
+  Blocks blocks;
+  for (int by = 0; by + size <= picture.Height(); by += size) {
+    for (int bx = 0; bx + size <= picture.Width(); bx += size) {
+      int worst = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        int design = 0;
+        int shown = 0;
+        for (int y = 0; y < 2 * size; ++y) {
+          for (int x = 0; x < 2 * size; ++x) {
+            shown += (finer.Point(2 * bx + x, 2 * by + y) >> shift) & 0xFF;
+            design += (picture.Point(bx + x / 2, by + y / 2) >> shift) & 0xFF;
+          }
+        }
+        worst = std::max(worst, std::abs(shown - design) / (4 * size * size));
+      }
+      ++blocks.count;
+      blocks.off += worst;
+      blocks.far_off += worst > 96;
+    }
+  }
+  return blocks;
+}
+
 TEST(FinerMedia, EveryPictureHasAFinerCopyThatAgreesWithIt) {
   for (const media::MediaFile& file : media::MediaManifest()) {
     if (file.IsSound()) continue;
@@ -24,35 +56,15 @@ TEST(FinerMedia, EveryPictureHasAFinerCopyThatAgreesWithIt) {
     ASSERT_TRUE(picture && finer);
     ASSERT_EQ(finer->Width(), 2 * picture->Width());
     ASSERT_EQ(finer->Height(), 2 * picture->Height());
-    // Blocks of 4 x 4 pixels look the same in both: a shape drawn out of place, or at another
-    // size, shows as blocks far off. (Letters drawn finer are narrower by a pixel or two, which a
-    // block mostly hides.)
-    constexpr int kBlock = 4;
-    long blocks = 0;
-    long far_off = 0;
-    long off = 0;
-    for (int by = 0; by + kBlock <= picture->Height(); by += kBlock) {
-      for (int bx = 0; bx + kBlock <= picture->Width(); bx += kBlock) {
-        int worst = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-          int design = 0;
-          int shown = 0;
-          for (int y = 0; y < 2 * kBlock; ++y) {
-            for (int x = 0; x < 2 * kBlock; ++x) {
-              shown += (finer->Point(2 * bx + x, 2 * by + y) >> shift) & 0xFF;
-              design += (picture->Point(bx + x / 2, by + y / 2) >> shift) & 0xFF;
-            }
-          }
-          worst = std::max(worst, std::abs(shown - design) / (4 * kBlock * kBlock));
-        }
-        ++blocks;
-        off += worst;
-        far_off += worst > 96;
-      }
-    }
-    if (blocks == 0) continue;
-    EXPECT_LT(off / blocks, 12) << "the finer copy differs on average";
-    EXPECT_LT(far_off * 50, blocks) << "blocks of the finer copy are far off";
+    // Blocks look the same in both. Small blocks of 4 x 4 pixels differ little on average, and
+    // blocks of 8 x 8, as large as a letter, are never far off: a shape drawn out of place, or at
+    // another size, shows as such a block. (Letters drawn finer are a pixel or two narrower and
+    // lighter, which the larger blocks hide.)
+    const Blocks small = CompareBlocks(*picture, *finer, 4);
+    const Blocks letters = CompareBlocks(*picture, *finer, 8);
+    if (small.count == 0) continue;
+    EXPECT_LT(small.off / small.count, 12) << "the finer copy differs on average";
+    EXPECT_LT(letters.far_off * 100, letters.count) << "blocks of the finer copy are far off";
   }
 }
 
