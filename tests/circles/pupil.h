@@ -7,6 +7,7 @@
 #include "circles/tecny_form.h"
 #include "kernel/board_point.h"
 #include "platform/test_driver.h"
+#include "tests/circles/screen_trace.h"
 
 namespace circles_test {
 
@@ -23,6 +24,8 @@ class Pupil {
   void Choose(int button, int row = 0);
   // Called before every tool button the pupil presses: a test can look at the screen between steps.
   std::function<void()> BeforeChoose;
+  // Where the screen is written down after every gesture, when set.
+  ScreenTrace* Trace = nullptr;
   // A press and release at one point of the board.
   void Click(kernel::BoardPoint p);
   // A drag on the board from a point near the target to the target.
@@ -52,6 +55,8 @@ class Pupil {
   void ConcentricCircles();
 
  private:
+  void Note(const std::string& gesture);
+
   circles::TecnyForm& form_;
   platform::TestDriver* driver_ = nullptr;
 };
