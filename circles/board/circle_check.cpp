@@ -98,7 +98,7 @@ void TecnyForm::CheckCircle(int x) {
       const kernel::ConstructionObject& sa = std::as_const(kernel::ObjectTable)(1);
       const double half = std::hypot(double(sa.X2) - sa.X1, double(sa.Y2) - sa.Y1) / 2;
       const bool right = drawn - 4 < half && half < drawn + 4;
-      if (!right && !WrongChoice) shell::LogError(206, "  -1 bod", 1);
+      if (!right && !WrongChoice) shell::Charge(206);
       registerCircle(right, half);
       StepNumber += 1;
       finish();
@@ -116,7 +116,7 @@ void TecnyForm::CheckCircle(int x) {
       kernel::IntersectCircles(Pic.Image(), {k.X1, k.Y1}, static_cast<float>(std::abs(k.X2 - k.X1)),
                                {l.X1, l.Y1}, static_cast<float>(std::abs(l.X2 - l.X1)),
                                IntersectionPoints[0], IntersectionPoints[1]);
-      if (IntersectionPoints[0] == kernel::NoPoint) shell::LogError(207, "  -1 bod", 1);
+      if (IntersectionPoints[0] == kernel::NoPoint) shell::Charge(207);
       lblText3.Hide();
       lblText4.Hide();
       return;
@@ -131,7 +131,7 @@ void TecnyForm::CheckCircle(int x) {
       const float t = code == 8 ? 4.0f : 2.0f;
       const bool right = float(drawn) - t < d && d < float(drawn) + t;
       if (!right && (!WrongChoice || code == 8)) {
-        shell::LogError(WrongRadiusCode(code), "  -1 bod", 1);
+        shell::Charge(WrongRadiusCode(code));
       }
       registerCircle(right, d);
       StepNumber += 1;
@@ -148,7 +148,7 @@ void TecnyForm::CheckCircle(int x) {
     case CircleCase::Solution: {
       const float d = DistanceOf(FirstPointNamed("A"), FirstPointNamed(CurrentChoice));
       const bool right = float(drawn) - 4.0f < d && d < float(drawn) + 4.0f;
-      if (!right && !WrongChoice) shell::LogError(212, "  -1 bod", 1);
+      if (!right && !WrongChoice) shell::Charge(212);
       registerCircle(right, d);
       finish();
       lblText3.Hide();

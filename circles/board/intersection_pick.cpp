@@ -29,14 +29,13 @@ struct PairScript {
   bool NeedsCandidates;
   const char* LineName;
   std::int16_t WrongCode;
-  const char* WrongText;
   int WrongPoints;
 };
 
 PairScript PairOf(int code) {
-  if (code == 3) return {2, 3, false, "b", 219, "  -1 bod", 1};
-  if (code == 9) return {1, 2, true, "", 214, "  -1 bod", 1};
-  return {1, 2, true, "b", 219, "  -3 body", 3};
+  if (code == 3) return {2, 3, false, "b", 219, 1};
+  if (code == 9) return {1, 2, true, "", 214, 1};
+  return {1, 2, true, "b", 219, 3};
 }
 
 struct OneScript {
@@ -110,16 +109,16 @@ void TecnyForm::PickPair(int x, int y) {
   if (!first.Done && (!script.NeedsCandidates || Present(IntersectionPoints[0]))) {
     const bool right = pick(first);
     SetToolButton(1, face::kIntersection, true);
-    if (!right) shell::LogError(script.WrongCode, script.WrongText, script.WrongPoints);
+    if (!right) shell::ChargePoints(script.WrongCode, script.WrongPoints);
     StepNumber += 1;
   } else if (!second.Done && (!script.NeedsCandidates || Present(IntersectionPoints[1]))) {
     const bool right = pick(second);
-    if (!right) shell::LogError(script.WrongCode, script.WrongText, script.WrongPoints);
+    if (!right) shell::ChargePoints(script.WrongCode, script.WrongPoints);
     const kernel::ConstructionObject& last =
         std::as_const(kernel::ObjectTable)(kernel::ObjectCount);
     const kernel::ConstructionObject& before =
         std::as_const(kernel::ObjectTable)(kernel::ObjectCount - 1);
-    if (right && last.X1 == before.X1 && last.Y1 == before.Y1) shell::LogError(217, "  -1 bod", 1);
+    if (right && last.X1 == before.X1 && last.Y1 == before.Y1) shell::Charge(217);
     StepNumber += 1;
   }
   if (!(first.Done && second.Done)) {
@@ -152,7 +151,7 @@ void TecnyForm::PickOne(int x, int y) {
                   right ? script.LineName : "");
     step.Done = true;
     RedrawBoard();
-    if (!right) shell::LogError(script.WrongCode, "  -1 bod", 1);
+    if (!right) shell::Charge(script.WrongCode);
   }
   if (!step.Done) {
     cmd[1].Enabled = true;

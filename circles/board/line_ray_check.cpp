@@ -34,7 +34,7 @@ void TecnyForm::CheckLine(int x, int y) {
   }
   // Drawn from the target to A it is the same line.
   const bool right = (AnchorPoint == a && release == t) || (AnchorPoint == t && release == a);
-  if (!right) shell::LogError(208, "  -1 bod", 1);
+  if (!right) shell::Charge(208);
   CurrentTool.clear();
   RedrawBoard();
   lblText3.Hide();
@@ -45,7 +45,7 @@ void TecnyForm::CheckLine(int x, int y) {
     kernel::IntersectLineCircleOnBoard(
         Pic.Image(), {k2.X1, k2.Y1}, static_cast<float>(k2.X2 - k2.X1), AnchorPoint, release,
         AnchorPoint, release, IntersectionPoints[0], IntersectionPoints[1]);
-    if (IntersectionPoints[0] == kernel::NoPoint) shell::LogError(203, "  -1 bod", 1);
+    if (IntersectionPoints[0] == kernel::NoPoint) shell::Charge(203);
     OfferIntersectionTool();
     lblText1.SetCaption("Označ na kreslící ploše průsečíky přímky a kružnice k2.");
   } else if (s == 6) {

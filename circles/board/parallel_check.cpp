@@ -33,7 +33,7 @@ void TecnyForm::CheckParallel() {
     return CheckTangentParallel(s, snapped);
   }
   if (code == 3) {
-    shell::LogError(20, "  -3 body", 3);
+    shell::Charge(20);
     if (s == 1 || s == 2 || s == 5 || s == 6) {
       RegisterRubberLine(kind, s == 1 ? "b" : (s == 2 ? "c" : (s == 5 ? "d" : "e")));
       const int second = s == 1 ? face::kMidpoint : face::kPerpendicular;
@@ -50,7 +50,7 @@ void TecnyForm::CheckParallel() {
   if (code == 4) {
     if (s == 1 || s == 3 || s == 4) {
       RegisterRubberLine(kind, s == 1 ? "b" : (s == 3 ? "b2" : "b3"));
-      shell::LogError(20, "  -3 body", 3);
+      shell::Charge(20);
       SetToolFace(1, face::kRay, false);
       SetToolFace(2, s == 3 ? face::kMidpoint : face::kPerpendicular, false);
       SetToolFace(3, face::kParallel, false);
@@ -65,7 +65,7 @@ void TecnyForm::CheckParallel() {
                        (code == 6 && s >= 1 && s <= 5) || (code >= 7 && code <= 9);
   if (!handled) return;
   RegisterRubberLine(kind, WrongParallelName(s));
-  shell::LogError(20, "  -3 body", 3);
+  shell::Charge(20);
   WrongChoice = true;
   int first = face::kRay, second = face::kPerpendicular;
   if (code == 9 && s == 1) {
@@ -90,7 +90,7 @@ void TecnyForm::CheckParallel() {
 void TecnyForm::CheckTangentParallel(int step, bool snapped) {
   const std::size_t j = static_cast<std::size_t>(step - 1);
   if (Task().Steps[j].Item3 != kernel::ObjectKind::Parallel) {
-    shell::LogError(20, "  -3 body", 3);
+    shell::Charge(20);
     WrongChoice = true;
     LockToolButtons();
     lblText1.SetCaption("");
@@ -100,7 +100,7 @@ void TecnyForm::CheckTangentParallel(int step, bool snapped) {
   }
   if (step == 1) {
     WrongChoice = false;
-    if (!snapped) shell::LogError(215, "  -1 bod", 1);
+    if (!snapped) shell::Charge(215);
     const kernel::ConstructionObject& k = std::as_const(kernel::ObjectTable)(2);
     const kernel::BoardPoint p1{platform::RoundHalfEven(RubberLine.X1),
                                 platform::RoundHalfEven(RubberLine.Y1)};
@@ -109,14 +109,14 @@ void TecnyForm::CheckTangentParallel(int step, bool snapped) {
     kernel::IntersectLineCircleOnBoard(Pic.Image(), {k.X1, k.Y1}, static_cast<float>(k.X2 - k.X1),
                                        p1, p2, p1, p2, IntersectionPoints[0],
                                        IntersectionPoints[1]);
-    if (IntersectionPoints[0] == kernel::NoPoint) shell::LogError(204, "  -1 bod", 1);
+    if (IntersectionPoints[0] == kernel::NoPoint) shell::Charge(204);
     OfferIntersectionTool();
     lblText1.SetCaption("Označ na kreslící ploše průsečíky.");
   } else if (step == 4) {
-    if (!snapped && !WrongChoice) shell::LogError(215, "  -1 bod", 1);
+    if (!snapped && !WrongChoice) shell::Charge(215);
     OpenToolButtons();
   } else {
-    if (!snapped) shell::LogError(215, "  -1 bod", 1);
+    if (!snapped) shell::Charge(215);
     lblText1.SetCaption("Proveď kontrolu hotové konstrukce.");
     HighlightResult();
     OfferStepBack();

@@ -78,7 +78,7 @@ void TecnyForm::PerpendicularOfTangents(int s) {
   bool snapped = false;
   if (s == 1) {
     SnapToTarget(RubberLine, FirstPointOf(1));
-    if (!PassesThrough(RubberLine, FirstPointOf(1))) shell::LogError(202, "  -1 bod", 1);
+    if (!PassesThrough(RubberLine, FirstPointOf(1))) shell::Charge(202);
   } else {
     snapped = SnapToNamedPoints(RubberLine, 8, 8);
   }
@@ -90,7 +90,7 @@ void TecnyForm::PerpendicularOfTangents(int s) {
 // Code 3: no perpendicular belongs to the tangents through A.
 void TecnyForm::PerpendicularToSA(int s) {
   RegisterRubberLine(kPerpendicular, s == 2 ? "c1" : (s == 5 ? "c2" : "c3"));
-  shell::LogError(19, "  -3 body", 3);
+  shell::Charge(19);
   LockToolButtons();
   if (s != 2) SetToolButton(4, face::kLine, false);
   lblText1.SetCaption("");
@@ -102,11 +102,11 @@ void TecnyForm::PerpendicularToSA(int s) {
 void TecnyForm::PerpendicularThroughPoint(int code, int s) {
   if ((code == 4 && s == 1) || (code == 5 && s == 2)) {
     const BoardPoint target = code == 4 ? FirstPointOf(1) : FirstPointOf(3);
-    if (!SnapToTarget(RubberLine, target) && !WrongChoice) shell::LogError(211, "  -1 bod", 1);
+    if (!SnapToTarget(RubberLine, target) && !WrongChoice) shell::Charge(211);
     RegisterRubberLine(kPerpendicular, "b");
     StepNumber = static_cast<float>(s + 1);
     if (!WrongChoice) {
-      if (!IntersectRubberLineWith(2)) shell::LogError(209, "  -1 bod", 1);
+      if (!IntersectRubberLineWith(2)) shell::Charge(209);
       OfferIntersectionTool();
       lblText1.SetCaption("Označ na kreslící ploše průsečík.");
       ClearDescriptions();
@@ -115,7 +115,7 @@ void TecnyForm::PerpendicularThroughPoint(int code, int s) {
   } else if (s == 4) {
     RegisterRubberLine(kPerpendicular, code == 4 ? "c" : "");
     StepNumber = 5;
-    if (!WrongChoice) shell::LogError(19, "  -3 body", 3);
+    if (!WrongChoice) shell::Charge(19);
   } else {
     return;
   }
@@ -126,7 +126,7 @@ void TecnyForm::PerpendicularThroughPoint(int code, int s) {
 // Code 6: the perpendicular b through C (step 2), and c through B to be cut with the axis.
 void TecnyForm::PerpendicularTouchingAtB(int s) {
   const BoardPoint target = s == 2 ? FirstPointOf(3) : SecondPointOf(1);
-  if (!SnapToTarget(RubberLine, target) && !WrongChoice) shell::LogError(211, "  -1 bod", 1);
+  if (!SnapToTarget(RubberLine, target) && !WrongChoice) shell::Charge(211);
   RegisterRubberLine(kPerpendicular, "");
   StepNumber = static_cast<float>(s + 1);
   if (WrongChoice) {
@@ -141,7 +141,7 @@ void TecnyForm::PerpendicularTouchingAtB(int s) {
       // No axis to cut: no candidates, rather than those an earlier step left.
       IntersectionPoints = {kernel::NoPoint, kernel::NoPoint};
     } else if (!IntersectRubberLineWith(axis)) {
-      shell::LogError(209, "  -1 bod", 1);
+      shell::Charge(209);
     }
     OfferIntersectionTool();
     lblText1.SetCaption("Označ na kreslící ploše průsečík přímek.");
@@ -154,11 +154,11 @@ void TecnyForm::PerpendicularThroughA(int code, int s) {
   if (s == 1) {
     const BoardPoint target = FirstPointOf(3);
     SnapToTarget(RubberLine, target);
-    if (!PassesThrough(RubberLine, target) && !WrongChoice) shell::LogError(211, "  -1 bod", 1);
+    if (!PassesThrough(RubberLine, target) && !WrongChoice) shell::Charge(211);
     RegisterRubberLine(kPerpendicular, "c");
     StepNumber = 2;
     if (code != 9 && !IntersectRubberLineWith(code == 7 ? 1 : 2) && !WrongChoice) {
-      shell::LogError(209, "  -1 bod", 1);
+      shell::Charge(209);
     }
     if (code != 7 && WrongChoice) {
       LockToolButtons();
@@ -172,7 +172,7 @@ void TecnyForm::PerpendicularThroughA(int code, int s) {
   } else if (s == 4 || (code == 9 && (s == 6 || s == 7))) {
     RegisterRubberLine(kPerpendicular, "c");
     StepNumber = static_cast<float>(s + 1);
-    shell::LogError(19, "  -3 body", 3);
+    shell::Charge(19);
     LockToolButtons();
     lblText1.SetCaption("");
   }
@@ -182,7 +182,7 @@ void TecnyForm::PerpendicularThroughA(int code, int s) {
 void TecnyForm::CheckTangentPerpendicular(int step, bool snapped) {
   const std::size_t j = static_cast<std::size_t>(step - 1);
   if (Task().Steps[j].Item3 != kernel::ObjectKind::Perpendicular) {
-    shell::LogError(19, "  -3 body", 3);
+    shell::Charge(19);
     WrongChoice = true;
     LockToolButtons();
     lblText1.SetCaption("");
@@ -197,12 +197,12 @@ void TecnyForm::CheckTangentPerpendicular(int step, bool snapped) {
     kernel::IntersectLineCircleOnBoard(Pic.Image(), {k.X1, k.Y1}, static_cast<float>(k.X2 - k.X1),
                                        p1, p2, p1, p2, IntersectionPoints[0],
                                        IntersectionPoints[1]);
-    if (IntersectionPoints[0] == kernel::NoPoint) shell::LogError(203, "  -1 bod", 1);
+    if (IntersectionPoints[0] == kernel::NoPoint) shell::Charge(203);
     OfferIntersectionTool();
     lblText1.SetCaption("Označ na kreslící ploše průsečíky.");
     return;
   }
-  if (!snapped) shell::LogError(211, "  -1 bod", 1);
+  if (!snapped) shell::Charge(211);
   if (j == 3) return OpenToolButtons();
   LockToolButtons();
   lblText1.SetCaption("Proveď kontrolu hotové konstrukce.");

@@ -55,7 +55,7 @@ void TecnyForm::PickMidpoint(int x, int y) {
   kernel::DrawPoint(Pic.Image(), kernel::ObjectKind::Point, names.Point, kernel::ObjectCount, at.X,
                     at.Y, names.Point, right ? names.Line : "", true);
   RedrawBoard();
-  if (!right && !WrongChoice) shell::LogError(205, "  -1 bod", 1);
+  if (!right && !WrongChoice) shell::Charge(205);
   StepNumber += 1;
   if (WrongChoice && (code == 6 || code == 8)) {
     LockTools(face::kRay, face::kMidpoint, face::kParallel, face::kCircle);
@@ -94,7 +94,7 @@ void TecnyForm::PickCentre(int x, int y) {
                       at.X, at.Y, step->Item1, "", true);
     step->Done = true;
     RedrawBoard();
-    if (!right && !WrongChoice) shell::LogError(205, "  -1 bod", 1);
+    if (!right && !WrongChoice) shell::Charge(205);
     cmd[2].Enabled = true;
     Text.Hide();
     StepNumber += 1;
@@ -130,7 +130,7 @@ void TecnyForm::AnchorCircle(int x, int y) {
   }
   if (nearest != nullptr && *nearest == CurrentChoice && !WrongChoice) return;
   AnchorPoint = {x, y};
-  if (!WrongChoice) shell::LogError(136, "  -1 bod", 1);
+  if (!WrongChoice) shell::Charge(136);
 }
 
 void TecnyForm::AnchorLine(int x, int y) {
@@ -142,7 +142,7 @@ void TecnyForm::AnchorLine(int x, int y) {
 void TecnyForm::AnchorRay(int x, int y) {
   if (Code() == 0) return;
   AnchorPoint = {x, y};
-  shell::LogError(18, "  -3 body", 3);
+  shell::Charge(18);
   AnchorPoint = NamedPointNear(AnchorPoint, x, y, 15, 2);
 }
 

@@ -118,7 +118,7 @@ void TecnyForm::PlaceAxis(int x, int y) {
   const kernel::BoardPoint m{platform::RoundHalfEven((ab.X2 - ab.X1) / 2.0 + ab.X1),
                              platform::RoundHalfEven((ab.Y2 - ab.Y1) / 2.0 + ab.Y1)};
   const bool onMidpoint = SnapToTarget(axis, m);
-  if (!onMidpoint) shell::LogError(211, "  -1 bod", 1);
+  if (!onMidpoint) shell::Charge(211);
   const kernel::BoardPoint p1{Pixel(axis.X1), Pixel(axis.Y1)}, p2{Pixel(axis.X2), Pixel(axis.Y2)};
   ++kernel::ObjectCount;
   kernel::ObjectTable(kernel::ObjectCount).Name1 = "b";
@@ -136,7 +136,7 @@ void TecnyForm::PlaceAxis(int x, int y) {
     const kernel::ConstructionObject& a = kernel::ObjectTable(2);
     kernel::IntersectLines({a.X1, a.Y1}, {a.X2, a.Y2}, p1, p2, IntersectionPoints[0],
                            IntersectionPoints[1]);
-    if (IntersectionPoints[0] == kernel::NoPoint) shell::LogError(209, "  -1 bod", 1);
+    if (IntersectionPoints[0] == kernel::NoPoint) shell::Charge(209);
     OfferIntersectionTool();
     cmd[5].Show();
     lblText1.SetCaption("Označ na kreslící ploše průsečík přímek.");

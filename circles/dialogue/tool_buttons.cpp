@@ -47,7 +47,7 @@ void TecnyForm::OfferList(int button, const platform::MouseArgs& press,
 }
 
 void TecnyForm::ChargeWrongChoice(std::int16_t code) {
-  shell::LogError(code, "  -3 body", 3);
+  shell::Charge(code);
   WrongChoice = true;
 }
 
