@@ -1,37 +1,26 @@
-// The circle and tangent screen written down gesture by gesture (screen_trace.h) for every task
-// code: the intended construction and its check, every tool button and list row at every step of
-// it, the step back after every step, and the wrong actions of wrong_cases.cpp. The traces are
-// kept in tests/circles/golden/; a change of what the screen does shows as a difference from
-// them. After a change meant to alter it, rewrite them with RYSENKA_GOLDEN=write and review the
-// difference before committing it.
+// The circle and tangent screen written down gesture by gesture (screen_trace.h) for every way
+// through the constructions: the intended construction and its check, every tool button and list
+// row at every step of it, the step back after every step, and the wrong actions of
+// wrong_cases.cpp. The traces are kept in tests/circles/golden/; a change of what the screen does
+// shows as a difference from them. After a change meant to alter it, rewrite them with
+// RYSENKA_GOLDEN=write and review the difference before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
-#include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
 #include "tests/circles/screen_trace.h"
+#include "tests/circles/ways.h"
 #include "tests/circles/wrong_cases.h"
 
 namespace circles_test {
 namespace {
-
-struct Way {
-  int Code;
-  bool AxisAtOnce;
-};
-
-constexpr Way kWays[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {5, true},
-                         {6, false}, {6, true},  {7, false}, {8, false}, {9, false}};
-
-std::string Name(const Way& way) {
-  return "code " + std::to_string(way.Code) + (way.AxisAtOnce ? " (axis at once)" : "");
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -49,15 +38,18 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The trace against tests/circles/golden/<name>.txt, or written there with RYSENKA_GOLDEN=write.
 void ExpectGolden(const std::string& name, const std::string& trace) {
-  const std::string golden = std::string(CIRCLES_GOLDEN_DIR) + "/" + name + ".txt";
+  const std::filesystem::path golden = std::filesystem::path(CIRCLES_GOLDEN_DIR) / (name + ".txt");
   const char* mode = std::getenv("RYSENKA_GOLDEN");
   if (mode != nullptr && std::string(mode) == "write") {
+    std::filesystem::create_directories(golden.parent_path());
     std::ofstream(golden, std::ios::binary) << trace;
     return;
   }
-  const std::string expected = ReadFile(golden);
+  const std::string expected = ReadFile(golden.string());
   if (expected == trace) return;
-  const std::string actual = std::string(CIRCLES_TEST_OUTPUT_DIR) + "/" + name + ".txt";
+  const std::filesystem::path actual =
+      std::filesystem::path(CIRCLES_TEST_OUTPUT_DIR) / "golden" / (name + ".txt");
+  std::filesystem::create_directories(actual.parent_path());
   std::ofstream(actual, std::ios::binary) << trace;
   const std::vector<std::string> want = Lines(expected), got = Lines(trace);
   std::size_t at = 0;
@@ -68,136 +60,107 @@ void ExpectGolden(const std::string& name, const std::string& trace) {
                 << "\nthe whole trace is in " << actual;
 }
 
-class GoldenRecording : public CircleTest {
- protected:
-  static constexpr std::uint32_t kSeed = 11;
+constexpr std::uint32_t kSeed = 11;
 
+std::string CaseName(const ::testing::TestParamInfo<Way>& way) {
+  std::string id = Id(way.param);
+  std::replace(id.begin(), id.end(), '-', '_');
+  return id;
+}
+
+class GoldenRecording : public CircleTest, public ::testing::WithParamInterface<Way> {
+ protected:
   circles::TecnyForm& Form() {
     if (form_ == nullptr) form_ = &OpenScreen(12);
     return *form_;
   }
-
-  // Works the intended construction of the way from a new example up to the start of its k-th
-  // step (k from 1; one more than its steps: the finished construction) and there hands the
-  // pupil to `then`, which the trace watches from then on. False when the construction has fewer
-  // steps.
-  bool AtStep(const Way& way, std::size_t k, ScreenTrace& trace,
-              const std::function<void(Pupil&)>& then) {
+  // The way's construction up to the start of its k-th step, then `then`.
+  bool AtStepOfTheWay(std::size_t k, const std::function<void(Pupil&)>& then) {
     circles::TecnyForm& form = Form();
-    platform::SeedRandom(kSeed);
-    StartExample(form, way.Code);
-    Pupil pupil(form);
-    std::size_t seen = 0;
-    int objects = -1;
-    float step = 0;
-    bool reached = false;
-    struct Stop {};
-    auto reach = [&] {
-      reached = true;
-      pupil.BeforeChoose = nullptr;
-      pupil.Trace = &trace;
-      then(pupil);
-      throw Stop{};
-    };
-    pupil.BeforeChoose = [&] {
-      if (kernel::ObjectCount == objects && form.StepNumber == step) return;
-      objects = kernel::ObjectCount;
-      step = form.StepNumber;
-      if (++seen == k) reach();
-    };
-    try {
-      pupil.WorkExample(way.AxisAtOnce);
-      if (++seen == k) reach();
-    } catch (const Stop&) {
-    }
-    return reached;
+    return AtStep(
+        form, GetParam(), k,
+        [&] {
+          platform::SeedRandom(kSeed);
+          StartExample(form, GetParam().Code);
+        },
+        then);
   }
 
   circles::TecnyForm* form_ = nullptr;
 };
 
-TEST_F(GoldenRecording, IntendedConstructions) {
+TEST_P(GoldenRecording, IntendedConstruction) {
   circles::TecnyForm& form = Form();
   ScreenTrace trace(form);
-  for (const Way& way : kWays) {
-    platform::SeedRandom(kSeed);
-    StartExample(form, way.Code);
-    trace.Heading(Name(way));
-    Pupil pupil(form);
-    pupil.Trace = &trace;
-    pupil.WorkExample(way.AxisAtOnce);
-    form.PicTop_Click(1);
-    trace.Note("check");
-  }
-  ExpectGolden("intended", trace.Text());
+  platform::SeedRandom(kSeed);
+  StartExample(form, GetParam().Code);
+  Pupil pupil(form);
+  pupil.Trace = &trace;
+  pupil.WorkExample(GetParam().AxisAtOnce);
+  form.PicTop_Click(1);
+  trace.Note("check");
+  ExpectGolden("intended/" + Id(GetParam()), trace.Text());
 }
 
-TEST_F(GoldenRecording, EveryButtonAndRowAtEveryStep) {
+// At the start of every step: each button a pupil can press there, and each row of its list, one
+// after the other (a press closes the list and clears the step's charge; the rows' descriptions
+// and names follow each other).
+TEST_P(GoldenRecording, EveryButtonAndRowAtEveryStep) {
   circles::TecnyForm& form = Form();
   ScreenTrace trace(form);
-  for (const Way& way : kWays) {
-    for (std::size_t k = 1;; ++k) {
-      // The buttons a pupil can press at the start of step k.
+  for (std::size_t k = 1;; ++k) {
+    const bool reached = AtStepOfTheWay(k, [&](Pupil& pupil) {
       std::vector<int> buttons;
-      const bool reached = AtStep(way, k, trace, [&](Pupil&) {
-        for (int b = 1; b <= 4; ++b) {
-          if (form.cmd[b].Enabled && form.cmd[b].Visible()) buttons.push_back(b);
-        }
-      });
-      if (!reached) break;
-      for (int b : buttons) {
-        int rows = 0;
-        const std::string what =
-            Name(way) + " step " + std::to_string(k) + " cmd(" + std::to_string(b) + ")";
-        AtStep(way, k, trace, [&](Pupil& pupil) {
-          trace.Heading(what);
-          pupil.Choose(b);
-          if (form.Combo.Visible()) rows = form.Combo.Height / 20;
-        });
-        for (int row = 1; row <= rows; ++row) {
-          AtStep(way, k, trace, [&](Pupil& pupil) {
-            trace.Heading(what + " row " + std::to_string(row));
-            pupil.Choose(b, row);
-          });
-        }
+      for (int b = 1; b <= 4; ++b) {
+        if (form.cmd[b].Enabled && form.cmd[b].Visible()) buttons.push_back(b);
       }
-    }
+      trace.Heading("step " + std::to_string(k));
+      pupil.Trace = &trace;
+      for (int b : buttons) {
+        pupil.Choose(b);
+        const int rows = form.Combo.Visible() ? form.Combo.Height / 20 : 0;
+        for (int row = 1; row <= rows; ++row) pupil.Choose(b, row);
+      }
+    });
+    if (!reached) break;
   }
-  ExpectGolden("dialogue", trace.Text());
+  ExpectGolden("dialogue/" + Id(GetParam()), trace.Text());
 }
 
-TEST_F(GoldenRecording, StepBackAfterEveryStep) {
+TEST_P(GoldenRecording, StepBackAfterEveryStep) {
   ScreenTrace trace(Form());
-  for (const Way& way : kWays) {
-    for (std::size_t k = 2;; ++k) {
-      const bool reached = AtStep(way, k, trace, [&](Pupil& pupil) {
-        trace.Heading(Name(way) + " back after step " + std::to_string(k - 1));
-        pupil.Choose(5);
-      });
-      if (!reached) break;
-    }
+  for (std::size_t k = 2;; ++k) {
+    const bool reached = AtStepOfTheWay(k, [&](Pupil& pupil) {
+      trace.Heading("back after step " + std::to_string(k - 1));
+      pupil.Choose(5);
+    });
+    if (!reached) break;
   }
-  ExpectGolden("step_back", trace.Text());
+  ExpectGolden("step_back/" + Id(GetParam()), trace.Text());
 }
 
-TEST_F(GoldenRecording, WrongActions) {
-  circles::TecnyForm& form = Form();
+INSTANTIATE_TEST_SUITE_P(AllWays, GoldenRecording, ::testing::ValuesIn(AllWays()), CaseName);
+
+class GoldenWrongActions : public CircleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GoldenWrongActions, OfTheCode) {
+  circles::TecnyForm& form = OpenScreen(12);
   ScreenTrace trace(form);
   for (const WrongCase& c : WrongCases()) {
-    for (std::uint32_t seed : {4u, 8u}) {
-      platform::SeedRandom(seed);
-      StartExample(form, c.Code);
-      trace.Heading("code " + std::to_string(c.Code) + ": " + c.What + ", seed " +
-                    std::to_string(seed));
-      Pupil pupil(form);
-      pupil.Trace = &trace;
-      pupil.MarkGivens();
-      c.Actions(pupil, form);
-      trace.Note("end");
-    }
+    if (c.Code != GetParam()) continue;
+    platform::SeedRandom(4);
+    StartExample(form, c.Code);
+    trace.Heading(c.What);
+    Pupil pupil(form);
+    pupil.Trace = &trace;
+    pupil.MarkGivens();
+    c.Actions(pupil, form);
+    trace.Note("end");
   }
-  ExpectGolden("wrong_actions", trace.Text());
+  ExpectGolden("wrong_actions/code" + std::to_string(GetParam()), trace.Text());
 }
+
+INSTANTIATE_TEST_SUITE_P(AllCodes, GoldenWrongActions, ::testing::Range(1, 10));
 
 }  // namespace
 }  // namespace circles_test

@@ -71,6 +71,8 @@ void Pupil::MarkGivens() {
 
 void Pupil::Choose(int button, int row) {
   if (BeforeChoose) BeforeChoose();
+  LastButton = button;
+  LastRow = row;
   if (!driver_) {
     form_.ToolButtonDown(button, At(5, 5));
     Note("cmd(" + std::to_string(button) + ")");
@@ -102,6 +104,7 @@ void Pupil::Click(BoardPoint p) {
 }
 
 void Pupil::Drag(BoardPoint from, BoardPoint to) {
+  if (BeforeDrag) BeforeDrag(from, to);
   const BoardPoint middle{(from.X + to.X) / 2, (from.Y + to.Y) / 2};
   if (!driver_) {
     form_.BoardMouseDown(At(from));

@@ -24,8 +24,12 @@ class Pupil {
   void Choose(int button, int row = 0);
   // Called before every tool button the pupil presses: a test can look at the screen between steps.
   std::function<void()> BeforeChoose;
+  // Called before every drag on the board: a test can move where it starts and ends.
+  std::function<void(kernel::BoardPoint& from, kernel::BoardPoint& to)> BeforeDrag;
   // Where the screen is written down after every gesture, when set.
   ScreenTrace* Trace = nullptr;
+  // The tool button and the list row (0 for none) chosen last.
+  int LastButton = 0, LastRow = 0;
   // A press and release at one point of the board.
   void Click(kernel::BoardPoint p);
   // A drag on the board from a point near the target to the target.
