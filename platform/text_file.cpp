@@ -85,6 +85,28 @@ std::string EncodeLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+// False for a file that is there but that the program may not write: marked read-only, which
+// even the superuser respects here, or closed to this user.
+bool MayWrite(const std::string& path) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0) return errno == ENOENT;
+  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+// What goes before an appended record so that it starts on a line of its own: nothing after a
+// line end or in an empty file, the LF that completes a CR, else CR LF.
+std::optional<std::string_view> LineBreakBefore(int fd, off_t size) {
+  if (size == 0) return "";
+  char last = 0;
+  ssize_t n = 0;
+  do {
+    n = ::pread(fd, &last, 1, size - 1);
+  } while (n < 0 && errno == EINTR);
+  if (n != 1) return std::nullopt;
+  if (last == '\n') return "";
+  return last == '\r' ? "\n" : "\r\n";
+}
+
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
@@ -145,6 +167,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+  if (!MayWrite(path)) return false;
   std::string temporary = path + kTemporaryMark + "XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
@@ -192,13 +215,17 @@ void RemoveLeftoverTemporaries(const std::string& path) {
 }
 
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (!MayWrite(path)) return false;
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   struct stat before {};
-  const bool known_size = ::fstat(fd, &before) == 0;
-  const bool written = WriteAll(fd, EncodeLines(lines)) && ::fsync(fd) == 0;
+  const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+  const auto lineBreak =
+      regular ? LineBreakBefore(fd, before.st_size) : std::optional<std::string_view>("");
+  const bool written =
+      lineBreak && WriteAll(fd, std::string(*lineBreak) + EncodeLines(lines)) && ::fsync(fd) == 0;
   // A record cut short by a full disk is taken back, so the log never holds half a record.
-  if (!written && known_size && S_ISREG(before.st_mode)) {
+  if (!written && regular) {
     [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
   }
   const bool closed = ::close(fd) == 0;

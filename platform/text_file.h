@@ -27,7 +27,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
 // Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
-// failure leaves the old file as it was.
+// failure leaves the old file as it was. A file the program may not write (marked read-only, or
+// closed to this user) is not replaced: that is a failure too.
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and
@@ -35,7 +36,9 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
 std::vector<std::string> LeftoverTemporaries(const std::string& path);
 void RemoveLeftoverTemporaries(const std::string& path);
 
-// Appends the lines, each ended by CR LF, in one write. False when the file cannot be written.
+// Appends the lines, each ended by CR LF, in one write, starting on a line of their own also when
+// the file's last line has no line end. False when the file cannot be written (or may not be, as
+// above); a write cut short is taken back, so the file keeps its old size.
 bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace platform

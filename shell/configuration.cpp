@@ -1,6 +1,7 @@
 #include "shell/configuration.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/config.h"
@@ -23,6 +24,12 @@ std::optional<std::string> ReadDirectory(const char* key) {
     return std::nullopt;
   }
   return WithTrailingSeparator(*value);
+}
+
+// Without its media folder every screen would be black and grey and silent.
+bool MediaFolderExists() {
+  std::error_code error;
+  return std::filesystem::is_directory(MediaDir, error);
 }
 
 bool AllDataFilesExist() {
@@ -66,7 +73,7 @@ StartupResult LoadConfiguration() {
   if (!media || !data) return StartupResult::ConfigurationMissing;
   MediaDir = *media;
   DataDir = *data;
-  if (!AllDataFilesExist()) return StartupResult::DataFilesMissing;
+  if (!MediaFolderExists() || !AllDataFilesExist()) return StartupResult::DataFilesMissing;
   if (!LoadMarks(DataDir + kMarksFile)) return StartupResult::DataFilesMissing;
   if (!LoadErrorsTable(DataDir + kErrorsFile)) return StartupResult::DataFilesMissing;
   RemoveInterruptedSaves();

@@ -8,7 +8,8 @@ namespace shell {
 enum class StartupResult {
   Ok,
   ConfigurationMissing,  // Vortana.ini, its section or a value is missing, empty or "Chyba"
-  DataFilesMissing,      // a data file is missing, or the marks or error-message table is unusable
+  DataFilesMissing,      // the media folder or a data file is missing, or the marks or
+                         // error-message table is unusable
 };
 
 inline constexpr const char* kConfigurationFile = "Vortana.ini";
@@ -22,10 +23,10 @@ std::string_view StartupMessage(StartupResult result);
 // read as "/".
 std::string WithTrailingSeparator(std::string_view directory);
 
-// Sets WindowsDir, MediaDir and DataDir from the configuration, checks that every data file
-// exists, loads the marks and error-message tables and removes what interrupted saves left. Reports
-// the first failure in that order; on a failure the caller shows StartupMessage titled "Chyba" and
-// ends the program.
+// Sets WindowsDir, MediaDir and DataDir from the configuration, checks that the media folder and
+// every data file exist, loads the marks and error-message tables and removes what interrupted
+// saves left. Reports the first failure in that order; on a failure the caller shows StartupMessage
+// titled "Chyba" and ends the program.
 StartupResult LoadConfiguration();
 
 }  // namespace shell

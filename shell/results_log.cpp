@@ -1,5 +1,6 @@
 #include "shell/results_log.h"
 
+#include "platform/file_lock.h"
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
@@ -38,7 +39,11 @@ bool AppendResultLog(const std::string& name, const std::string& topic, const st
   // One reading of the clock, so a record finished at midnight has a matching date and time.
   const auto lines = ResultLogLines(SanitizePlayerName(name), topic, typeName, ExampleCount, good,
                                     bad, mark, platform::Now());
-  return platform::AppendTextLines(DataDir + kResultsLogFile, lines);
+  // On a network folder an append is not atomic: pupils finishing together take turns, so their
+  // records cannot interleave.
+  const std::string path = DataDir + kResultsLogFile;
+  const platform::FileLock lock(LockPath(path), true);
+  return lock.Locked() && platform::AppendTextLines(path, lines);
 }
 
 }  // namespace shell

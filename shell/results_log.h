@@ -16,8 +16,9 @@ std::vector<std::string> ResultLogLines(const std::string& name, const std::stri
                                         const platform::LocalDateTime& finished);
 
 // Appends the record of the series (ExampleCount examples, finished now, the name made safe by
-// SanitizePlayerName) to DataDir + "Vysledky.dat" in one write. False when the log cannot be
-// written.
+// SanitizePlayerName) to DataDir + "Vysledky.dat" in one write, on lines of its own, while holding
+// the log's lock. False when the log cannot be locked or written; a record cut short is taken
+// back.
 bool AppendResultLog(const std::string& name, const std::string& topic, const std::string& typeName,
                      const std::string& good, const std::string& bad, const std::string& mark);
 

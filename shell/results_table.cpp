@@ -53,10 +53,6 @@ std::string ResultsTablePath() {
   return DataDir + ResultsFileName(ExerciseType);
 }
 
-std::string ResultsLockPath(const std::string& tablePath) {
-  return tablePath + ".lock";
-}
-
 bool ResultsTable::LoadResults(const std::string& path) {
   rows_.clear();
   const auto lines = platform::ReadTextLines(path);
@@ -89,7 +85,7 @@ bool ResultsTable::Insert(ResultRow row) {
 }
 
 bool ResultsTable::Record(ResultRow row, const std::string& path) {
-  const platform::FileLock lock(ResultsLockPath(path), true);
+  const platform::FileLock lock(LockPath(path), true);
   // Another pupil sharing the folder may have saved since this table was read.
   ResultsTable current;
   const bool read = lock.Locked() && current.LoadResults(path);
@@ -106,7 +102,7 @@ void RemoveInterruptedSaves() {
     const std::string path = DataDir + ResultsFileName(type);
     if (platform::LeftoverTemporaries(path).empty()) continue;
     // A table being saved by another pupil right now is left alone.
-    const platform::FileLock lock(ResultsLockPath(path), false);
+    const platform::FileLock lock(LockPath(path), false);
     if (lock.Locked()) platform::RemoveLeftoverTemporaries(path);
   }
 }

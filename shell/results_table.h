@@ -16,9 +16,6 @@ inline constexpr std::size_t kShownResultRows = 10;
 // DataDir + "NN.res" of the current ExerciseType.
 std::string ResultsTablePath();
 
-// The lock file beside a table that pupils sharing the data folder take turns at.
-std::string ResultsLockPath(const std::string& tablePath);
-
 // Removes what interrupted saves left beside the results tables, except where another pupil is
 // saving right now.
 void RemoveInterruptedSaves();

@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 
+using test_support::FileSizeLimit;
 using test_support::ReadBytes;
 using test_support::TempDir;
 using test_support::WriteBytes;
@@ -161,6 +162,68 @@ TEST(TextFile, AppendAddsWholeRecords) {
   EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), "first\r\n\x8E\xE1k: Eva\r\n  -1 bod\r\nx\r\n");
   ASSERT_TRUE(AppendTextLines(dir / "new.dat", {"a"}));
   EXPECT_EQ(ReadBytes(dir / "new.dat"), "a\r\n");
+}
+
+// Whatever ended the file, the appended lines begin on a line of their own, and a file that ends
+// its last line gets nothing added before them.
+TEST(TextFile, AppendStartsOnALineOfItsOwn) {
+  const struct {
+    const char* what;
+    std::string old;
+    std::string added;  // between the old content and the record
+  } cases[] = {
+      {"empty file", "", ""},
+      {"CR LF at the end", "Jm\xE9no: Eva\r\n", ""},
+      {"LF at the end", "Jm\xE9no: Eva\n", ""},
+      {"no line end", "Jm\xE9no: Eva", "\r\n"},
+      {"a CR without its LF", "Jm\xE9no: Eva\r", "\n"},
+      {"a single character", "=", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    WriteBytes(dir / "Vysledky.dat", c.old);
+    ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"Jméno: Jan", "==="}));
+    EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), c.old + c.added + "Jm\xE9no: Jan\r\n===\r\n");
+  }
+}
+
+// A disk that fills up halfway through a record: what was written of it is taken back, with the
+// line end that was to go before it, so the file keeps its old size.
+TEST(TextFile, AppendCutShortIsTakenBack) {
+  for (const std::string& old : {std::string("last line without an end"), std::string("x\r\n")}) {
+    SCOPED_TRACE(old);
+    TempDir dir;
+    WriteBytes(dir / "Vysledky.dat", old);
+    {
+      const FileSizeLimit limit(old.size() + 5);
+      EXPECT_FALSE(AppendTextLines(dir / "Vysledky.dat", {"Jméno: Jan", std::string(75, '=')}));
+    }
+    EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), old);
+    ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"a"}));
+    EXPECT_TRUE(ReadBytes(dir / "Vysledky.dat").ends_with("\na\r\n"));
+  }
+}
+
+// A file a teacher marked read-only is written neither way, even by the superuser, and stays as
+// it was.
+TEST(TextFile, ReadOnlyFileIsNotWritten) {
+  TempDir dir;
+  for (const char* name : {"01.res", "Vysledky.dat"}) {
+    WriteBytes(dir / name, "old\r\n");
+    std::filesystem::permissions(dir / name, std::filesystem::perms(0444));
+  }
+  EXPECT_FALSE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  EXPECT_FALSE(AppendTextLines(dir / "Vysledky.dat", {"new"}));
+  for (const char* name : {"01.res", "Vysledky.dat"}) {
+    EXPECT_EQ(ReadBytes(dir / name), "old\r\n") << name;
+    EXPECT_EQ(std::filesystem::status(dir / name).permissions(), std::filesystem::perms(0444));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
+      << "no temporary file is left behind";
+  // Writable by its owner alone is not read-only.
+  std::filesystem::permissions(dir / "01.res", std::filesystem::perms(0600));
+  EXPECT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
 }
 
 TEST(TextFile, AppendFailureIsReported) {

@@ -90,6 +90,30 @@ TEST_F(ConfigurationTest, AnyMissingDataFileEndsTheStart) {
             "Nelze nalézt soubory se zdroji dat. Nainstalujte aplikaci znovu.");
 }
 
+// Without its media folder every screen would be black and silent while results are still
+// stored: that is told at start as a missing data folder is.
+TEST_F(ConfigurationTest, MissingMediaOrDataFolderEndsTheStartLikeMissingDataFiles) {
+  const std::string file = install_.DataFile("07.dat");
+  const std::string missing = install_.MediaFolder() + "-gone";
+  const struct {
+    const char* what;
+    std::string media;
+    std::string data;
+  } cases[] = {
+      {"no media folder", missing, install_.DataFolder()},
+      {"media folder names a file", file, install_.DataFolder()},
+      {"no data folder", install_.MediaFolder(), missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    install_.WriteIni("CD=" + c.media + "\r\nHD=" + c.data + "\r\n");
+    EXPECT_EQ(shell::LoadConfiguration(), StartupResult::DataFilesMissing);
+  }
+  // An empty media folder is one: its missing pictures show where they are used.
+  install_.WriteIni("CD=" + install_.MediaFolder() + "\r\nHD=" + install_.DataFolder() + "\r\n");
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+}
+
 // A teacher's marks or error-message table that cannot be used is told like a missing file.
 TEST_F(ConfigurationTest, UnusableTeacherFilesEndTheStartLikeMissingOnes) {
   struct Case {
@@ -127,6 +151,20 @@ TEST_F(ConfigurationTest, StartRemovesWhatInterruptedSavesLeft) {
   for (const std::string& name : kept) {
     EXPECT_TRUE(std::filesystem::exists(install_.DataFile(name))) << name;
   }
+}
+
+// Another pupil's program saving a table right now has its temporary file there: the start
+// leaves it until that pupil's lock is free.
+TEST_F(ConfigurationTest, StartLeavesASaveInProgressAlone) {
+  const std::string table = install_.DataFile("07.res");
+  const std::string saving = table + ".~a1B2c3";
+  WriteBytes(saving, "Petr|40");
+  LockHeldElsewhere otherPupil(table);
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_TRUE(std::filesystem::exists(saving));
+  otherPupil.Release();
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_FALSE(std::filesystem::exists(saving));
 }
 
 TEST_F(ConfigurationTest, MissingConfigurationIsReportedBeforeMissingDataFiles) {

@@ -1,5 +1,8 @@
 #include "shell/results_log.h"
 
+#include <chrono>
+#include <future>
+
 #include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
@@ -59,6 +62,28 @@ TEST_F(ResultsLogTest, AppendsRecordsInWindows1250) {
   EXPECT_EQ((*lines)[4], std::string(75, '='));
   EXPECT_TRUE((*lines)[5].starts_with("Jméno: Eva "));
   EXPECT_EQ((*lines)[8], std::string(75, '='));
+}
+
+// On a network folder an append is not atomic, so pupils finishing together take turns: while
+// another pupil's program holds the log's lock, the record waits, and it follows once the lock is
+// free.
+TEST_F(ResultsLogTest, AppendWaitsForTheLogsLock) {
+  const std::string before = "older record\r\n";
+  WriteBytes(DataPath("Vysledky.dat"), before);
+  LockHeldElsewhere otherPupil(DataPath("Vysledky.dat"));
+  auto appended = std::async(std::launch::async, [] {
+    return shell::AppendResultLog("Eva", "Kružnice", "Tečny", "20", "0", "1");
+  });
+  // A quarter of a second cannot show that it waits for ever, but one that does not wait has
+  // written long before.
+  EXPECT_EQ(appended.wait_for(std::chrono::milliseconds(250)), std::future_status::timeout);
+  EXPECT_EQ(ReadBytes(DataPath("Vysledky.dat")), before);
+  otherPupil.Release();
+  EXPECT_TRUE(appended.get());
+  const auto lines = platform::ReadTextLines(DataPath("Vysledky.dat"));
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 5u);
+  EXPECT_TRUE((*lines)[1].starts_with("Jméno: Eva "));
 }
 
 TEST_F(ResultsLogTest, FailedAppendIsReported) {

@@ -1,7 +1,5 @@
 #include "shell/results_table.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,22 +21,6 @@ std::vector<std::string> Names(const ResultsTable& table) {
   for (const ResultRow& row : table.Rows()) names.push_back(row.Jmeno);
   return names;
 }
-
-// Limits the size of files this process writes, so a write fails even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
 
 class ResultsTableTest : public ShellTest {
  protected:

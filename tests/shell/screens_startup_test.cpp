@@ -15,7 +15,7 @@ namespace {
 
 using platform::App;
 
-enum class Spoil { NoConfigurationFile, EmptyMediaValue, NoResultsTableOfType7 };
+enum class Spoil { NoConfigurationFile, EmptyMediaValue, NoMediaFolder, NoResultsTableOfType7 };
 
 class StartupFailureTest : public ScreensTest, public ::testing::WithParamInterface<Spoil> {};
 
@@ -29,6 +29,9 @@ TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
     case Spoil::EmptyMediaValue:
       install_.WriteIni("CD=\r\nHD=" + install_.DataFolder() + "\r\n");
       expected = shell::StartupResult::ConfigurationMissing;
+      break;
+    case Spoil::NoMediaFolder:
+      std::filesystem::remove_all(install_.MediaFolder());
       break;
     case Spoil::NoResultsTableOfType7:
       std::filesystem::remove(install_.DataFile("07.res"));
@@ -46,7 +49,7 @@ TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartupFailureTest,
                          ::testing::Values(Spoil::NoConfigurationFile, Spoil::EmptyMediaValue,
-                                           Spoil::NoResultsTableOfType7));
+                                           Spoil::NoMediaFolder, Spoil::NoResultsTableOfType7));
 
 TEST_F(ScreensTest, TitleGivesWayToTheMenuAfterTenSeconds) {
   shell::SelectForm& menu = StartProgram();

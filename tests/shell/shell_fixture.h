@@ -1,6 +1,7 @@
 #pragma once
 // A private data directory per test and the shell's module state reset around it.
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -11,11 +12,31 @@
 
 namespace shell_test {
 
+using test_support::FileSizeLimit;
 using test_support::kShippedMarks;
 using test_support::ReadBytes;
 using test_support::StrideLine;
 using test_support::WriteBytes;
 using test_support::WriteDataFile;
+
+// Another process, another pupil, holding the lock of a data file: an advisory lock belongs to
+// its process, so a thread of the test would take it too.
+class LockHeldElsewhere {
+ public:
+  // Returns once the other process holds the lock of path.
+  explicit LockHeldElsewhere(const std::string& path);
+  // Release() if it was not called.
+  ~LockHeldElsewhere();
+  LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+  LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+
+  // Ends the other process, and its lock with it.
+  void Release();
+
+ private:
+  pid_t child_ = -1;
+  int release_ = -1;  // closing it lets the other process end
+};
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <iterator>
@@ -35,6 +36,18 @@ std::string StrideLine(std::string_view carried) {
     line += c;
   }
   return line;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  ::getrlimit(RLIMIT_FSIZE, &saved_);
+  rlimit limited = saved_;
+  limited.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &saved_);
 }
 
 }  // namespace test_support

@@ -1,5 +1,7 @@
 #pragma once
 // Files written and read byte for byte, and data files as the program stores them.
+#include <sys/resource.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +17,18 @@ void WriteDataFile(const std::string& path, const std::vector<std::string>& line
 // One carried text stored with two filler characters before each of its characters. The filler
 // is a Czech letter, so a reader that counts bytes instead of characters goes wrong.
 std::string StrideLine(std::string_view carried);
+
+// While it lives, a file this process writes cannot grow past the given size, so a write fails
+// even for the superuser: the part beyond the limit is not written.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
 
 }  // namespace test_support

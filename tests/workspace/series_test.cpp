@@ -3,12 +3,14 @@
 
 #include "kernel/construction_tables.h"
 #include "platform/date_time.h"
+#include "platform/message_box.h"
 #include "platform/picture.h"
 #include "platform/sound.h"
 #include "shell/media.h"
 #include "shell/results_log.h"
 #include "shell/setup_form.h"
 #include "shell/tabulka_form.h"
+#include "tests/support/files.h"
 #include "tests/workspace/workspace_fixture.h"
 #include "workspace/scoring.h"
 
@@ -103,6 +105,33 @@ TEST_F(WorkspaceTest, SeriesEndsWithMarkResultsTableAndLog) {
   };
   EXPECT_TRUE(log == expected(before) || log == expected(after));
   EXPECT_EQ(log.size(), 4u);
+}
+
+// The disk fills up while the log is written: what was written of the record is taken back, the
+// log keeps its old size, and the pupil is told; the results table has the row.
+TEST_F(WorkspaceTest, LogRecordCutShortIsTakenBackAndTold) {
+  // A last line without its line end: the record would have started with one.
+  const std::string before = std::string(2000, '=') + "\r\nJm\xE9no: Eva";
+  test_support::WriteBytes(dataDir_ + "Vysledky.dat", before);
+  std::vector<platform::MsgBoxRequest> messages;
+  platform::SetMessageBoxResponder([&messages](const platform::MsgBoxRequest& request) {
+    messages.push_back(request);
+    return platform::MsgResult::Ok;
+  });
+  Troj1Screen& screen = OpenScreen<Troj1Screen>(1, 1);
+  driver_->Click(screen.PicTop[1]);
+  {
+    const test_support::FileSizeLimit limit(before.size() + 40);
+    driver_->Click(screen.picPokracuj);
+  }
+  platform::SetMessageBoxResponder(nullptr);
+
+  EXPECT_EQ(test_support::ReadBytes(dataDir_ + "Vysledky.dat"), before);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Chyba");
+  EXPECT_NE(messages[0].text.find("Vysledky.dat"), std::string::npos);
+  EXPECT_EQ(DataLines("01.res"), std::vector<std::string>{"Pavla Nováková|10|0|1"});
+  EXPECT_NE(platform::App().FindForm<shell::TabulkaForm>(), nullptr);
 }
 
 TEST_F(WorkspaceTest, PenaltiesScoreAsTheyShould) {
