@@ -74,9 +74,12 @@ void Pupil::Choose(int button, int row) {
   LastButton = button;
   LastRow = row;
   if (!driver_) {
+    // As the screen does: a press or a choice first closes the list.
+    form_.HideList();
     form_.ToolButtonDown(button, At(5, 5));
     Note("cmd(" + std::to_string(button) + ")");
     if (row != 0) {
+      form_.HideList();
       form_.ListRowChosen(row);
       Note("row " + std::to_string(row));
     }
@@ -91,6 +94,7 @@ void Pupil::Choose(int button, int row) {
 }
 
 void Pupil::Click(BoardPoint p) {
+  if (BeforeClick) BeforeClick(p);
   if (!driver_) {
     form_.BoardMouseDown(At(p));
     form_.BoardMouseUp(At(p));

@@ -24,8 +24,9 @@ class Pupil {
   void Choose(int button, int row = 0);
   // Called before every tool button the pupil presses: a test can look at the screen between steps.
   std::function<void()> BeforeChoose;
-  // Called before every drag on the board: a test can move where it starts and ends.
+  // Called before every drag and every click on the board: a test can move them.
   std::function<void(kernel::BoardPoint& from, kernel::BoardPoint& to)> BeforeDrag;
+  std::function<void(kernel::BoardPoint& at)> BeforeClick;
   // Where the screen is written down after every gesture, when set.
   ScreenTrace* Trace = nullptr;
   // The tool button and the list row (0 for none) chosen last.
