@@ -89,8 +89,8 @@ class TecnyForm final : public workspace::ExerciseScreen {
   void ChargeWrongChoice(std::int16_t code);
   // Names the object about to be drawn, in the first free entry of the object table.
   static void NameNext(const std::string& name1, const std::string& name2 = "");
-  // cmd(1) to cmd(4) plain and unavailable with the faces of the step.
-  void LockTools();
+  // cmd(1) to cmd(4) plain and unavailable with the faces of the step, or the button's own.
+  void LockTools(const script::Button* pressed = nullptr);
 
   // ---- The step back, cmd(5). ----
   // A press of cmd(1) to cmd(4): the screen as it stands is saved when a new step begins.

@@ -120,7 +120,7 @@ void TecnyForm::ShowMidpointTooltips(int x, int y) {
     if (BoardArmed) {
       const kernel::ConstructionObject& ab = kernel::ObjectTable(1);
       const double mx = ab.X1 + (ab.X2 - ab.X1) / 2.0, my = ab.Y1 + (ab.Y2 - ab.Y1) / 2.0;
-      if (mx - 6 < x && x < mx + 5 && my - 5 < y && y < my + 5) {
+      if (mx - 5 < x && x < mx + 5 && my - 5 < y && y < my + 5) {
         ShowTooltip("Střed úsečky", x, y);
       } else {
         Text.Hide();
@@ -131,7 +131,7 @@ void TecnyForm::ShowMidpointTooltips(int x, int y) {
   if (!BoardArmed || CurrentTool != "stred" || rule == nullptr) return;
   // The two centres of code 09 halve AB1 and AB2.
   const bool centres = rule->Is == script::Check::Centre;
-  if (Within(PickedPoints[0], x, y, 6)) {
+  if (Within(PickedPoints[0], x, y, 5)) {
     ShowTooltip(centres ? "Střed úsečky AB1" : "Střed úsečky", x, y);
   } else if (centres && Within(PickedPoints[1], x, y, 5)) {
     ShowTooltip("Střed úsečky AB2", x, y);

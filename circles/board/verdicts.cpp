@@ -84,6 +84,7 @@ void TecnyForm::CarryOut(const Verdict& verdict) {
   switch (then.Goes) {
     case script::Then::Next:
       if (const script::Step* next = Row()) ShowStep(*next);
+      if (then.Says != nullptr) lblText1.SetCaption(then.Says);
       break;
     case script::Then::Locked:
     case script::Then::Finished:

@@ -47,7 +47,11 @@ void TecnyForm::Choose(const script::Row& row, int index) {
   if ((CurrentTool == kind::Line || CurrentTool == kind::Circle) && ComboLabel.Has(index)) {
     ComboLabel[index].Enabled = false;
   }
-  LockTools();
+  if (row.KeepsFaces) {
+    for (int i = 1; i <= 4; ++i) cmd[i].Enabled = false;
+  } else {
+    LockTools();
+  }
 }
 
 // The sign of a perpendicular laid over the blanks of the description, offset pixels in.

@@ -44,7 +44,7 @@ void TecnyForm::DispatchButton(int index, const script::Button& button,
       ChargeWrongChoice(button.Charge);
       CurrentTool = button.Is == Offer::Perpendicular ? kernel::ObjectKind::Perpendicular
                                                       : kernel::ObjectKind::Parallel;
-      LockTools();
+      LockTools(&button);
       break;
     case Offer::Circle:
       return ArmWrongCircle(button);
@@ -60,13 +60,13 @@ void TecnyForm::ArmRay(const script::Button& button) {
   NameNext(button.Name, "Y");
   lblText3.Show();
   if (Code() <= 3) lblText4.Hide();
-  LockTools();
+  LockTools(&button);
   BoardArmed = true;
 }
 
 void TecnyForm::ArmMidpoint(const script::Button& button) {
   ChargeWrongChoice(button.Charge);
-  LockTools();
+  LockTools(&button);
   CurrentTool = "stred";
   lblText1.SetCaption("Zvol kliknutím na kreslící ploše střed úsečky.");
   // Without ends the pick before left the midpoints to be clicked.
@@ -93,7 +93,7 @@ void TecnyForm::ArmWrongCircle(const script::Button& button) {
   }
   lblText3.Show();
   CurrentChoice = "S";
-  LockTools();
+  LockTools(&button);
   SetToolButton(5, face::kStepBack, false);
   ChargeWrongChoice(button.Charge);
   BoardArmed = true;
@@ -136,12 +136,12 @@ void TecnyForm::NameNext(const std::string& name1, const std::string& name2) {
   next.Name2 = name2;
 }
 
-void TecnyForm::LockTools() {
+void TecnyForm::LockTools(const script::Button* pressed) {
   const script::Step* row = Row();
   if (row == nullptr) return;
-  for (int i = 1; i <= 4; ++i) {
-    SetToolButton(i, row->Shows[static_cast<std::size_t>(i - 1)], false);
-  }
+  const script::Faces& faces =
+      pressed != nullptr && pressed->LocksAs ? *pressed->LocksAs : row->Shows;
+  for (int i = 1; i <= 4; ++i) SetToolButton(i, faces[static_cast<std::size_t>(i - 1)], false);
 }
 
 }  // namespace circles

@@ -40,11 +40,21 @@ constexpr Outcome kOnlyStepBack{Then::Locked, Prompt::Kept, Description::Emptied
 constexpr Outcome kLockedKeepingRows{Then::Locked, Prompt::Emptied, Description::Kept};
 constexpr Outcome kLockedHiding{Then::Locked, Prompt::Emptied, Description::Hidden};
 constexpr Outcome kLockedEmptyingFirst{Then::Locked, Prompt::Emptied, Description::FirstEmptied};
+// The perpendicular through C of code 05 asks for the intersection without naming the lines.
+constexpr Outcome kPickedOne{.Says = kPickOne};
 
 // ---- What the buttons offer ----
 
 Button Ray(const char* from) {
   return {.Is = Offer::Ray, .Name = from};
+}
+Button LockingAs(Button button, const Faces& faces) {
+  button.LocksAs = faces;
+  return button;
+}
+// Code 03's ray locks the tools with the perpendicular and the circle, whatever the step shows.
+Button RayFromSOfCode3() {
+  return LockingAs(Ray("S"), kUsual);
 }
 Button Pick(const char* name = "") {
   return {.Is = Offer::Intersection, .Name = name};
@@ -204,6 +214,12 @@ Rule CircleK(std::int16_t wrong, int tolerance = 2) {
           .Wrong = wrong,
           .After = kFinishedHiding};
 }
+// Code 08 charges a wrong radius even after a wrong centre was charged.
+Rule CircleKAfterAnyCentre(std::int16_t wrong, int tolerance) {
+  Rule rule = CircleK(wrong, tolerance);
+  rule.ChargedAfterWrongChoice = true;
+  return rule;
+}
 // Code 09: the circles l1 and l2 of radius |A S1| and |A S2|.
 Rule Solution(Outcome after) {
   return {.Is = Check::Circle,
@@ -303,8 +319,9 @@ Button ParallelsOfTangents(int code, int step) {
   Row toA = Along("s přímkou a", "a", t);
   if (t.empty()) toA.DescriptionShown = false;
   // The parallel to b is perpendicular to a: never a tangent of code 01.
-  return List(kind::Parallel,
-              {toA, Needing(Charging(Along("s přímkou b", "b", t), 134), kind::Perpendicular)});
+  Row toB = Needing(Charging(Along("s přímkou b", "b", t), 134), kind::Perpendicular);
+  toB.KeepsFaces = true;
+  return List(kind::Parallel, {toA, toB});
 }
 
 std::vector<Step> TangentSteps(int code) {
@@ -386,7 +403,7 @@ std::vector<Step> TangentsThroughA() {
   // clang-format off
   return {
     {3, 1, Layout::Start, kWithMidpoint, kFirst, false,
-     {Ray("S"), Midpoint("S", "A"), ParallelsToSA("b"), WrongCircle("k1")},
+     {RayFromSOfCode3(), Midpoint("S", "A"), ParallelsToSA("b"), WrongCircle("k1")},
      {.Parallel = parallel("b"), .Circle = {.Is = Check::Misplaced, .After = kLocked},
       .Midpoint = MidpointNamed("B", "SA")}},
     {3, 2, Layout::Open, kUsual, kContinue, false,
@@ -402,10 +419,10 @@ std::vector<Step> TangentsThroughA() {
      {Pick("T2"), {}, ParallelsToSA("")},
      {.Parallel = parallel(""), .Intersection = pair}},
     {3, 5, Layout::Open, kWithLine, kTangents, false,
-     {Ray("S"), toSA("c2"), ParallelsToSA("d"), tangents("t1")},
+     {RayFromSOfCode3(), toSA("c2"), ParallelsToSA("d"), tangents("t1")},
      {.Perpendicular = perpendicular("c2"), .Parallel = parallel("d"), .Line = tangent}},
     {3, 6, Layout::Open, kWithLine, kTangents, false,
-     {Ray("S"), toSA("c3"), ParallelsToSA("e"), tangents("t2")},
+     {RayFromSOfCode3(), toSA("c3"), ParallelsToSA("e"), tangents("t2")},
      {.Perpendicular = perpendicular("c3"), .Parallel = parallel("e"),
       .Line = second}},
   };
@@ -424,7 +441,10 @@ Step AxisStep(int code) {
           kFirst,
           false,
           {List("osa", {To("úsečky AB", "AB", "b", "přímka b, b      AB", 66)}),
-           Midpoint("A", "B", 0, true), ParallelsToAB(1), WrongCircle("k1")},
+           Midpoint("A", "B", 0, true), ParallelsToAB(1),
+           // Code 05's wrong circle shows the perpendicular on cmd(2).
+           code == 5 ? LockingAs(WrongCircle("k1"), {kAxis, kPerpendicular, kParallel, kCircle})
+                     : WrongCircle("k1")},
           {.Perpendicular = Axis(code == 5 ? "a" : ""),
            .Parallel = StrayParallel(1),
            .Circle = kStrayCircle,
@@ -473,7 +493,8 @@ std::vector<Step> CirclesK() {
     AxisStep(5),
     {5, 2, Layout::Open, kUsual, kContinue, false,
      {Ray("A"), PerpendicularToABOrA(), ParallelsToAB(2), WrongCircle("k1")},
-     {.Perpendicular = WithWrongChoice(PerpendicularThrough("C", "b", "a"), kOnlyStepBack),
+     {.Perpendicular = WithWrongChoice(Finishing(PerpendicularThrough("C", "b", "a"), kPickedOne),
+                                       kOnlyStepBack),
       .Parallel = StrayParallel(2), .Circle = kStrayCircle}},
     {5, 3, Layout::Pick, kPickFaces, kPickLines, false,
      {Pick(), {}, ParallelsToAB(3), WrongCircle("k1")},
@@ -544,7 +565,7 @@ std::vector<Step> CirclesK() {
      {Ray("A"), Midpoint("A", "B", 218, true), ParallelsToB(3),
       Circles("k", {Against(1, About("kružnice k, střed v bodě A", "kružnice k(A, r = |AB|)", "A")),
                     About("kružnice k, střed v bodě B", "kružnice k(B, r = |BA|)", "B")})},
-     {.Parallel = StrayParallel(3), .Circle = CircleK(212, 4),
+     {.Parallel = StrayParallel(3), .Circle = CircleKAfterAnyCentre(212, 4),
       .Midpoint = WithWrongChoice(MidpointNamed("C", "AB"), kLockedEmptyingFirst)}},
   };
   // clang-format on

@@ -7,6 +7,7 @@
 // dialogue (circles/dialogue) and the board's judge (circles/board) interpret it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Row {
   std::string Describes;  // its description (lblText3)
   int Sign = 0;           // the perpendicular sign laid over the description, pixels in
   bool DescriptionShown = true;
+  bool KeepsFaces = false;   // the tools are only disabled, their faces left as they are
   std::int16_t Wrong = 0;    // charged at the choice
   int AgainstTaskStep = -1;  // a centre is wrong unless it is this task step's Item1
   std::string Centre{};      // the centre of the circle to be drawn
@@ -66,6 +68,8 @@ struct Button {
   const char* Tool = "";     // the tool a list offers
   std::vector<Row> Rows{};
   bool Wide = false;  // rows of long captions
+  // The faces the press locks the tools with, where they are not the step's.
+  std::optional<Faces> LocksAs{};
 };
 
 // ---- What the board expects ----
@@ -119,6 +123,8 @@ struct Outcome {
   Then Goes = Then::Next;
   Prompt Shows = Prompt::Step;
   Description Descriptions = Description::Emptied;
+  // The prompt shown instead of the next step's, where the way there words it otherwise.
+  const char* Says = nullptr;
 };
 
 inline constexpr Outcome kNext{};
@@ -127,8 +133,8 @@ inline constexpr Outcome kFinished{Then::Finished, Prompt::Step, Description::Em
 
 struct Rule {
   Check Is = Check::None;
-  const char* Name = "";     // registered under this name; "" keeps the one the choice gave
-  const char* Through = "";  // the point a line must pass through
+  const char* Name = "";       // registered under this name; "" keeps the one the choice gave
+  const char* Through = "";    // the point a line must pass through
   const char* OrThrough = "";  // a tangent's other touching point
   const char* Beside = "";     // the tangent drawn before, whose touching point stays its own
   Snap By = Snap::Target;

@@ -112,8 +112,9 @@ class ScriptRules : public CircleTest, public ::testing::WithParamInterface<Way>
 };
 
 // Every row of every list at every step: the choice locks the tools, each showing plain the tool
-// it stood for; a row the script rules out costs its code and 3 points at the choice and the
-// drawing after it costs nothing more; after any other row a wrong drawing costs at least a point.
+// it stood for (or, where the row says so, as it stood); a row the script rules out costs its code
+// and 3 points at the choice and the drawing after it costs nothing more; after any other row a
+// wrong drawing costs at least a point.
 TEST_P(ScriptRules, ListChoicesLockTheToolsAndAreChargedOnce) {
   int rowsTried = 0;
   for (std::size_t k = 1;; ++k) {
@@ -139,9 +140,12 @@ TEST_P(ScriptRules, ListChoicesLockTheToolsAndAreChargedOnce) {
           form.HideList();
           form.ListRowChosen(row);
           const Faces after = FacesOf(form);
+          // Code 01's parallel to b only disables the tools, their faces as they stand.
+          const bool facesKept = GetParam().Code == 1 && form.CurrentTool == kind::Parallel &&
+                                 form.ComboLabel[row].Caption() == "s přímkou b";
           for (int i = 1; i <= 4; ++i) {
             EXPECT_EQ(after.Of[std::size_t(i)].Number, before.Of[std::size_t(i)].Number) << i;
-            EXPECT_FALSE(after.Of[std::size_t(i)].Available) << i;
+            EXPECT_EQ(after.Of[std::size_t(i)].Available, facesKept) << i;
             EXPECT_FALSE(after.Enabled[std::size_t(i)]) << i;
           }
           const int chargedAtChoice = shell::ErrorCount - logged;

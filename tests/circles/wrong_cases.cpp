@@ -412,7 +412,7 @@ const std::vector<WrongCase>& WrongCases() {
                     p.DrawCircle(Named("A"), 20);
                   },
                   Codes(124), 3},
-        WrongCase{"wrong centre chosen, then a wrong radius: charged once", 8,
+        WrongCase{"wrong centre chosen, then a wrong radius: both charged", 8,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
                     p.Choose(1);
@@ -420,7 +420,7 @@ const std::vector<WrongCase>& WrongCases() {
                     p.Choose(4, 1);
                     p.DrawCircle(Named("A"), 20);
                   },
-                  Codes(124), 3},
+                  Codes(124, 212), 4},
         WrongCase{"circle k with a wrong radius", 7,
                   [](Pupil& p, circles::TecnyForm& f) {
                     PerpendicularThroughA(p);
