@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Rýsenka (the program, its media and data; not the tests), installs it for this user and
-# starts it.
+# Builds Rýsenka (the program, its media and data; not the tests), installs it for this user, puts
+# it into the desktop's application menu and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -31,5 +31,8 @@ mkdir -p "$config_dir"
 if [ ! -e "$config_dir/Vortana.ini" ]; then
   printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/\r\n' "$prefix" "$data" > "$config_dir/Vortana.ini"
 fi
+
+# The desktop's application menu: a desktop entry and the icon in the XDG data folder.
+./tools/install-menu-entry.sh "$prefix"
 
 exec "$prefix/bin/rysenka"

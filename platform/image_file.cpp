@@ -293,22 +293,32 @@ bool SaveBmp(const Surface& picture, const std::string& path) {
   return WriteFile(path, bmp);
 }
 
-bool SavePng(const Surface& picture, const std::string& path) {
-  if (picture.Empty()) return false;
+namespace {
+
+// The picture as PNG rows, RGB or with an alpha byte after each pixel.
+bool WritePng(const Surface& picture, const std::vector<std::uint8_t>* alpha,
+              const std::string& path) {
+  const std::size_t pixels =
+      static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  if (picture.Empty() || (alpha != nullptr && alpha->size() != pixels)) return false;
+  const std::uint8_t channels = alpha != nullptr ? 4 : 3;
   Bytes header;
   PutBE32(header, static_cast<std::uint32_t>(picture.Width()));
   PutBE32(header, static_cast<std::uint32_t>(picture.Height()));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter, no interlace
+  // 8 bits a channel, RGB (2) or RGBA (6), deflate, no filter, no interlace.
+  header.insert(header.end(), {8, static_cast<std::uint8_t>(alpha != nullptr ? 6 : 2), 0, 0, 0});
   Bytes raw;
   raw.reserve(static_cast<std::size_t>(picture.Height()) *
-              (1 + 3 * static_cast<std::size_t>(picture.Width())));
+              (1 + channels * static_cast<std::size_t>(picture.Width())));
+  std::size_t at = 0;
   for (int y = 0; y < picture.Height(); ++y) {
     raw.push_back(0);  // filter type None
-    for (int x = 0; x < picture.Width(); ++x) {
+    for (int x = 0; x < picture.Width(); ++x, ++at) {
       const Color c = picture.Point(x, y);
       raw.insert(raw.end(),
                  {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
                   static_cast<std::uint8_t>(BlueOf(c))});
+      if (alpha != nullptr) raw.push_back((*alpha)[at]);
     }
   }
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -316,6 +326,17 @@ bool SavePng(const Surface& picture, const std::string& path) {
   PutChunk(png, "IDAT", StoredZlib(raw));
   PutChunk(png, "IEND", {});
   return WriteFile(path, png);
+}
+
+}  // namespace
+
+bool SavePng(const Surface& picture, const std::string& path) {
+  return WritePng(picture, nullptr, path);
+}
+
+bool SavePng(const Surface& picture, const std::vector<std::uint8_t>& alpha,
+             const std::string& path) {
+  return WritePng(picture, &alpha, path);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 // Picture files: BMP in (the media), BMP and PNG out (the media generator, screenshots).
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -14,5 +16,8 @@ std::optional<Surface> LoadBmp(const std::string& path);
 bool SaveBmp(const Surface& picture, const std::string& path);
 // Writes an RGB PNG.
 bool SavePng(const Surface& picture, const std::string& path);
+// Writes an RGBA PNG: alpha holds a byte per pixel, row by row (0 transparent, 255 opaque).
+bool SavePng(const Surface& picture, const std::vector<std::uint8_t>& alpha,
+             const std::string& path);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
+#include "platform/text_ink.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -16,107 +17,162 @@ std::function<MsgResult(const MsgBoxRequest&)>& Responder() {
   return responder;
 }
 
-constexpr Color kFace = Rgb(236, 236, 236);
-constexpr Color kTitleBar = Rgb(40, 80, 150);
+// The program's own look: a deep-blue title band, a light card, its blue edge, dark-blue ink,
+// and warm orange for the button under the pointer.
+constexpr Color kTitleBand = Rgb(28, 62, 104);
+constexpr Color kCard = Rgb(236, 244, 252);
+constexpr Color kCardEdge = Rgb(120, 160, 205);
+constexpr Color kInk = Rgb(22, 44, 80);
+constexpr Color kButtonFace = Rgb(250, 252, 255);
+constexpr Color kHighlight = Rgb(255, 214, 102);
+constexpr Color kHighlightEdge = Rgb(214, 118, 0);
+
+constexpr int kFrame = 2;
+constexpr int kTitleHeight = 28;
+constexpr int kMargin = 12;  // of the title and around the body
+constexpr int kIconSize = 36;
+constexpr int kButtonWidth = 84;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 14;
+
+const Font kTextFont{"MS Sans Serif", 10, false, false};
+const Font kTitleFont{"MS Sans Serif", 10, true, false};
+
+// Prints text with the middle of its ink at (cx, cy).
+void PrintCentred(Surface& s, const std::string& text, int cx, int cy) {
+  const InkBox ink = TextInk(s.TextFont, text, s.SmoothText);
+  s.CurrentX = cx - (ink.Left + ink.Right + 1) / 2;
+  s.CurrentY = cy - (ink.Top + ink.Bottom + 1) / 2;
+  s.Print(text, true);
+}
+
+// A face with a one-pixel border and its corners taken off, on the ground colour.
+void DrawFace(Surface& s, int x, int y, int w, int h, Color face, Color edge, Color ground) {
+  s.FillRect(x, y, w, h, face);
+  s.Box(x, y, x + w - 1, y + h - 1, edge);
+  for (const auto& [cx, cy] :
+       {std::pair{x, y}, {x + w - 1, y}, {x, y + h - 1}, {x + w - 1, y + h - 1}})
+    s.PSet(cx, cy, ground);
+}
 
 class MessageBoxForm : public Form {
  public:
-  MessageBoxForm(const MsgBoxRequest& request, MsgResult& answer, bool& answered)
-      : request_(request), answer_(answer), answered_(answered) {}
+  MessageBoxForm(const MsgBoxRequest& request, std::optional<MsgResult>& answer)
+      : request_(request), answer_(answer) {}
+
+  void TakeKeyboard() { keys_->SetFocus(); }
 
  protected:
   void FormLoad() override {
-    const Font text_font{"MS Sans Serif", 10, false, false};
-    Label& text = Add<Label>("Text");
+    PictureBox& face = Add<PictureBox>("Face");
+    Label& text = Add<Label>("Text", &face);
     text.Back = BackStyle::Transparent;
-    text.SetFont(text_font);
+    text.ForeColor = kInk;
+    text.SetFont(kTextFont);
     text.WordWrap = true;
     text.Width = 360;
     text.SetAutoSize(true);
     text.SetCaption(request_.text);
-    const int icon_space = request_.icon == MsgIcon::None ? 0 : 48;
-    Width = std::max(260, icon_space + text.Width + 40);
-    Height = 30 + std::max(text.Height, icon_space ? 36 : 0) + 70;
+
+    const bool icon = request_.icon != MsgIcon::None;
+    const int iconSpace = icon ? kIconSize + kMargin : 0;
+    const int titleWidth = MeasureText(kTitleFont, request_.title) + 2 * kMargin;
+    const int bodyTop = kFrame + kTitleHeight + kMargin + 4;
+    const int bodyHeight = std::max(text.Height, icon ? kIconSize : 0);
+    Width = std::max(
+        {280, titleWidth + 2 * kFrame, 2 * kFrame + 2 * kMargin + 8 + iconSpace + text.Width});
+    Height = bodyTop + bodyHeight + kMargin + 6 + kButtonHeight + kMargin + kFrame;
     Left = (640 - Width) / 2;
     Top = (480 - Height) / 2;
-    BackColor = kFace;
-    text.Move(20 + icon_space, 44);
+    BackColor = kCard;
+    face.Move(0, 0, Width, Height);
+    face.SetBackColor(kCard);
+    DrawFrame(face.Image());
+    if (icon) DrawIcon(face.Image(), kFrame + kMargin + 4, bodyTop + (bodyHeight - kIconSize) / 2);
+    // The text stands level with the icon's middle when it is a single line.
+    text.Move(kFrame + kMargin + 8 + iconSpace, bodyTop + (bodyHeight - text.Height) / 2);
+    face.On.MouseMove = [this](const MouseArgs&) { Light(nullptr); };
+    text.On.MouseMove = face.On.MouseMove;
 
-    Label& title = Add<Label>("Title");
-    title.Move(0, 0, Width, 24);
-    title.BackColor = kTitleBar;
-    title.ForeColor = kWhite;
-    title.SetFont(Font{"MS Sans Serif", 10, true, false});
-    title.SetCaption(" " + request_.title);
-
-    if (icon_space) {
-      PictureBox& icon = Add<PictureBox>("Icon");
-      icon.Move(18, 40, 36, 36);
-      icon.SetBackColor(kFace);
-      DrawIcon(icon.Image());
-    }
-
-    const bool yes_no = request_.buttons == MsgButtons::YesNo;
-    const int count = yes_no ? 2 : 1;
-    const int button_w = 80;
-    int x = (Width - count * button_w - (count - 1) * 12) / 2;
-    const int y = Height - 40;
+    const bool yesNo = request_.buttons == MsgButtons::YesNo;
+    const int count = yesNo ? 2 : 1;
+    int x = (Width - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
+    const int y = Height - kFrame - kMargin - kButtonHeight;
     for (int i = 0; i < count; ++i) {
-      const MsgResult result = yes_no ? (i == 0 ? MsgResult::Yes : MsgResult::No) : MsgResult::Ok;
-      Label& b = Add<Label>(yes_no ? (i == 0 ? "Yes" : "No") : "Ok");
-      b.Move(x, y, button_w, 26);
-      b.Align = Alignment::Center;
-      b.BackColor = i == 0 ? Rgb(200, 215, 240) : Rgb(220, 220, 220);
-      b.SetFont(text_font);
-      b.SetCaption(yes_no ? (i == 0 ? "Ano" : "Ne") : "OK");
+      const MsgResult result = yesNo ? (i == 0 ? MsgResult::Yes : MsgResult::No) : MsgResult::Ok;
+      PictureBox& b = Add<PictureBox>(yesNo ? (i == 0 ? "Yes" : "No") : "Ok", &face);
+      b.Move(x, y, kButtonWidth, kButtonHeight);
+      b.Tag = yesNo ? (i == 0 ? "Ano" : "Ne") : "OK";
       b.MousePointer = Cursor::Arrow;
-      b.On.Click = [this, result] { Answer(result); };
-      x += button_w + 12;
+      b.On.Click = [this, result] { answer_ = result; };
+      b.On.MouseMove = [this, &b](const MouseArgs&) { Light(&b); };
+      buttons_.push_back(&b);
+      x += kButtonWidth + kButtonGap;
     }
+    Light(nullptr);
+
     // Keys reach text boxes only; a hidden one keeps the keyboard for Enter and Escape.
     keys_ = &Add<TextBox>("Keys");
     keys_->Move(0, 0, 0, 0);
-    keys_->OnKeyDown = [this, yes_no](int& key, int) {
-      if (key == kKeyReturn) Answer(yes_no ? MsgResult::Yes : MsgResult::Ok);
-      if (key == kKeyEscape) Answer(yes_no ? MsgResult::No : MsgResult::Ok);
+    keys_->OnKeyDown = [this, yesNo](int& key, int) {
+      if (key == kKeyReturn) answer_ = yesNo ? MsgResult::Yes : MsgResult::Ok;
+      if (key == kKeyEscape) answer_ = yesNo ? MsgResult::No : MsgResult::Ok;
       key = 0;
     };
     keys_->OnKeyPress = [](int& c) { c = 0; };
   }
 
- public:
-  void TakeKeyboard() { keys_->SetFocus(); }
-
  private:
-  void Answer(MsgResult r) {
-    answer_ = r;
-    answered_ = true;
+  void DrawFrame(Surface& s) const {
+    s.FillRect(0, 0, Width, Height, kCardEdge);
+    s.FillRect(kFrame, kFrame, Width - 2 * kFrame, Height - 2 * kFrame, kCard);
+    s.FillRect(kFrame, kFrame, Width - 2 * kFrame, kTitleHeight, kTitleBand);
+    s.TextFont = kTitleFont;
+    s.SmoothText = true;
+    s.ForeColor = kWhite;
+    s.CurrentX = kFrame + kMargin;
+    s.CurrentY = kFrame + (kTitleHeight - s.TextHeight()) / 2;
+    s.Print(request_.title, true);
   }
 
-  void DrawIcon(Surface& s) const {
-    Color fill = Rgb(40, 110, 200);
+  void DrawIcon(Surface& s, int left, int top) const {
+    Color fill = kCardEdge;
+    Color ink = kWhite;
     std::string mark = "i";
     if (request_.icon == MsgIcon::Critical) {
-      fill = Rgb(200, 30, 30);
+      fill = Rgb(210, 50, 50);
       mark = "×";
     } else if (request_.icon == MsgIcon::Question) {
       mark = "?";
     } else if (request_.icon == MsgIcon::Exclamation) {
-      fill = Rgb(230, 170, 0);
+      fill = Rgb(255, 176, 46);
+      ink = kInk;
       mark = "!";
     }
-    s.FillCircle(17, 17, 16, fill);
+    const int r = kIconSize / 2;
+    s.FillCircle(left + r, top + r, r - 1, fill);
     s.TextFont = Font{"MS Sans Serif", 16, true, false};
-    s.ForeColor = kWhite;
-    s.SmoothText = true;
-    s.CurrentX = 18 - s.TextWidth(mark) / 2;
-    s.CurrentY = 17 - s.TextHeight(mark) / 2;
-    s.Print(mark);
+    s.ForeColor = ink;
+    PrintCentred(s, mark, left + r, top + r);
+  }
+
+  // Draws every button, the one under the pointer (or none) highlighted.
+  void Light(const PictureBox* lit) {
+    for (PictureBox* b : buttons_) {
+      Surface& s = b->Image();
+      const bool on = b == lit;
+      DrawFace(s, 0, 0, b->Width, b->Height, on ? kHighlight : kButtonFace,
+               on ? kHighlightEdge : kCardEdge, kCard);
+      s.TextFont = kTitleFont;
+      s.SmoothText = true;
+      s.ForeColor = kInk;
+      PrintCentred(s, b->Tag, b->Width / 2, b->Height / 2);
+    }
   }
 
   MsgBoxRequest request_;
-  MsgResult& answer_;
-  bool& answered_;
+  std::optional<MsgResult>& answer_;
+  std::vector<PictureBox*> buttons_;
   TextBox* keys_ = nullptr;
 };
 
@@ -126,6 +182,16 @@ void SetMessageBoxResponder(std::function<MsgResult(const MsgBoxRequest&)> respo
   Responder() = std::move(responder);
 }
 
+Form& ShowMessageBox(const MsgBoxRequest& request, std::optional<MsgResult>& answer) {
+  Application& app = App();
+  auto& form = static_cast<MessageBoxForm&>(
+      app.AddUntypedForm(std::make_unique<MessageBoxForm>(request, answer)));
+  app.PushModal(form);
+  form.Show();
+  form.TakeKeyboard();
+  return form;
+}
+
 MsgResult MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
                  MsgIcon icon) {
   const MsgBoxRequest request{text, title, buttons, icon};
@@ -133,16 +199,11 @@ MsgResult MsgBox(const std::string& text, const std::string& title, MsgButtons b
   if (Responder()) return Responder()(request);
   Application& app = App();
   if (app.Mode() == RunMode::Headless) return default_answer;
-  MsgResult answer = default_answer;
-  bool answered = false;
-  auto& form = static_cast<MessageBoxForm&>(
-      app.AddUntypedForm(std::make_unique<MessageBoxForm>(request, answer, answered)));
-  app.PushModal(form);
-  form.Show();
-  form.TakeKeyboard();
-  app.WaitUntil(INT64_MAX, [&] { return answered || !app.Running(); });
+  std::optional<MsgResult> answer;
+  Form& form = ShowMessageBox(request, answer);
+  app.WaitUntil(INT64_MAX, [&] { return answer.has_value() || !app.Running(); });
   form.Unload();
-  return answer;
+  return answer.value_or(default_answer);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Modal message boxes drawn by the program inside its own frame.
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,13 @@ struct MsgBoxRequest {
 // button), Escape the last.
 MsgResult MsgBox(const std::string& text, const std::string& title,
                  MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+class Form;
+
+// Shows the box in front of every screen as a modal screen and returns at once; answer is set
+// when a button, Enter (the first button) or Escape (the last) answers it. The caller unloads
+// the box. MsgBox waits on it; tests look at it and answer it with input.
+Form& ShowMessageBox(const MsgBoxRequest& request, std::optional<MsgResult>& answer);
 
 // Tests answer message boxes without input: the responder sees each request and gives the answer.
 // Headless runs without a responder take the default button.

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,10 @@
 // Completing the triangle: the third vertex where the two loci meet, and the triangle drawn
 // over the construction.
+#include <cmath>
+#include <numbers>
+
 #include "kernel/kernel.h"
+#include "platform/text_ink.h"
 #include "triangles/readouts.h"
 #include "triangles/triangle_form.h"
 
@@ -31,6 +35,44 @@ void KeepCounterClockwise(const ConstructionObject& side, BoardPoint& a, BoardPo
     a = b;
     b = NoPoint;
   }
+}
+
+// Whether the text's ink printed at spot, with two pixels to spare around it, covers only white.
+bool BlankAround(const platform::Surface& board, BoardPoint spot, const platform::InkBox& ink) {
+  constexpr int kSpare = 2;
+  for (int y = spot.Y + ink.Top - kSpare; y <= spot.Y + ink.Bottom + kSpare; ++y) {
+    for (int x = spot.X + ink.Left - kSpare; x <= spot.X + ink.Right + kSpare; ++x) {
+      if (board.Point(x, y) != platform::kWhite) return false;
+    }
+  }
+  return true;
+}
+
+// Where the name of a third vertex is printed: outside its triangle, at the first blank place on
+// rings around the vertex, the nearest ring first, each tried from straight away from the
+// triangle's middle turning to either side; straight away on the nearest ring when nothing is
+// blank.
+BoardPoint VertexNameSpot(const platform::Surface& board, BoardPoint v, BoardPoint p, BoardPoint q,
+                          const platform::InkBox& ink) {
+  const double awayX = 2.0 * v.X - p.X - q.X;  // from the middle of the triangle
+  const double awayY = 2.0 * v.Y - p.Y - q.Y;
+  const double away = awayX == 0 && awayY == 0 ? -std::numbers::pi / 2 : std::atan2(awayY, awayX);
+  auto spotAt = [&](double distance, double angle) {
+    const double inkX = (ink.Left + ink.Right) / 2.0;
+    const double inkY = (ink.Top + ink.Bottom) / 2.0;
+    return BoardPoint{static_cast<int>(std::lround(v.X + distance * std::cos(angle) - inkX)),
+                      static_cast<int>(std::lround(v.Y + distance * std::sin(angle) - inkY))};
+  };
+  constexpr int kTurns = 12;  // of 15 degrees, to the far side
+  for (const int distance : {9, 12, 15, 18, 21}) {
+    for (int turn = 0; turn <= kTurns; ++turn) {
+      for (const int side : {1, -1}) {
+        const BoardPoint spot = spotAt(distance, away + side * turn * std::numbers::pi / kTurns);
+        if (BlankAround(board, spot, ink)) return spot;
+      }
+    }
+  }
+  return spotAt(12, away);
 }
 
 }  // namespace
@@ -100,8 +142,9 @@ void TriangleForm::CompleteFigure(bool registerVertex) {
     for (const auto& [vertex, name] : {std::pair{a, Pic.Tag}, std::pair{b, Pic.Tag + "'"}}) {
       if (vertex == NoPoint) continue;
       ++kernel::ObjectCount;
-      kernel::DrawPoint(Pic.Image(), Kind::Point, name, kernel::ObjectCount, vertex.X, vertex.Y,
-                        name, "", true);
+      // Without a label: the name is printed with the triangle, once its sides are there.
+      kernel::DrawPoint(Pic.Image(), Kind::Point, name, kernel::ObjectCount, vertex.X, vertex.Y, "",
+                        "", true);
     }
     if (registerVertex) {
       kernel::PointRecord record;
@@ -125,13 +168,21 @@ void TriangleForm::DrawTriangle() const {
                             kernel::ObjectTable(n).Name1[1] == '\'';
   const ConstructionObject& side =
       kernel::ObjectTable(screen_ == TriangleScreen::First ? n - 3 : 1);
-  std::vector<BoardPoint> vertices = {kernel::FirstPoint(kernel::ObjectTable(n))};
-  if (twoSolutions)
-    vertices.insert(vertices.begin(), kernel::FirstPoint(kernel::ObjectTable(n - 1)));
+  std::vector<const ConstructionObject*> vertices = {&kernel::ObjectTable(n)};
+  if (twoSolutions) vertices.insert(vertices.begin(), &kernel::ObjectTable(n - 1));
   board.Line(side.X1, side.Y1, side.X2, side.Y2, platform::kBlack);
-  for (const BoardPoint& v : vertices) {
+  for (const ConstructionObject* vertex : vertices) {
+    const BoardPoint v = kernel::FirstPoint(*vertex);
     board.Line(side.X2, side.Y2, v.X, v.Y, platform::kBlack);
     board.Line(v.X, v.Y, side.X1, side.Y1, platform::kBlack);
+  }
+  for (const ConstructionObject* vertex : vertices) {
+    const BoardPoint spot = VertexNameSpot(
+        board, kernel::FirstPoint(*vertex), kernel::FirstPoint(side), kernel::SecondPoint(side),
+        platform::TextInk(board.TextFont, vertex->Name1, board.SmoothText));
+    board.CurrentX = spot.X;
+    board.CurrentY = spot.Y;
+    board.Print(vertex->Name1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "triangles/sample_figure.h"
 #include "triangles/statement.h"
 #include "triangles/triangle_form.h"
+#include "workspace/sample_figure.h"
 
 namespace triangles {
 
@@ -52,7 +53,7 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
     if (!lblZadani.Has(subscript) || !lblZadani[subscript].Visible()) return letter;
     platform::Label& small = lblZadani[subscript];
     platform::Font font = small.TextFont();
-    font.Size = lblZadani[letter].TextFont().Size * kSubscriptScale;
+    font.Size = lblZadani[letter].TextFont().Size * workspace::kSubscriptScale;
     small.SetFont(font);
     if (const auto offset = SubscriptOffset(lblZadani[letter].Caption())) {
       small.Left = lblZadani[letter].Left + *offset;

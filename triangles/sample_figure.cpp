@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "triangles/statement.h"
 #include "workspace/sample_figure.h"
 
 namespace triangles {
@@ -134,18 +133,8 @@ bool InRegion(const Element& e, double x, double y) {
 void Toggle(platform::Surface& s, const Element& e, bool& flag) {
   flag = !flag;
   workspace::DrawElementMark(s, flag, e.IsAngle ? nullptr : &e.Stroke, std::span(&e.Letter, 1));
-  if (!e.Subscript.Text) return;
-  // The subscript of a height or median in a smaller font than its letter, after the letter and
-  // as far below its line as the figure places it.
-  const double size = s.TextFont.Size;
-  const int letterWidth = s.TextWidth(e.Letter.Text);
-  const int fullHeight = s.TextHeight();
-  s.TextFont.Size = size * kSubscriptScale;
-  SampleText subscript = e.Subscript;
-  subscript.X = std::max(subscript.X, e.Letter.X + letterWidth);
-  subscript.Y += fullHeight - s.TextHeight();
-  workspace::PrintMarkLetters(s, flag, true, std::span(&subscript, 1));
-  s.TextFont.Size = size;
+  // The subscript of a height or median, in the letter's colour.
+  if (e.Subscript.Text) workspace::PrintSubscript(s, e.Letter, e.Subscript);
 }
 
 }  // namespace

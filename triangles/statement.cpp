@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/numeric.h"
+#include "workspace/statement_value.h"
 
 namespace triangles {
 namespace {
@@ -111,18 +112,14 @@ std::optional<Statement> SecondScreenStatement(const kernel::TaskRecord& t) {
 
 }  // namespace
 
-std::string ValueCaption(int value, const std::string& unit, bool last) {
-  return "= " + platform::Str(value) + " " + unit + (last ? "" : ", ");
-}
-
 std::optional<Statement> ComposeStatement(TriangleScreen screen, const kernel::TaskRecord& task,
                                           const std::array<int, 3>& values) {
   auto statement =
       screen == TriangleScreen::First ? FirstScreenStatement(task) : SecondScreenStatement(task);
   if (!statement) return std::nullopt;
-  statement->Labels[1].Caption = ValueCaption(values[0], task.Item6, false);
-  statement->Labels[3].Caption = ValueCaption(values[1], task.Item7, false);
-  statement->Labels[5].Caption = ValueCaption(values[2], task.Item8, true);
+  statement->Labels[1].Caption = workspace::StatementValue(values[0], task.Item6, false);
+  statement->Labels[3].Caption = workspace::StatementValue(values[1], task.Item7, false);
+  statement->Labels[5].Caption = workspace::StatementValue(values[2], task.Item8, true);
   return statement;
 }
 

@@ -25,15 +25,9 @@ struct Statement {
   std::array<int, 4> Gaps{};
 };
 
-// "= ", the value with its leading blank, a blank, the unit, and ", " after the first two values.
-std::string ValueCaption(int value, const std::string& unit, bool last);
-
 // The statement of a task, or nothing for a code the screen does not know.
 std::optional<Statement> ComposeStatement(TriangleScreen screen, const kernel::TaskRecord& task,
                                           const std::array<int, 3>& values);
-
-// The size of a subscript's font against its letter's.
-inline constexpr double kSubscriptScale = 0.75;
 
 // How far right of its letter a subscript stands: 8 after "v", 5 after "t", otherwise it stays.
 std::optional<int> SubscriptOffset(const std::string& letter);

@@ -5,13 +5,11 @@
 namespace triangles {
 
 using workspace::ExpectField;
-using workspace::ExpectFieldCount;
 using workspace::IsAngleName;
 using workspace::OneOf;
 using workspace::Padded;
 using workspace::TaskFields;
 using workspace::TaskProblems;
-using workspace::UnitOf;
 
 namespace {
 
@@ -24,15 +22,10 @@ bool IsSide(const std::string& name) {
   return name == "a" || name == "b" || name == "c";
 }
 
-void ExpectUnits(TaskProblems& problems, const TaskFields& f) {
-  for (std::size_t i = 2; i <= 4; ++i) ExpectField(problems, f, i + 3, UnitOf(f[i]));
-}
-
 }  // namespace
 
 TaskProblems CheckTriangle1Line(int type, const TaskFields& fields) {
   TaskProblems problems;
-  ExpectFieldCount(problems, fields, 11);
   TaskFields f = Padded(fields, 11);
   // The code fixes which given elements are angles (slot 1 alfa, 2 beta, 3 gama).
   static const std::map<std::string, std::vector<bool>> kAnglesOfCode = {
@@ -40,7 +33,6 @@ TaskProblems CheckTriangle1Line(int type, const TaskFields& fields) {
       {"4", {false, false, true}},  {"5", {false, true, true}},  {"6", {true, false, true}},
       {"7", {true, true, false}}};
   if (!OneOf(f[0], TriangleTaskCodes(type))) problems.push_back("code " + f[0] + " not of type");
-  ExpectField(problems, f, 1, "");
   auto angles = kAnglesOfCode.find(f[0]);
   if (angles == kAnglesOfCode.end()) return problems;
   static const char* kSides[] = {"a", "b", "c"};
@@ -51,7 +43,6 @@ TaskProblems CheckTriangle1Line(int type, const TaskFields& fields) {
     angle_count += angle;
     ExpectField(problems, f, slot + 2, angle ? kAngleNames[slot] : kSides[slot]);
   }
-  ExpectUnits(problems, f);
   ExpectField(problems, f, 8, "usecka");
   // One ray for every given angle, a circle for every other given side.
   int rays = (f[9] == "poloprimka") + (f[10] == "poloprimka");
@@ -64,11 +55,10 @@ TaskProblems CheckTriangle1Line(int type, const TaskFields& fields) {
 
 TaskProblems CheckTriangle2Line(int type, const TaskFields& fields) {
   TaskProblems problems;
-  ExpectFieldCount(problems, fields, 14);
   TaskFields f = Padded(fields, 14);
   if (!OneOf(f[0], TriangleTaskCodes(type))) problems.push_back("code " + f[0] + " not of type");
-  ExpectField(problems, f, 1, "");
   ExpectField(problems, f, 8, "usecka");
+  // The first step draws a side: a radius named for it would let a wrong circle pass.
   ExpectField(problems, f, 9, "");
   const std::string &x = f[2], &y = f[3], &z = f[4];
   // The base (first side drawn) is named by the height or median: Item4 in types 4, 6, 8,
@@ -119,7 +109,6 @@ TaskProblems CheckTriangle2Line(int type, const TaskFields& fields) {
     default:
       problems.push_back("type " + std::to_string(type) + " is not a triangle type");
   }
-  ExpectUnits(problems, f);
   return problems;
 }
 

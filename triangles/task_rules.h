@@ -1,5 +1,7 @@
 #pragma once
-// The task lines the two triangle screens can play.
+// The task lines the two triangle screens can play. A line is skipped only for what the screen
+// cannot play: a code not of the type, names or tools that do not fit the code. Fields past the
+// ones the screen reads, the unused Item1 and the texts shown after the values are not judged.
 #include <string>
 #include <vector>
 

@@ -93,6 +93,21 @@ void ExerciseScreen::BuildStatement() {
   }
 }
 
+// The figure's name stands in the blank run of the task sentence, centred between its last word
+// and the closing colon, whatever the widths of the fonts' blanks and letters.
+void ExerciseScreen::PlaceFigureName() {
+  if (Label1 == nullptr) return;
+  const std::string& sentence = lbl1.Caption();
+  const std::size_t colon = sentence.rfind(':');
+  if (colon == std::string::npos || colon == 0) return;
+  const std::size_t lastWord = sentence.find_last_not_of(' ', colon - 1);
+  if (lastWord == std::string::npos) return;
+  const platform::Font& font = lbl1.TextFont();
+  const int runStart = platform::MeasureText(font, sentence.substr(0, lastWord + 1));
+  const int runEnd = platform::MeasureText(font, sentence.substr(0, colon));
+  Label1->Left = lbl1.Left + runStart + (runEnd - runStart - Label1->Width) / 2;
+}
+
 void ExerciseScreen::BuildLeftColumn() {
   MakeWhiteLabel(lblText1, {layout_.Prompt, "", false, true});
   MakeWhiteLabel(lblText2, {{20, layout_.SecondPromptTop, 47, 16}, ""});

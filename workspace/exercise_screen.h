@@ -19,7 +19,7 @@
 //                code 300 when ConstructionFinished is false (UnfinishedPenaltyText) after it,
 //                or before it when the layout's UnfinishedBeforeEvaluation is set, scoring,
 //                continue button made ready
-//   new example: counters, board and controls reset, ResetStepControls(), ShowFirstPrompt(),
+//   new example: counters, board, pan and controls reset, ResetStepControls(), ShowFirstPrompt(),
 //                the marking panel opened when closed, NewExample()
 //   pan:         the construction shifted, ShiftOwnPoints(dx, dy), then RedrawFinishedFigure()
 //                when ConstructionFinished
@@ -192,6 +192,7 @@ class ExerciseScreen : public platform::Form {
   void ConnectHandlers();
   void ConnectInputs();
   void CompleteToolBar();
+  void PlaceFigureName();
 
   // Marking panel.
   void CaptureUnderPanel();

@@ -17,8 +17,11 @@ struct SampleText {
   int X = 0, Y = 0;
 };
 
-// Clears the sample, draws the strokes in black 2 pixels wide and the vertex letters in italic
-// "MS Sans Serif", and leaves the font at "Symbol" for the Greek letters of the angles.
+// The size of a subscript's font against its letter's, in the samples and in the statements.
+inline constexpr double kSubscriptScale = 0.75;
+
+// Clears the sample, draws the strokes in black 2 pixels wide and the vertex letters in smoothed
+// italic "MS Sans Serif", and leaves the font at "Symbol" for the Greek letters of the angles.
 void DrawPlainSample(platform::Surface& sample, std::span<const SampleStroke> strokes,
                      std::span<const SampleText> vertexLetters);
 
@@ -33,9 +36,13 @@ void DrawElementMark(platform::Surface& sample, bool marked, const SampleStroke*
 
 // Prints the letters of an element with a stroke in italic "MS Sans Serif": in red when marked;
 // when unmarked in black again, or in white where the figure shows them only while marked
-// (printing a letter again in white wipes it).
+// (printing a letter again in white wipes it). A name's closing digits are its subscript ("k1").
 void PrintMarkLetters(platform::Surface& sample, bool marked, bool wipeUnmarked,
                       std::span<const SampleText> letters);
+
+// Prints a subscript after its letter in the sample's font and colour at the subscript size,
+// lowered from its given place by as much as that size is shorter, so both end on one line.
+void PrintSubscript(platform::Surface& sample, const SampleText& letter, SampleText subscript);
 
 // Whether (x, y) lies in the box X1 <= x <= X2, Y1 <= y <= Y2.
 bool InBox(const SampleStroke& bounds, double x, double y);

@@ -33,6 +33,7 @@ void ExerciseScreen::FormLoad() {
   shell::SizeScreen(*this);
   CompleteToolBar();
   shell::ScaleFormToScreen(*this);
+  PlaceFigureName();
   VPImage.SetFontSize(kPanelFontPoints * shell::ScaleFactor());
 
   SetPicture(shell::MediaPicture("Bitmap\\Games\\bckg.bmp"));

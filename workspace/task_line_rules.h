@@ -26,11 +26,6 @@ inline bool IsAngleName(const std::string& name) {
   return std::find(kAngles.begin(), kAngles.end(), name) != kAngles.end();
 }
 
-// The unit the statement prints after a given value of this element.
-inline std::string UnitOf(const std::string& name) {
-  return IsAngleName(name) ? "°" : "cm";
-}
-
 inline bool OneOf(const std::string& value, const std::vector<std::string>& allowed) {
   return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
 }
@@ -41,14 +36,6 @@ inline void ExpectField(TaskProblems& problems, const TaskFields& fields, std::s
   if (fields[index] != expected) {
     problems.push_back("field " + std::to_string(index + 1) + " is \"" + fields[index] +
                        "\", expected \"" + expected + "\"");
-  }
-}
-
-// A field past the ones the screen reads means the line was written for another screen.
-inline void ExpectFieldCount(TaskProblems& problems, const TaskFields& fields, std::size_t count) {
-  if (fields.size() > count) {
-    problems.push_back(std::to_string(fields.size()) + " fields, the screen reads " +
-                       std::to_string(count));
   }
 }
 

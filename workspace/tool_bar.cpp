@@ -120,6 +120,8 @@ void ExerciseScreen::StartNewExample() {
   HidenPic.Cls();
   kernel::ObjectCount = 0;
   kernel::PointCount = 0;
+  // The new figure stands unpanned, with the arrows' whole range both ways.
+  kernel::ViewOffset = {0, 0};
   shell::ResetExamplePenalty();
   kernel::CurrentObject = 0;
   ConstructionFinished = false;

@@ -161,15 +161,17 @@ Sketch CentreOnB() {
       false};
 }
 
+// k1 and k2 about (130, 88) with A on k1, and the two solutions, which touch k1 at A and k2 on
+// either side: the outer circle 3 pixels inside the sample's height.
 Sketch Concentric() {
-  const Stroke k2 = C(130, 90, 50), k1 = C(130, 90, 90);
-  const Stroke small = C(200, 90, 20), large = C(150, 90, 70);
+  const Stroke k2 = C(130, 88, 46), k1 = C(130, 88, 84);
+  const Stroke small = C(195, 88, 19), large = C(149, 88, 65);
   return {{},
-          {CrossPoint(8, 220, 90, {"A", 225, 90}),
-           Element(1, k2, {{"k2", 140, 50}}, OnCircle(82, 178, k2)),
-           Element(2, k1, {{"k1", 30, 50}}, OnCircle(42, 218, k1)),
-           Element(3, small, {}, OnCircle(182, 218, small)),
-           Element(4, large, {}, OnCircle(82, 218, large))},
+          {CrossPoint(8, 214, 88, {"A", 219, 88}),
+           Element(1, k2, {{"k2", 139, 51}}, OnCircle(86, 174, k2)),
+           Element(2, k1, {{"k1", 32, 51}}, OnCircle(48, 212, k1)),
+           Element(3, small, {}, OnCircle(178, 212, small)),
+           Element(4, large, {}, OnCircle(86, 212, large))},
           true};
 }
 

@@ -4,13 +4,10 @@
 
 namespace circles {
 
-using workspace::ExpectField;
-using workspace::ExpectFieldCount;
 using workspace::OneOf;
 using workspace::Padded;
 using workspace::TaskFields;
 using workspace::TaskProblems;
-using workspace::UnitOf;
 
 namespace {
 
@@ -21,35 +18,29 @@ std::string& StepKind(TaskFields& f, std::size_t j) {
   return f[8 + 2 * j];
 }
 
-// The construction of each code has a fixed number of steps, codes "01" to "09".
-constexpr std::size_t kStepsOfCode[] = {0, 5, 5, 6, 4, 4, 5, 4, 3, 7};
+}  // namespace
 
-std::size_t StepsOf(const std::string& code) {
+std::size_t CircleTaskSteps(const std::string& code) {
+  // Codes "01" to "09".
+  constexpr std::size_t kStepsOfCode[] = {0, 5, 5, 6, 4, 4, 5, 4, 3, 7};
   for (std::size_t n = 1; n < std::size(kStepsOfCode); ++n) {
     if (code == "0" + std::to_string(n)) return kStepsOfCode[n];
   }
   return 0;
 }
 
-}  // namespace
-
 TaskProblems CheckCircleLine(int type, const TaskFields& fields) {
   TaskProblems problems;
-  ExpectFieldCount(problems, fields, 23);
   TaskFields f = Padded(fields, 23);
   if (f[0] != CircleTaskCode(type)) problems.push_back("code " + f[0] + " not of type");
-  for (std::size_t i = 1; i <= 6; ++i) ExpectField(problems, f, i, "");
-  for (std::size_t j = 0; j < 8; ++j) {
-    if (!StepKind(f, j).empty() != (j < StepsOf(f[0]))) {
-      problems.push_back("step " + std::to_string(j + 1) + " does not fit the construction");
-    }
-    if (StepName(f, j).empty() != StepKind(f, j).empty()) {
-      problems.push_back("step " + std::to_string(j + 1) + " has a name or a kind alone");
-    }
-    if (!StepKind(f, j).empty() &&
-        !OneOf(StepKind(f, j),
-               {"kolmice", "rovnobezka", "primka", "stred", "osa", "prusecik", "kruznice"})) {
-      problems.push_back("step kind \"" + StepKind(f, j) + "\" unknown");
+  // Fields 2 to 7 and the step groups after the construction's last are carried, never read.
+  for (std::size_t j = 0; j < CircleTaskSteps(f[0]); ++j) {
+    const std::string step = "step " + std::to_string(j + 1);
+    if (StepName(f, j).empty() || StepKind(f, j).empty()) {
+      problems.push_back(step + " lacks its name or its kind");
+    } else if (!OneOf(StepKind(f, j), {"kolmice", "rovnobezka", "primka", "stred", "osa",
+                                       "prusecik", "kruznice"})) {
+      problems.push_back(step + " kind \"" + StepKind(f, j) + "\" unknown");
     }
   }
   auto expect = [&](const std::string& actual, const std::string& expected, const char* what) {

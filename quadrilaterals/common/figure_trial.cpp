@@ -1,7 +1,10 @@
 #include "quadrilaterals/common/figure_trial.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,13 @@ constexpr double kBoardWidth = 384, kBoardHeight = 335;
 constexpr double kMargin = 3.0;
 // A ray's readout shows whole degrees: the drawn ray may lie up to half a degree either side.
 constexpr double kReadoutSlack = 0.5;
+// The kernel's line intersection gives no point beyond 800 pixels either way.
+constexpr double kLineReach = 800.0 - kMargin;
+// A vertex is pressed this far inside the board, so that a ray from it runs inside the frame.
+constexpr double kPressMargin = 25.0;
+// The arrows pan in steps of 20 pixels, up to 200 either way from the unpanned board.
+constexpr int kPanStep = 20;
+constexpr int kPanReach = 200;
 
 struct Vec {
   double X = 0, Y = 0;
@@ -131,16 +141,69 @@ bool Ahead(const Drawn& d, Vec p) {
   return !d.Ray || Dot(p - d.Origin, d.Along) > kMargin;
 }
 
-bool OnBoard(Vec p) {
-  return p.X > kMargin && p.X < kBoardWidth - kMargin && p.Y > kMargin &&
-         p.Y < kBoardHeight - kMargin;
+// Where the completion must find the meeting of two loci, in board pixels of the pan at which
+// the last one is drawn.
+enum class Reach {
+  Anywhere,  // circles meeting circles or rays: the kernel's procedures know no board
+  Lines,     // two lines: within the line intersection's bounds
+  Board,     // a parallel with a circle: the intersection on the board
+};
+
+Reach ReachOf(const Locus& a, const Locus& b) {
+  const bool circle = a.Kind == Locus::Shape::Circle || b.Kind == Locus::Shape::Circle;
+  const bool parallel = a.Kind == Locus::Shape::Parallel || b.Kind == Locus::Shape::Parallel;
+  if (!circle) return Reach::Lines;
+  return parallel ? Reach::Board : Reach::Anywhere;
 }
 
-bool MeetOnBoard(const Drawn& a, const Drawn& b) {
-  for (const Vec p : Crossings(a, b)) {
-    if (Ahead(a, p) && Ahead(b, p) && OnBoard(p)) return true;
+bool Within(Vec p, double left, double top, double right, double bottom) {
+  return p.X > left && p.X < right && p.Y > top && p.Y < bottom;
+}
+
+bool Found(Reach reach, Vec p) {
+  switch (reach) {
+    case Reach::Board:
+      return Within(p, kMargin, kMargin, kBoardWidth - kMargin, kBoardHeight - kMargin);
+    case Reach::Lines:
+      return Within(p, -kLineReach, -kLineReach, kLineReach, kLineReach);
+    case Reach::Anywhere:
+      break;
   }
-  return false;
+  return true;
+}
+
+Vec Shifted(Vec p, PanOffset pan) {
+  return {p.X + pan.X, p.Y + pan.Y};
+}
+
+// A locus is drawn from its vertex pressed on the board, well inside the frame that rays are
+// drawn to; a parallel is dragged from anywhere.
+bool Drawable(const Locus& locus, const std::array<Vec, 3>& v, PanOffset pan) {
+  if (locus.Kind == Locus::Shape::Parallel) return true;
+  return Within(Shifted(v[static_cast<std::size_t>(locus.At)], pan), kPressMargin, kPressMargin,
+                kBoardWidth - kPressMargin, kBoardHeight - kPressMargin);
+}
+
+// Every pan the arrows reach, the smallest first.
+const std::vector<PanOffset>& Pans() {
+  static const std::vector<PanOffset> kPans = [] {
+    std::vector<PanOffset> pans;
+    for (int x = -kPanReach; x <= kPanReach; x += kPanStep) {
+      for (int y = -kPanReach; y <= kPanReach; y += kPanStep) pans.push_back({x, y});
+    }
+    std::stable_sort(pans.begin(), pans.end(), [](PanOffset a, PanOffset b) {
+      return std::abs(a.X) + std::abs(a.Y) < std::abs(b.X) + std::abs(b.Y);
+    });
+    return pans;
+  }();
+  return kPans;
+}
+
+std::optional<PanOffset> NearestPan(const std::function<bool(PanOffset)>& fits) {
+  for (const PanOffset pan : Pans()) {
+    if (fits(pan)) return pan;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -157,15 +220,49 @@ Locus ParallelLocus(int through, int from, int to) {
   return {Locus::Shape::Parallel, through, from, to, 0};
 }
 
-bool FigureStands(const TrialTriangle& triangle, const Locus& first, const Locus& second) {
+FigureTrial TryFigure(const TrialTriangle& triangle, const Locus& first, const Locus& second) {
+  FigureTrial trial;
   const auto vertices = PlaceTriangle(triangle);
-  if (!vertices) return false;
+  if (!vertices) return trial;
+  // The meetings ahead on the rays, for every way of drawing the rays within their readout.
+  std::vector<std::vector<Vec>> meetings;
   for (const double s1 : {-kReadoutSlack, 0.0, kReadoutSlack}) {
     for (const double s2 : {-kReadoutSlack, 0.0, kReadoutSlack}) {
-      if (!MeetOnBoard(Draw(first, *vertices, s1), Draw(second, *vertices, s2))) return false;
+      const Drawn a = Draw(first, *vertices, s1);
+      const Drawn b = Draw(second, *vertices, s2);
+      std::vector<Vec> ahead;
+      for (const Vec p : Crossings(a, b)) {
+        if (Ahead(a, p) && Ahead(b, p)) ahead.push_back(p);
+      }
+      if (ahead.empty()) return trial;
+      meetings.push_back(ahead);
     }
   }
-  return true;
+  trial.LociMeet = true;
+  const Reach reach = ReachOf(first, second);
+  const std::array<const Locus*, 2> loci = {&first, &second};
+  // The task's order first: the second locus drawn last.
+  for (const int last : {1, 0}) {
+    const Locus& lastLocus = *loci[static_cast<std::size_t>(last)];
+    const Locus& other = *loci[static_cast<std::size_t>(1 - last)];
+    const auto lastPan = NearestPan([&](PanOffset pan) {
+      if (!Drawable(lastLocus, *vertices, pan)) return false;
+      for (const std::vector<Vec>& ahead : meetings) {
+        if (std::none_of(ahead.begin(), ahead.end(),
+                         [&](Vec p) { return Found(reach, Shifted(p, pan)); })) {
+          return false;
+        }
+      }
+      return true;
+    });
+    const auto otherPan =
+        NearestPan([&](PanOffset pan) { return Drawable(other, *vertices, pan); });
+    if (lastPan && otherPan) {
+      trial.Plan = FinishingPlan{last, *otherPan, *lastPan};
+      break;
+    }
+  }
+  return trial;
 }
 
 }  // namespace quadrilaterals

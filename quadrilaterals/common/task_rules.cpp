@@ -5,12 +5,10 @@
 namespace quadrilaterals {
 
 using workspace::ExpectField;
-using workspace::ExpectFieldCount;
 using workspace::OneOf;
 using workspace::Padded;
 using workspace::TaskFields;
 using workspace::TaskProblems;
-using workspace::UnitOf;
 
 namespace {
 
@@ -46,7 +44,6 @@ void CheckLocus(TaskProblems& problems, const std::string& triangle, const TaskF
                 std::size_t first) {
   const std::string &name = f[first], &kind = f[first + 2], &choice = f[first + 3];
   const char missing = MissingVertex(triangle);
-  ExpectField(problems, f, first + 1, UnitOf(name));
   if (kind == "kruznice") {
     auto ends = kLengthEnds.find(name);
     if (ends == kLengthEnds.end() || choice.size() != 2 || choice[0] != 'K' ||
@@ -72,7 +69,6 @@ void CheckLocus(TaskProblems& problems, const std::string& triangle, const TaskF
 
 TaskProblems CheckQuadrilateralLine(int type, const TaskFields& fields) {
   TaskProblems problems;
-  ExpectFieldCount(problems, fields, 17);
   TaskFields f = Padded(fields, 17);
   int code = OneOf(f[0], QuadrilateralTaskCodes(type)) ? std::stoi(f[0]) : 0;
   if (code == 0) {
@@ -94,19 +90,19 @@ TaskProblems CheckQuadrilateralLine(int type, const TaskFields& fields) {
                                                                        {"CDA", {"c", "d", "e"}},
                                                                        {"DAB", {"d", "a", "f"}}};
   const std::vector<std::string>& items = (sus ? kSus : kSss).at(triangle);
-  for (std::size_t i = 0; i < 3; ++i) {
-    ExpectField(problems, f, i + 2, items[i]);
-    ExpectField(problems, f, i + 5, UnitOf(items[i]));
-  }
+  for (std::size_t i = 0; i < 3; ++i) ExpectField(problems, f, i + 2, items[i]);
   if (type == 11) {
     // The missing vertex lies on the parallel through its base partner: to AB when C or D is
     // missing, to CD when A or B is.
     char missing = MissingVertex(triangle);
     std::string parallel = (missing == 'C' || missing == 'D') ? "va" : "vc";
     ExpectField(problems, f, 9, parallel);
-    ExpectField(problems, f, 10, "");
     ExpectField(problems, f, 11, "rovnobezka");
-    ExpectField(problems, f, 12, parallel);
+    // The list and the board compare a circle's or a ray's choice with this field too: anything
+    // but the parallel would pass a locus the figure does not have.
+    if (!f[12].empty() && f[12] != parallel) {
+      problems.push_back("first locus choice " + f[12] + " is not the parallel " + parallel);
+    }
   } else {
     CheckLocus(problems, triangle, f, 9);
     if (f[9] == f[13]) problems.push_back("the same element given twice");

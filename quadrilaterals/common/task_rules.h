@@ -1,5 +1,7 @@
 #pragma once
-// The task lines the general quadrilateral (type 9) and trapezoid (type 11) screens can play.
+// The task lines the general quadrilateral (type 9) and trapezoid (type 11) screens can play: a
+// code of the type whose starting triangle, theorem, names and loci fit it. Fields past the 17th,
+// the trapezoid's unused field 11 and the texts shown after the values are not judged.
 #include <string>
 #include <vector>
 

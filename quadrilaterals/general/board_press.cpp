@@ -41,8 +41,7 @@ void QuadrilateralForm::BoardMouseDown(const platform::MouseArgs& press) {
   HideList();
   if (press.Button != platform::kLeftButton || !Stage.BoardArmed) return;
   Stage.BoardAnchor = {0, 0};
-  // The readout belongs to this drag: a release without a move never reads an earlier one.
-  Text.SetCaption("");
+  // The readout keeps what the last drag left: a release without a move reads that.
   const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
   if (CurrentTool == kernel::ObjectKind::Ray) {
     Stage.BoardAnchor = {press.X, press.Y};

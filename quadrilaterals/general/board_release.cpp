@@ -27,7 +27,6 @@ using kernel::ObjectTable;
 constexpr int kReleasePause = 100;
 constexpr int kPullDistance = 10;
 
-// The readout as a number: its digits without the unit.
 // The next entry of the construction; none when the table is full.
 int NextEntry() {
   if (kernel::ObjectCount >= kernel::ObjectTable.kLastIndex) return 0;

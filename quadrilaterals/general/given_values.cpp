@@ -79,33 +79,42 @@ std::optional<GivenValues> ThreeSides(int variant) {
   return std::nullopt;
 }
 
-// The fourth vertex of the starting triangle PQR: value 4 and value 5 are a side to R and a side
-// to P (class 1), a side to R and the angle at P (2), a side to P and the angle at R (3), or the
-// angles at P and R (4).
-bool Stands(int variant, bool threeSides, const GivenValues& g) {
+// How the fourth vertex of the starting triangle PQR is found: value 4 and value 5 are a side to R
+// and a side to P (class 1), a side to R and the angle at P (2), a side to P and the angle at R
+// (3), or the angles at P and R (4).
+FigureTrial Trial(int variant, bool threeSides, const GivenValues& g) {
   const TrialTriangle triangle{threeSides, g[0], g[1], g[2]};
   switch (variant) {
     case 0:
-      return FigureStands(triangle, CircleLocus(kR, g[3]), CircleLocus(kP, g[4]));
+      return TryFigure(triangle, CircleLocus(kR, g[3]), CircleLocus(kP, g[4]));
     case 1:
-      return FigureStands(triangle, CircleLocus(kR, g[3]), RayLocus(kP, kQ, kR, g[4]));
+      return TryFigure(triangle, CircleLocus(kR, g[3]), RayLocus(kP, kQ, kR, g[4]));
     case 2:
-      return FigureStands(triangle, CircleLocus(kP, g[3]), RayLocus(kR, kQ, kP, g[4]));
+      return TryFigure(triangle, CircleLocus(kP, g[3]), RayLocus(kR, kQ, kP, g[4]));
     default:
-      return FigureStands(triangle, RayLocus(kP, kQ, kR, g[3]), RayLocus(kR, kQ, kP, g[4]));
+      return TryFigure(triangle, RayLocus(kP, kQ, kR, g[3]), RayLocus(kR, kQ, kP, g[4]));
   }
 }
 
 }  // namespace
 
-std::optional<GivenValues> GeneralGivenValues(const std::string& code) {
+FigureTrial GeneralTrial(const std::string& code, const GivenValues& g) {
+  const auto parsed = ParseTaskCode(code);
+  if (!parsed) return {};
+  return Trial(parsed->Variant(), parsed->SecondHalf(), g);
+}
+
+std::optional<GivenValues> DrawGeneralValues(const std::string& code) {
   const auto parsed = ParseTaskCode(code);
   if (!parsed) return std::nullopt;
-  const int variant = parsed->Variant();
-  const bool threeSides = parsed->SecondHalf();
+  return parsed->SecondHalf() ? ThreeSides(parsed->Variant()) : SidesAndAngle(parsed->Variant());
+}
+
+std::optional<GivenValues> GeneralGivenValues(const std::string& code) {
+  if (!ParseTaskCode(code)) return std::nullopt;
   return DrawUntilStanding(
-      [&] { return threeSides ? ThreeSides(variant) : SidesAndAngle(variant); },
-      [&](const GivenValues& g) { return Stands(variant, threeSides, g); });
+      [&] { return DrawGeneralValues(code); },
+      [&](const GivenValues& g) { return GeneralTrial(code, g).Plan.has_value(); });
 }
 
 }  // namespace quadrilaterals

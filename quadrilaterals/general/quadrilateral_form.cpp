@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "quadrilaterals/common/task_file.h"
 #include "shell/state.h"
+#include "workspace/statement_value.h"
 
 namespace quadrilaterals {
 
@@ -118,9 +119,8 @@ void QuadrilateralForm::WriteStatement() {
     nameLabel.SetCaption(i >= 2 && !greek.empty() ? greek : name);
 
     const bool last = i + 1 == rules_.StatementPairs;
-    valueLabel.SetCaption("= " +
-                          platform::Str(Example.GivenValue[static_cast<std::size_t>(pair.Value)]) +
-                          " " + unit + (last ? "" : ", "));
+    valueLabel.SetCaption(workspace::StatementValue(
+        Example.GivenValue[static_cast<std::size_t>(pair.Value)], unit, last));
     // A row's first name keeps its place; the rest follow their left neighbour.
     if (i % 2 == 1)
       nameLabel.Left = lblZadani[2 * i - 1].Left + lblZadani[2 * i - 1].Width + kLabelGap;

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "quadrilaterals/parallelogram/prompts.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
+#include "workspace/statement_value.h"
 #include "workspace/task_file_reader.h"
 
 namespace parallelogram {
@@ -20,10 +21,6 @@ const char* GreekLetter(const std::string& name) {
   return nullptr;
 }
 
-std::string ValueCaption(float value, const std::string& unit) {
-  return "= " + platform::Str(value) + " " + unit;
-}
-
 }  // namespace
 
 void RovnoForm::NewExample() {
@@ -35,8 +32,6 @@ void RovnoForm::NewExample() {
 void RovnoForm::StartExample(std::int16_t task) {
   Example = {};
   Pic.Enabled = true;
-  // The new figure starts unpanned: a pan of an earlier example must not narrow this one's.
-  kernel::ViewOffset = {0, 0};
   for (int i = 1; i <= 4; ++i) kernel::StepLog(i) = {};
   CurrentTask = task;
   if (const auto values = DrawGivenValues(Task().TaskCode, Pic.Image())) {
@@ -63,12 +58,12 @@ void RovnoForm::WriteStatement() {
   setFont(lblZadani[0], "MS Sans Serif", lblZadani[0].TextFont().Italic);
   lblZadani[0].SetCaption(t.Item3);
   follow(1);
-  lblZadani[1].SetCaption(ValueCaption(GivenValue[0], t.Item6) + ", ");
+  lblZadani[1].SetCaption(workspace::StatementValue(GivenValue[0], t.Item6, false));
   follow(2);
   setFont(lblZadani[2], "MS Sans Serif", lblZadani[2].TextFont().Italic);
   lblZadani[2].SetCaption(t.Item4);
   follow(3);
-  lblZadani[3].SetCaption(ValueCaption(GivenValue[1], t.Item7) + ", ");
+  lblZadani[3].SetCaption(workspace::StatementValue(GivenValue[1], t.Item7, false));
   if (const char* letter = GreekLetter(t.Item5)) {
     setFont(lblZadani[4], "Symbol", false);
     lblZadani[4].SetCaption(letter);
@@ -76,9 +71,8 @@ void RovnoForm::WriteStatement() {
     setFont(lblZadani[4], "MS Sans Serif", true);
     lblZadani[4].SetCaption(t.Item5);
   }
-  lblZadani[4].Width = 15;
   follow(5);
-  lblZadani[5].SetCaption(ValueCaption(GivenValue[2], t.Item8));
+  lblZadani[5].SetCaption(workspace::StatementValue(GivenValue[2], t.Item8, true));
 }
 
 void RovnoForm::SampleMouseDown(const platform::MouseArgs& press) {

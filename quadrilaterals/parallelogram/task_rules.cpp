@@ -7,14 +7,12 @@
 namespace parallelogram {
 
 using workspace::ExpectField;
-using workspace::ExpectFieldCount;
 using workspace::OneOf;
 using workspace::Padded;
 using workspace::TaskFields;
 using workspace::TaskLines;
 using workspace::TaskProblems;
 using workspace::TwoDigitCode;
-using workspace::UnitOf;
 
 namespace {
 
@@ -116,7 +114,6 @@ const std::map<int, std::set<std::string>> kGivenOfCode = [] {
 TaskProblems CheckParallelogramLine(const TaskLines& file, int lineNumber) {
   TaskProblems problems;
   const TaskFields& fields = file[static_cast<std::size_t>(lineNumber - 1)];
-  ExpectFieldCount(problems, fields, 21);
   TaskFields f = Padded(fields, 21);
   // The choice searches fixed line ranges, so code n lies on line n.
   ExpectField(problems, f, 0, TwoDigitCode(lineNumber));
@@ -139,7 +136,6 @@ TaskProblems CheckParallelogramLine(const TaskLines& file, int lineNumber) {
   } else if (!OneOf(f[2], {"a", "c"}) || !OneOf(f[3], {"b", "d"})) {
     problems.push_back("a vertex task names its AB/CD side, then its BC/DA side");
   }
-  for (std::size_t i = 2; i <= 4; ++i) ExpectField(problems, f, i + 3, UnitOf(f[i]));
   ExpectField(problems, f, 8, code <= 24 ? "sss" : "sus");
 
   const std::string& triangle = f[1];

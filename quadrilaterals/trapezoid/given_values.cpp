@@ -84,28 +84,40 @@ std::optional<GivenValues> ThreeSides(int variant, bool heightFromSecond) {
 // triangle's vertex off that base (to PQ through R when the height comes from value 2, to QR
 // through P otherwise) and on the locus of value 5: a circle around R (shapes A, E), around P
 // (B, F) or around Q (D, H), or the ray at P (C, G).
-bool Stands(int variant, bool heightFromSecond, bool threeSides, const GivenValues& g) {
+FigureTrial Trial(int variant, bool heightFromSecond, bool threeSides, const GivenValues& g) {
   const Locus parallel = heightFromSecond ? ParallelLocus(kR, kP, kQ) : ParallelLocus(kP, kQ, kR);
   static constexpr int kCentres[] = {kR, kP, -1, kQ};
   const Locus second =
       variant == 2 ? RayLocus(kP, kQ, kR, g[4]) : CircleLocus(kCentres[variant], g[4]);
-  return FigureStands({threeSides, g[0], g[1], g[2]}, parallel, second);
+  return TryFigure({threeSides, g[0], g[1], g[2]}, parallel, second);
+}
+
+// Codes 4 apart differ in the side whose sine gives the height: value 2 in turns 0 and 2.
+bool HeightFromSecond(const TaskCode& code) {
+  return code.Turn() % 2 == 0;
 }
 
 }  // namespace
 
-std::optional<GivenValues> TrapezoidGivenValues(const std::string& code) {
+std::optional<GivenValues> DrawTrapezoidValues(const std::string& code) {
   const auto parsed = ParseTaskCode(code);
   if (!parsed) return std::nullopt;
-  const bool heightFromSecond = parsed->Turn() % 2 == 0;
-  const int variant = parsed->Variant();
-  const bool threeSides = parsed->SecondHalf();
+  const bool fromSecond = HeightFromSecond(*parsed);
+  return parsed->SecondHalf() ? ThreeSides(parsed->Variant(), fromSecond)
+                              : SidesAndAngle(parsed->Variant(), fromSecond);
+}
+
+FigureTrial TrapezoidTrial(const std::string& code, const GivenValues& g) {
+  const auto parsed = ParseTaskCode(code);
+  if (!parsed) return {};
+  return Trial(parsed->Variant(), HeightFromSecond(*parsed), parsed->SecondHalf(), g);
+}
+
+std::optional<GivenValues> TrapezoidGivenValues(const std::string& code) {
+  if (!ParseTaskCode(code)) return std::nullopt;
   return DrawUntilStanding(
-      [&] {
-        return threeSides ? ThreeSides(variant, heightFromSecond)
-                          : SidesAndAngle(variant, heightFromSecond);
-      },
-      [&](const GivenValues& g) { return Stands(variant, heightFromSecond, threeSides, g); });
+      [&] { return DrawTrapezoidValues(code); },
+      [&](const GivenValues& g) { return TrapezoidTrial(code, g).Plan.has_value(); });
 }
 
 }  // namespace quadrilaterals

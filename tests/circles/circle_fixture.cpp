@@ -30,7 +30,7 @@ std::vector<std::pair<int, int>> GivenClicks(int code) {
     case 8:
       return {{150, 150}, {20, 150}, {100, 131}};
     case 9:
-      return {{220, 90}, {130, 40}, {130, 0}};
+      return {{214, 88}, {130, 42}, {130, 4}};
     default:
       return {};
   }

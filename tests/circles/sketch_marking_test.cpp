@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Click{5, 136, 12, {9}}, Click{6, 150, 145, {5}}, Click{7, 150, 150, {8}},
                       Click{7, 150, 50, {5}}, Click{7, 150, 53, {1}}, Click{7, 100, 100, {}},
                       Click{8, 200, 100, {}}, Click{8, 100, 131, {6}}, Click{8, 150, 150, {8}},
-                      Click{9, 220, 90, {8}}, Click{9, 130, 40, {1}}, Click{9, 82, 75, {1, 4}},
-                      Click{9, 218, 106, {2, 4}}, Click{0, 205, 86, {}}));
+                      Click{9, 214, 88, {8}}, Click{9, 130, 42, {1}}, Click{9, 86, 75, {1, 4}},
+                      Click{9, 212, 105, {2, 4}}, Click{0, 205, 86, {}}));
 
 TEST(Sketch, MarkedElementTurnsRedAndAWipedLabelLeavesNoInk) {
   platform::Surface sample(289, 177);
@@ -79,6 +79,25 @@ TEST(Sketch, MarkedElementTurnsRedAndAWipedLabelLeavesNoInk) {
   circles::ToggleMarks(sample, 1, marks, 136, 78);
   EXPECT_EQ(inkAroundT1Label(red), 0);
   EXPECT_LE(inkAroundT1Label(platform::kBlack), blackBefore + 1);
+}
+
+// A circle of a sketch is seen whole, its pen included: the sample cuts none.
+TEST(Sketch, EveryCircleFitsTheSample) {
+  constexpr int kWidth = 289, kHeight = 177, kPenHalf = 1;
+  for (int code = 1; code <= 9; ++code) {
+    const circles::Sketch& sketch = circles::SketchOf(code);
+    std::vector<circles::Stroke> strokes = sketch.Decoration;
+    for (const circles::SketchElement& e : sketch.Elements) {
+      strokes.insert(strokes.end(), e.Strokes.begin(), e.Strokes.end());
+    }
+    for (const circles::Stroke& c : strokes) {
+      if (!c.IsCircle) continue;
+      const int reach = c.R + kPenHalf;
+      EXPECT_TRUE(c.X1 - reach >= 0 && c.X1 + reach < kWidth && c.Y1 - reach >= 0 &&
+                  c.Y1 + reach < kHeight)
+          << "code " << code << ": circle about (" << c.X1 << ", " << c.Y1 << ") radius " << c.R;
+    }
+  }
 }
 
 TEST(Sketch, EveryCodeDrawsInk) {

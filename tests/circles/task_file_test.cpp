@@ -43,10 +43,10 @@ TEST(TaskLine, StepGroupsTakeNameAndKindAndOldSlotsAreCleared) {
 // A teacher's broken line is skipped and the good lines close up behind it.
 TEST(TaskLine, LinesTheScreenCannotPlayAreSkipped) {
   const std::vector<std::string> broken = {
-      "",                                                               // empty
-      "garbage",                                                        // no fields
-      "04#######b#kolmice#B#prusecik#C#stred",                          // the code of another type
-      "09#x######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred",  // a given field set
+      "",                                                              // empty
+      "garbage",                                                       // no fields
+      "04#######b#kolmice#B#prusecik#C#stred",                         // the code of another type
+      "09#######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred",  // steps 6 and 7 missing
       "09#######AS#primka#B1#prusecik#B2#prusecik#S1#stred#S2#stred#l1#kruh",  // unknown kind
       "09#######AS#primka#B1",                                         // a name without its kind
       "09#######AS#primka#B1#prusecik#B2#prusecik#S2#stred#S1#stred",  // centres swapped

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "platform/application.h"
 #include "platform/image_box.h"
 #include "platform/label.h"
@@ -106,6 +110,86 @@ TEST(Screen, MessageBoxIsAnsweredHeadlessByTheResponderOrTheDefault) {
   });
   EXPECT_EQ(MsgBox("Opravdu?", "Konec", MsgButtons::YesNo, MsgIcon::Question), MsgResult::No);
   EXPECT_EQ(seen, "Konec: Opravdu?");
+}
+
+// Where a surface's pixels of one kind lie within a rectangle.
+struct Ink {
+  int Left = 1 << 20, Top = 1 << 20, Right = -1, Bottom = -1;
+};
+template <class Kind>
+Ink InkWhere(const Surface& s, int x0, int y0, int x1, int y1, Kind kind) {
+  Ink ink;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!kind(s.Point(x, y))) continue;
+      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
+             std::max(ink.Bottom, y)};
+    }
+  }
+  return ink;
+}
+bool Whitish(Color c) {
+  return RedOf(c) > 200 && GreenOf(c) > 200 && BlueOf(c) > 200;
+}
+bool Dark(Color c) {
+  return RedOf(c) + GreenOf(c) + BlueOf(c) < 400;
+}
+
+// The quit question drawn by the program: in the middle of the screen, its title clear of the
+// box's edge, each button's caption in the middle of the button, and each way of answering it.
+TEST(Screen, MessageBoxLooksLikeTheProgramAndTakesEachAnswer) {
+  TestDriver driver;
+  struct Case {
+    const char* how;
+    MsgResult expected;
+  };
+  const Case cases[] = {{"Yes", MsgResult::Yes},
+                        {"No", MsgResult::No},
+                        {"Enter", MsgResult::Yes},
+                        {"Escape", MsgResult::No}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::optional<MsgResult> answer;
+    Form& box = ShowMessageBox({"Opravdu chcete ukončit tento program?", "Ukončení aplikace",
+                                MsgButtons::YesNo, MsgIcon::Question},
+                               answer);
+    EXPECT_NEAR(box.Left + box.Width / 2, 320, 1);
+    EXPECT_NEAR(box.Top + box.Height / 2, 240, 1);
+    std::map<std::string, PictureBox*> controls;
+    for (const auto& control : box.Controls()) {
+      if (auto* picture = dynamic_cast<PictureBox*>(control.get())) {
+        controls[control->Name()] = picture;
+      }
+    }
+    ASSERT_TRUE(controls.count("Face") && controls.count("Yes") && controls.count("No"));
+    // The title's white letters begin a margin away from the box's left edge, inside its band.
+    const Surface& face = controls["Face"]->Image();
+    const Ink title = InkWhere(face, 0, 0, face.Width(), 30, Whitish);
+    ASSERT_GE(title.Right, title.Left) << "no title";
+    EXPECT_GE(title.Left, 10);
+    EXPECT_GE(title.Top, 6);
+    for (const char* name : {"Yes", "No"}) {
+      const PictureBox& button = *controls[name];
+      const Ink caption = InkWhere(button.Image(), 0, 0, button.Width, button.Height, Dark);
+      ASSERT_GE(caption.Right, caption.Left) << name << " has no caption";
+      EXPECT_NEAR((caption.Left + caption.Right) / 2.0, (button.Width - 1) / 2.0, 1.0) << name;
+      EXPECT_NEAR((caption.Top + caption.Bottom) / 2.0, (button.Height - 1) / 2.0, 1.0) << name;
+    }
+    if (c.expected == MsgResult::Yes && std::string(c.how) == "Yes") {
+      EXPECT_TRUE(driver.SavePng(std::string(PLATFORM_TEST_OUTPUT_DIR) + "/quit_question.png"));
+    }
+    const std::string how = c.how;
+    if (how == "Enter") {
+      driver.KeyDown(kKeyReturn);
+    } else if (how == "Escape") {
+      driver.KeyDown(kKeyEscape);
+    } else {
+      driver.Click(*controls[how]);
+    }
+    EXPECT_EQ(answer, c.expected);
+    box.Unload();
+    driver.Advance(10);
+  }
 }
 
 TEST(Screen, MissingOrBrokenPicturesAreEmptyAndReported) {

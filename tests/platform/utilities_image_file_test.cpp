@@ -298,15 +298,16 @@ std::string InflateStored(const std::string& zlib) {
   return out;
 }
 
-TEST(SavePng, WritesValidChunksAndTheExactPixels) {
-  TempDir dir;
-  const Surface picture = TestPicture(300, 250);  // more than one stored block
-  ASSERT_TRUE(SavePng(picture, dir / "shot.png"));
-  const std::string png = ReadBytes(dir / "shot.png");
-  ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+// The header and the inflated rows of a PNG, its chunks and their CRCs checked on the way.
+struct ParsedPng {
+  std::string Header;
+  std::string Raw;
+};
 
+ParsedPng ParsePng(const std::string& png) {
+  ParsedPng parsed;
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
   std::vector<std::string> types;
-  std::string header;
   std::string zlib;
   for (std::size_t pos = 8; pos < png.size();) {
     const std::uint32_t length = Get(png, pos, 4, true);
@@ -314,31 +315,66 @@ TEST(SavePng, WritesValidChunksAndTheExactPixels) {
     EXPECT_EQ(Get(png, pos + 8 + length, 4, true), BitwiseCrc32(type_and_data))
         << type_and_data.substr(0, 4);
     types.push_back(type_and_data.substr(0, 4));
-    if (types.back() == "IHDR") header = type_and_data.substr(4);
+    if (types.back() == "IHDR") parsed.Header = type_and_data.substr(4);
     if (types.back() == "IDAT") zlib += type_and_data.substr(4);
     pos += 12 + length;
   }
-  ASSERT_GE(types.size(), 3u);
+  EXPECT_GE(types.size(), 3u);
+  if (types.size() < 3) return parsed;
   EXPECT_EQ(types.front(), "IHDR");
   EXPECT_EQ(types.back(), "IEND");
-  ASSERT_EQ(header.size(), 13u);
-  EXPECT_EQ(Get(header, 0, 4, true), 300u);
-  EXPECT_EQ(Get(header, 4, 4, true), 250u);
-  EXPECT_EQ(header.substr(8), std::string("\x08\x02\x00\x00\x00", 5));  // 8-bit RGB
+  parsed.Raw = InflateStored(zlib);
+  return parsed;
+}
 
-  const std::string raw = InflateStored(zlib);
-  ASSERT_EQ(raw.size(), 250u * (1 + 300 * 3));
-  for (int y = 0; y < 250; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * (1 + 300 * 3);
-    ASSERT_EQ(raw[row], 0) << "filter None";
-    for (int x = 0; x < 300; ++x) {
-      const std::size_t at = row + 1 + static_cast<std::size_t>(x) * 3;
+// Each row a filter byte and the pixels, RGB or RGBA (with alpha, alpha[i] after pixel i).
+void ExpectRows(const ParsedPng& png, const Surface& picture,
+                const std::vector<std::uint8_t>* alpha) {
+  const int w = picture.Width();
+  const int h = picture.Height();
+  const std::size_t channels = alpha ? 4 : 3;
+  ASSERT_EQ(png.Header.size(), 13u);
+  EXPECT_EQ(Get(png.Header, 0, 4, true), static_cast<std::uint32_t>(w));
+  EXPECT_EQ(Get(png.Header, 4, 4, true), static_cast<std::uint32_t>(h));
+  EXPECT_EQ(png.Header.substr(8),
+            std::string(alpha ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5));
+  const std::size_t rowSize = 1 + channels * static_cast<std::size_t>(w);
+  ASSERT_EQ(png.Raw.size(), static_cast<std::size_t>(h) * rowSize);
+  for (int y = 0; y < h; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * rowSize;
+    ASSERT_EQ(png.Raw[row], 0) << "filter None";
+    for (int x = 0; x < w; ++x) {
+      const std::size_t at = row + 1 + static_cast<std::size_t>(x) * channels;
       const Color c =
-          Rgb(static_cast<std::uint8_t>(raw[at]), static_cast<std::uint8_t>(raw[at + 1]),
-              static_cast<std::uint8_t>(raw[at + 2]));
+          Rgb(static_cast<std::uint8_t>(png.Raw[at]), static_cast<std::uint8_t>(png.Raw[at + 1]),
+              static_cast<std::uint8_t>(png.Raw[at + 2]));
       ASSERT_EQ(c, picture.Point(x, y)) << x << "," << y;
+      if (alpha) {
+        ASSERT_EQ(static_cast<std::uint8_t>(png.Raw[at + 3]),
+                  (*alpha)[static_cast<std::size_t>(y * w + x)])
+            << x << "," << y;
+      }
     }
   }
+}
+
+TEST(SavePng, WritesValidChunksAndTheExactPixels) {
+  TempDir dir;
+  const Surface picture = TestPicture(300, 250);  // more than one stored block
+  ASSERT_TRUE(SavePng(picture, dir / "shot.png"));
+  ExpectRows(ParsePng(ReadBytes(dir / "shot.png")), picture, nullptr);
+}
+
+TEST(SavePng, WritesTheAlphaOfEachPixel) {
+  TempDir dir;
+  const Surface picture = TestPicture(48, 48);
+  std::vector<std::uint8_t> alpha(48 * 48);
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_TRUE(SavePng(picture, alpha, dir / "icon.png"));
+  ExpectRows(ParsePng(ReadBytes(dir / "icon.png")), picture, &alpha);
+  // An alpha plane of another size is refused.
+  alpha.pop_back();
+  EXPECT_FALSE(SavePng(picture, alpha, dir / "short.png"));
 }
 
 TEST(SavePng, ReportsAFailedWrite) {

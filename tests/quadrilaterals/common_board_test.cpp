@@ -1,10 +1,12 @@
 // The drawing board's own rules on both screens: where a press snaps, the trapezoid's pull of a
-// parallel onto the third vertex, the live angle readout, and lines released without a move.
+// parallel onto the third vertex, the live angle readout, and lines and rays released without a
+// move.
 #include <gtest/gtest.h>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "tests/quadrilaterals/common_pupil.h"
+#include "tests/support/error_log.h"
 
 namespace quadrilaterals_test {
 namespace {
@@ -67,6 +69,42 @@ TEST_F(Board, LinesReleasedWithoutAMovePassThroughThePress) {
   EXPECT_EQ(LastObject().X2, 201);
 }
 
+// A ray pressed and released on its vertex without a move reads the readout as the last drag
+// left it; it is registered without a direction, so no fourth vertex comes of it.
+TEST_F(Board, RayReleasedWithoutAMoveReadsTheReadoutTheLastDragLeft) {
+  Pupil& pupil = Start(9, "02");  // D on the circle k(C, c) and on the ray AX at alpha to AB
+  const BoardPoint a = pupil.PointOf("A");
+  const int alpha = pupil.LocusValue(1);
+  const auto stepBack = [&] { form_->ToolButtonDown(5, {platform::kLeftButton, 0, 5, 5}); };
+  const auto rayWithoutAMove = [&] {
+    pupil.ChooseLocus(1);
+    form_->txtVstup->SetText(std::to_string(alpha));
+    const std::string left = form_->Text.Caption();
+    Press(a);
+    EXPECT_EQ(form_->Text.Caption(), left);
+    Release(a);
+    EXPECT_EQ(LastObject().Kind, kernel::ObjectKind::Ray);
+    EXPECT_EQ((BoardPoint{LastObject().X1, LastObject().Y1}), a);
+    EXPECT_EQ((BoardPoint{LastObject().X2, LastObject().Y2}), a);
+  };
+  // After the circle, the readout shows its radius in centimetres: not the angle.
+  pupil.DrawLocus(0);
+  ASSERT_NE(pupil.LocusValue(0), alpha);
+  rayWithoutAMove();
+  EXPECT_EQ(test_support::LoggedCodes(), std::vector<int>{30});
+  EXPECT_FALSE(form_->ConstructionFinished);
+
+  // After the ray drawn right and taken back, the readout shows the given angle.
+  stepBack();
+  pupil.DrawLocus(1);
+  ASSERT_TRUE(form_->ConstructionFinished);
+  stepBack();
+  ASSERT_EQ(form_->Text.Caption(), std::to_string(alpha) + "°");
+  rayWithoutAMove();
+  EXPECT_EQ(test_support::LoggedCodes(), std::vector<int>{30});
+  EXPECT_FALSE(form_->ConstructionFinished);
+}
+
 // A ray starts at the last named point in reach; on the trapezoid a record's second point only
 // when its first is out of reach.
 TEST_F(Board, RaySnapsToTheLastPointInReachOrOnTheTrapezoidToARecordsFirst) {
@@ -81,6 +119,33 @@ TEST_F(Board, RaySnapsToTheLastPointInReachOrOnTheTrapezoidToARecordsFirst) {
     // 15 pixels off in x is out of reach: the ray starts at the press.
     Press({80, 60});
     EXPECT_EQ(form_->Stage.BoardAnchor, (BoardPoint{80, 60}));
+  }
+}
+
+// A named point is in reach strictly within 15 pixels in x and in y, for a ray's vertex and a
+// circle's centre alike, on both screens.
+TEST_F(Board, SnapWindowEndsFifteenPixelsAwayInXAndInY) {
+  const BoardPoint named{300, 300};
+  struct Case {
+    int Dx, Dy;
+    bool InReach;
+  };
+  const Case cases[] = {{14, 0, true},  {-14, 0, true},   {15, 0, false},  {-15, 0, false},
+                        {0, 14, true},  {0, -14, true},   {0, 15, false},  {0, -15, false},
+                        {14, 14, true}, {-14, -14, true}, {14, 15, false}, {15, -14, false}};
+  for (const int type : {9, 11}) {
+    for (const int tool : {1, 4}) {  // the ray, the circle
+      for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(type) + ", tool " + std::to_string(tool) + ", off " +
+                     std::to_string(c.Dx) + "," + std::to_string(c.Dy));
+        Pupil& pupil = Start(type, "01");
+        AddPointRecord(named, named);
+        pupil.Choose(tool, 1);
+        const BoardPoint press{named.X + c.Dx, named.Y + c.Dy};
+        Press(press);
+        EXPECT_EQ(form_->Stage.BoardAnchor, c.InReach ? named : press);
+      }
+    }
   }
 }
 
@@ -113,9 +178,10 @@ TEST_F(Board, LiveAngleOfARayAwayFromItsChosenSide) {
     Pupil& pupil = Start(type, code);
     const BoardPoint c = pupil.PointOf("C");
     pupil.Choose(1, 1);  // AX at an angle to AB
+    const std::string before = form_->Text.Caption();
     Press(c);
     form_->BoardMouseMove({platform::kLeftButton, 0, c.X + 50, c.Y - 50});
-    EXPECT_EQ(!form_->Text.Caption().empty(), shown) << form_->Text.Caption();
+    EXPECT_EQ(form_->Text.Caption() != before, shown) << form_->Text.Caption();
   }
 }
 

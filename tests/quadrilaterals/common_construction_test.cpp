@@ -29,8 +29,9 @@ TEST_F(QuadrilateralTest, TheTrapezoidOffersNoUndeterminedTask) {
   }
 }
 
-// Many random examples of every task code, worked exactly, each finish without a penalty point.
-// RYSENKA_SWEEP_DRAWS sets the number of examples per code; the figures per code are printed.
+// Many random examples of every task code, worked exactly and panned where the figure needs it,
+// each finish without a penalty point. RYSENKA_SWEEP_DRAWS sets the number of examples per code;
+// the figures per code are printed.
 class Sweep : public QuadrilateralTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Sweep, EveryTaskWorkedExactlyFinishesWithoutPenalty) {
@@ -41,10 +42,13 @@ TEST_P(Sweep, EveryTaskWorkedExactlyFinishesWithoutPenalty) {
   for (const kernel::TaskRecord& task : tasks) {
     int finished = 0;
     int penaltyFree = 0;
+    int panned = 0;
     for (int draw = 1; draw <= draws; ++draw) {
       platform::SeedRandom(static_cast<std::uint32_t>(draw));
       StartTask(form, task);
-      Pupil(form).WorkExample();
+      Pupil pupil(form);
+      pupil.WorkExample();
+      panned += pupil.PanClicks() > 0 ? 1 : 0;
       form.EvaluateExample();
       finished += form.ConstructionFinished && form.StepNumber == 4 ? 1 : 0;
       penaltyFree += form.ConstructionFinished && shell::PenaltyPoints == 0 ? 1 : 0;
@@ -56,8 +60,8 @@ TEST_P(Sweep, EveryTaskWorkedExactlyFinishesWithoutPenalty) {
                       << LoggedErrors();
       }
     }
-    std::printf("type %d code %s: %d draws, %d finished, %d penalty-free\n", GetParam(),
-                task.TaskCode.c_str(), draws, finished, penaltyFree);
+    std::printf("type %d code %s: %d draws, %d finished, %d penalty-free, %d panned\n", GetParam(),
+                task.TaskCode.c_str(), draws, finished, penaltyFree, panned);
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "kernel/construction_tables.h"
 #include "platform/color.h"
@@ -99,6 +102,73 @@ TEST_P(Marking, CheckChargesAnyOtherSetOfMarkedElements) {
     form.EvaluateExample();
     const std::vector<int> charged = right ? std::vector<int>{30} : std::vector<int>{30, 16};
     EXPECT_EQ(test_support::LoggedCodes(), charged) << marks.size() << " marked";
+  }
+}
+
+// The elements each code gives, as the check's tables list them: four codes share their first
+// three elements and add one pair (the general quadrilateral) or one element (the trapezoid)
+// each.
+enum Element { a, b, c, d, e, f, alfa, beta, gama, delta };
+struct CodeRow {
+  std::vector<int> Shared;
+  std::array<std::vector<int>, 4> Added;
+};
+const CodeRow kGeneralRows[] = {
+    {{a, b, beta}, {{{c, d}, {c, alfa}, {d, gama}, {alfa, gama}}}},
+    {{b, c, gama}, {{{d, a}, {d, beta}, {a, delta}, {beta, delta}}}},
+    {{c, d, delta}, {{{a, b}, {a, gama}, {b, alfa}, {alfa, gama}}}},
+    {{d, a, alfa}, {{{b, c}, {b, delta}, {c, beta}, {beta, delta}}}},
+    {{a, b, e}, {{{c, d}, {c, alfa}, {d, gama}, {alfa, gama}}}},
+    {{b, c, f}, {{{d, a}, {d, beta}, {a, delta}, {beta, delta}}}},
+    {{c, d, e}, {{{a, b}, {a, gama}, {b, alfa}, {alfa, gama}}}},
+    {{d, a, f}, {{{b, c}, {b, delta}, {c, beta}, {beta, delta}}}},
+};
+const CodeRow kTrapezoidRows[] = {
+    {{a, b, beta}, {{{c}, {d}, {alfa}, {f}}}},  {{b, c, gama}, {{{d}, {a}, {beta}, {e}}}},
+    {{c, d, delta}, {{{a}, {b}, {gama}, {f}}}}, {{d, a, alfa}, {{{b}, {c}, {delta}, {e}}}},
+    {{a, b, e}, {{{c}, {d}, {alfa}, {f}}}},     {{b, c, f}, {{{d}, {a}, {beta}, {e}}}},
+    {{c, d, e}, {{{a}, {b}, {gama}, {f}}}},     {{d, a, f}, {{{b}, {c}, {delta}, {e}}}},
+};
+
+// Whether the check charges the marking (code 16) of the task code with these elements marked.
+bool ChargesMarking(quadrilaterals::QuadrilateralForm& form, const std::string& code,
+                    const std::vector<int>& marks, bool earlierPenalty) {
+  kernel::TaskTable(form.CurrentTask).TaskCode = code;
+  shell::ResetExamplePenalty();
+  if (earlierPenalty) shell::LogError(30, "  -1 bod", 1);
+  form.Example.GivenFlags = {};
+  for (int element : marks) form.Example.GivenFlags[static_cast<std::size_t>(element)] = true;
+  form.EvaluateExample();
+  const std::vector<int> codes = test_support::LoggedCodes();
+  return std::count(codes.begin(), codes.end(), 16) > 0;
+}
+
+// Every code takes exactly its elements: marked right the marking costs nothing; with one of
+// them swapped for another element it costs a point, but only beside an earlier penalty.
+TEST_P(Marking, EveryCodeTakesExactlyItsElements) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  for (int number = 1; number <= 32; ++number) {
+    const std::string code = (number < 10 ? "0" : "") + std::to_string(number);
+    SCOPED_TRACE("code " + code);
+    const CodeRow* rows = GetParam() == 9 ? kGeneralRows : kTrapezoidRows;
+    const CodeRow& row = rows[(number - 1) / 4];
+    std::vector<int> given = row.Shared;
+    for (int element : row.Added[static_cast<std::size_t>((number - 1) % 4)]) {
+      given.push_back(element);
+    }
+    EXPECT_FALSE(ChargesMarking(form, code, given, true));
+    EXPECT_FALSE(ChargesMarking(form, code, given, false));
+    std::vector<int> others;
+    for (int element = a; element <= delta; ++element) {
+      if (std::count(given.begin(), given.end(), element) == 0) others.push_back(element);
+    }
+    // Each of the code's elements swapped for another one in turn.
+    for (std::size_t k = 0; k < given.size(); ++k) {
+      std::vector<int> swapped = given;
+      swapped[k] = others[k % others.size()];
+      EXPECT_TRUE(ChargesMarking(form, code, swapped, true)) << given[k] << " for " << swapped[k];
+      EXPECT_FALSE(ChargesMarking(form, code, swapped, false)) << given[k] << " for " << swapped[k];
+    }
   }
 }
 

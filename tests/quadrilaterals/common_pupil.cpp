@@ -8,6 +8,8 @@
 #include "platform/numeric.h"
 #include "quadrilaterals/common/task_codes.h"
 #include "quadrilaterals/general/ctyru_form.h"
+#include "quadrilaterals/general/given_values.h"
+#include "quadrilaterals/trapezoid/given_values.h"
 #include "quadrilaterals/trapezoid/licho_form.h"
 
 namespace quadrilaterals_test {
@@ -48,8 +50,45 @@ std::vector<kernel::TaskRecord> QuadrilateralTest::LoadedTasks(
 void Pupil::WorkExample() {
   MarkGivens();
   BuildTriangle();
-  DrawLocus(0);
-  DrawLocus(1);
+  DrawLoci();
+}
+
+void Pupil::DrawLoci() {
+  for (int n = 0; n < 2; ++n) {
+    PanForLocus(n);
+    DrawPlannedLocus(n);
+  }
+}
+
+quadrilaterals::FinishingPlan Pupil::Plan() const {
+  const kernel::TaskRecord& task = TaskOf(form_);
+  const bool trapezoid = &form_.Rules() == &quadrilaterals::TrapezoidRules();
+  const quadrilaterals::FigureTrial trial =
+      trapezoid ? quadrilaterals::TrapezoidTrial(task.TaskCode, form_.Example.GivenValue)
+                : quadrilaterals::GeneralTrial(task.TaskCode, form_.Example.GivenValue);
+  EXPECT_TRUE(trial.Plan.has_value()) << "no way to finish code " << task.TaskCode;
+  return trial.Plan.value_or(quadrilaterals::FinishingPlan{});
+}
+
+void Pupil::PanForLocus(int n) {
+  const quadrilaterals::FinishingPlan plan = Plan();
+  PanTo(n == 0 ? plan.OtherPan : plan.LastPan);
+}
+
+void Pupil::DrawPlannedLocus(int n) {
+  const int last = Plan().Last;
+  DrawLocus(n == 0 ? 1 - last : last);
+}
+
+void Pupil::PanTo(quadrilaterals::PanOffset offset) {
+  // Arrow 1 moves the construction right, 2 left, 3 down, 4 up, 20 pixels a click.
+  for (int clicks = 0; clicks < 40 && kernel::ViewOffset.X != offset.X; ++clicks, ++panClicks_) {
+    form_.picSipka.On.Click(kernel::ViewOffset.X < offset.X ? 1 : 2);
+  }
+  for (int clicks = 0; clicks < 40 && kernel::ViewOffset.Y != offset.Y; ++clicks, ++panClicks_) {
+    form_.picSipka.On.Click(kernel::ViewOffset.Y < offset.Y ? 3 : 4);
+  }
+  EXPECT_EQ(kernel::ViewOffset, (BoardPoint{offset.X, offset.Y})) << "the arrows stopped short";
 }
 
 BoardPoint Pupil::PointOnElement(int element) const {
@@ -114,6 +153,7 @@ BoardPoint Pupil::PointOf(const std::string& name) const {
 }
 
 void Pupil::Drag(BoardPoint from, BoardPoint to) {
+  EXPECT_TRUE(OnBoard(from)) << "pressed off the board at " << from.X << "," << from.Y;
   form_.BoardMouseDown({platform::kLeftButton, 0, from.X, from.Y});
   form_.BoardMouseMove({platform::kLeftButton, 0, to.X, to.Y});
   form_.BoardMouseUp({platform::kLeftButton, 0, to.X, to.Y});
@@ -152,10 +192,13 @@ void Pupil::DrawChosenLocus(int j, int value) {
   if (step.Item3 == "kruznice") {
     form_.txtVstup->SetText(std::to_string(value));
     const BoardPoint centre = PointOf(step.Item4.substr(1, 1));
-    Drag(centre, {centre.X + 8 * value, centre.Y});
+    // The radius runs to the side where the board has room for it.
+    const int reach = centre.X + 8 * value < form_.Pic.Width ? 8 * value : -8 * value;
+    Drag(centre, {centre.X + reach, centre.Y});
   } else if (step.Item3 == "poloprimka") {
     form_.txtVstup->SetText(std::to_string(value));
     const BoardPoint vertex = PointOf(step.Item4.substr(0, 1));
+    EXPECT_TRUE(OnBoard(vertex)) << "pressed off the board at " << vertex.X << "," << vertex.Y;
     form_.BoardMouseDown({platform::kLeftButton, 0, vertex.X, vertex.Y});
     // Turns the pointer around the vertex, a degree at a time, then a tenth, until the readout
     // shows the value.
@@ -178,16 +221,36 @@ void Pupil::DrawChosenLocus(int j, int value) {
     }
     form_.BoardMouseUp({platform::kLeftButton, 0, end.X, end.Y});
   } else {
-    // The parallel to a base runs through the vertex of the triangle that is not on that base.
+    // The parallel to a base runs through the vertex of the triangle that is not on that base:
+    // pressed on a point of it that lies on the board.
     const std::string& t = form_.Example.ChosenTriangle;
     const std::string side = step.Item4 == "va" ? "AB" : "CD";
     std::string through;
     for (char v : t) {
       if (side.find(v) == std::string::npos) through = std::string(1, v);
     }
-    const BoardPoint target = PointOf(through);
+    const BoardPoint vertex = PointOf(through);
+    const BoardPoint from = PointOf(side.substr(0, 1));
+    const BoardPoint to = PointOf(side.substr(1, 1));
+    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    BoardPoint target = vertex;
+    for (int n = 1; !OnBoard(target) && n < 2000; ++n) {
+      for (const int along : {n, -n}) {
+        const BoardPoint p{
+            vertex.X + static_cast<int>(std::lround(along * (to.X - from.X) / length)),
+            vertex.Y + static_cast<int>(std::lround(along * (to.Y - from.Y) / length))};
+        if (OnBoard(p)) {
+          target = p;
+          break;
+        }
+      }
+    }
     Drag(target, target);
   }
+}
+
+bool Pupil::OnBoard(BoardPoint p) const {
+  return p.X >= 0 && p.X < form_.Pic.Width && p.Y >= 0 && p.Y < form_.Pic.Height;
 }
 
 void Pupil::DrawLocus(int j) {

@@ -75,11 +75,14 @@ TEST_P(StepBack, FromEveryStageOfEveryCodeRestoresTheScreenBeforeIt) {
       StartTask(form, task);
       Pupil pupil(form);
       pupil.MarkGivens();
-      const std::vector<std::function<void()>> stages = {
-          [&] { pupil.BuildTriangle(); }, [&] { pupil.DrawLocus(0); }, [&] { pupil.DrawLocus(1); }};
+      const std::vector<std::function<void()>> stages = {[&] { pupil.BuildTriangle(); },
+                                                         [&] { pupil.DrawPlannedLocus(0); },
+                                                         [&] { pupil.DrawPlannedLocus(1); }};
       for (std::size_t k = 0; k < stages.size(); ++k) {
         SCOPED_TRACE("task " + task.TaskCode + ", draw " + std::to_string(draw) + ", stage " +
                      std::to_string(k + 1));
+        // A pan is no stage: the step back leaves it.
+        if (k > 0) pupil.PanForLocus(static_cast<int>(k) - 1);
         const ScreenState before = Capture(form);
         stages[k]();
         ASSERT_EQ(form.StepNumber, static_cast<float>(k + 2));

@@ -241,22 +241,6 @@ const WrongAction kCases[] = {
      3,
      "02",
      [](Pupil& p, auto&) { p.WorkExample(); }},
-    {"ray released without a move after a step back",
-     9,
-     "04",
-     [](Pupil& p, auto& f) {
-       p.BuildTriangle();
-       p.DrawLocus(0);
-       p.DrawLocus(1);
-       StepBack(p, f);
-       p.ChooseLocus(1);
-       f.txtVstup->SetText(std::to_string(p.LocusValue(1)));
-       const kernel::BoardPoint c = p.PointOf("C");
-       f.BoardMouseDown({platform::kLeftButton, 0, c.X, c.Y});
-       f.BoardMouseUp({platform::kLeftButton, 0, c.X, c.Y});
-     },
-     {30},
-     1},
     {"trapezoid: parallel to a diagonal after a step back",
      11,
      "17",

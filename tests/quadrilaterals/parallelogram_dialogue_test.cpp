@@ -8,11 +8,22 @@
 #include "shell/state.h"
 #include "tests/quadrilaterals/parallelogram_pupil.h"
 #include "tests/support/error_log.h"
+#include "tests/support/label_ink.h"
 
 namespace parallelogram_test {
 namespace {
 
 using parallelogram::RovnoForm;
+
+// The "=" of each value stands a few pixels after the ink of its name, whatever the name's width.
+void ExpectValueRightAfterItsName(const RovnoForm& form) {
+  for (const int name : {0, 2, 4}) {
+    const int gap = test_support::InkOf(form.lblZadani[name + 1]).Left -
+                    test_support::InkOf(form.lblZadani[name]).Right;
+    EXPECT_GT(gap, 1) << "name " << name;
+    EXPECT_LT(gap, 7) << "name " << name;
+  }
+}
 
 TEST_F(ParallelogramTest, TheStatementShowsTheGivensWithTheirUnits) {
   platform::SeedRandom(8);
@@ -23,13 +34,15 @@ TEST_F(ParallelogramTest, TheStatementShowsTheGivensWithTheirUnits) {
             "=  " + std::to_string(static_cast<int>(form.GivenValue[0])) + " cm, ");
   EXPECT_EQ(form.lblZadani[4].Caption(), "a");
   EXPECT_EQ(form.lblZadani[4].TextFont().Name, "Symbol");
+  // Czech writes the degree sign right after the digits.
   EXPECT_EQ(form.lblZadani[5].Caption(),
-            "=  " + std::to_string(static_cast<int>(form.GivenValue[2])) + " °");
-  EXPECT_EQ(form.lblZadani[5].Left, form.lblZadani[4].Left + 15 + 2);
+            "=  " + std::to_string(static_cast<int>(form.GivenValue[2])) + "°");
+  ExpectValueRightAfterItsName(form);
   ASSERT_TRUE(StartTask(form, "01"));
   EXPECT_EQ(form.lblZadani[4].Caption(), "e");
   EXPECT_EQ(form.lblZadani[4].TextFont().Name, "MS Sans Serif");
   EXPECT_TRUE(form.lblZadani[4].TextFont().Italic);
+  ExpectValueRightAfterItsName(form);
 }
 
 TEST_F(ParallelogramTest, EachStageOffersItsRows) {
@@ -64,6 +77,45 @@ TEST_F(ParallelogramTest, EachStageOffersItsRows) {
   EXPECT_EQ(form.Combo.Height, 124);
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(form.ComboLabel[row].Enabled, row >= 4) << row;
   EXPECT_EQ(form.ComboLabel[6].Caption(), "vrchol S");
+}
+
+// After each starting triangle the centre list enables the midpoints of its sides (a vertex
+// triangle) or its vertices (a centre triangle), and the image list the vertices it has.
+TEST_F(ParallelogramTest, ListsEnableTheRowsOfTheChosenTriangle) {
+  RovnoForm& form = OpenRovno();
+  for (const char* code : {"01", "17"}) {
+    for (int triangleRow = 1; triangleRow <= 4; ++triangleRow) {
+      platform::SeedRandom(static_cast<std::uint32_t>(triangleRow));
+      form.PicTop_Click(2);
+      ASSERT_TRUE(StartTask(form, code));
+      Pupil pupil(form, *driver_, Hands::Handlers);
+      pupil.MarkGivens();
+      pupil.Choose(1, triangleRow);
+      pupil.Choose(2, pupil.TheoremRow());
+      const auto v = pupil.ExpectedValues();
+      pupil.Type(v[0], v[1], v[2]);
+      pupil.Confirm();
+      const std::string triangle = form.Dialogue().ChosenTriangle;
+      SCOPED_TRACE("task " + std::string(code) + ", triangle " + triangle);
+      ASSERT_EQ(form.StepNumber, 2);
+      form.ToolButtonDown(1, {});
+      const bool vertexTriangle = triangle.back() != 'S';
+      for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(form.ComboLabel[row].Enabled, (row <= 3) == vertexTriangle)
+            << "centre row " << row;
+      }
+      for (int row = 7; row <= 8; ++row) EXPECT_FALSE(form.ComboLabel[row].Visible()) << row;
+      form.ListRowChosen(vertexTriangle ? 1 : 6);
+      ASSERT_EQ(form.StepNumber, 3);
+      form.ToolButtonDown(1, {});
+      for (int row = 1; row <= 4; ++row) {
+        const bool ofTriangle =
+            triangle.find(static_cast<char>('A' + row - 1)) != std::string::npos;
+        EXPECT_EQ(form.ComboLabel[row].Enabled, ofTriangle) << "image row " << row;
+      }
+      form.HideList();
+    }
+  }
 }
 
 TEST_F(ParallelogramTest, TheImageListOfCdsSeeksAThenB) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
 #include <set>
 
 #include "platform/image_file.h"
-#include "platform/wav_check.h"
 #include "platform/media_path.h"
+#include "platform/wav_check.h"
 #include "tools/datafile/datafile.h"
 #include "tools/media_manifest/media_manifest.h"
 
@@ -119,6 +120,46 @@ TEST(Media, ContinueAnimationStartsAtTheRestingLook) {
     for (int x = 0; x < media::kContinueCellWidth; ++x) {
       ASSERT_EQ(strip.Point(x, y), rest.Point(x, y)) << x << "," << y;
     }
+  }
+}
+
+// The results table's column headings stand right above its first row (labels from y 165): no
+// empty band of a row's height lies between them.
+TEST(Media, TableHeadingsStandRightAboveTheFirstRow) {
+  const platform::Surface table = LoadPicture("Bitmap\\Tab\\bckg.bmp");
+  ASSERT_FALSE(table.Empty());
+  constexpr int kFirstRow = 165, kRowHeight = 30;
+  int lowestHeadingInk = -1;
+  for (int y = 90; y < kFirstRow - 5; ++y) {
+    for (int x = 91; x < 351; ++x) {  // the name column's heading
+      const platform::Color c = table.Point(x, y);
+      if (platform::RedOf(c) < 90 && platform::GreenOf(c) < 110 && platform::BlueOf(c) < 150) {
+        lowestHeadingInk = y;
+      }
+    }
+  }
+  ASSERT_GE(lowestHeadingInk, 0) << "no heading";
+  EXPECT_LT(kFirstRow - lowestHeadingInk, kRowHeight);
+}
+
+// The caption of the setup screen's name box ends clear of the box's frame (from x 401).
+TEST(Media, NameCaptionEndsBeforeTheNameBox) {
+  for (int type = 1; type <= 20; ++type) {
+    const std::string name =
+        "Bitmap\\Setup\\bckg_" + std::string(type < 10 ? "0" : "") + std::to_string(type) + ".bmp";
+    const platform::Surface setup = LoadPicture(name);
+    ASSERT_FALSE(setup.Empty()) << name;
+    int rightmostCaptionInk = -1;
+    for (int y = 408; y < 438; ++y) {
+      for (int x = 300; x < 401; ++x) {
+        const platform::Color c = setup.Point(x, y);
+        if (platform::RedOf(c) > 180 && platform::GreenOf(c) > 180 && platform::BlueOf(c) > 180) {
+          rightmostCaptionInk = std::max(rightmostCaptionInk, x);
+        }
+      }
+    }
+    ASSERT_GE(rightmostCaptionInk, 0) << name << ": no caption";
+    EXPECT_LE(rightmostCaptionInk, 395) << name;
   }
 }
 

@@ -56,7 +56,8 @@ TEST(TaskFiles, EachTypeOffersEachOfItsCodesOnce) {
   }
 }
 
-// The rules are worth only what they catch: each of these lines breaks one of them.
+// The rules are worth only what they catch: each of these lines breaks one of them (a screen's,
+// or the style the shipped files keep to).
 TEST(TaskFiles, RulesCatchBrokenLines) {
   struct Case {
     int type;
@@ -104,16 +105,16 @@ TEST(TaskFiles, ADamagedFileHoldsNoPlayableTask) {
     };
     for (const auto& [what, lines] : damaged) {
       test_support::WriteDataFile(path, lines);
-      EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::CheckTaskLine), 0)
+      EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::ScreenTaskRule), 0)
           << "type " << type << ": " << what;
     }
     // One good line among them is played alone.
     test_support::WriteDataFile(
         path, {test_support::StrideLine("garbage"), test_support::StrideLine(first)});
-    EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::CheckTaskLine),
+    EXPECT_EQ(workspace::CountPlayableTasks(path, type, tools_test::ScreenTaskRule),
               type == 10 ? 0 : 1)
         << "type " << type;
-    EXPECT_EQ(workspace::CountPlayableTasks(dir / "missing.dat", type, tools_test::CheckTaskLine),
+    EXPECT_EQ(workspace::CountPlayableTasks(dir / "missing.dat", type, tools_test::ScreenTaskRule),
               0);
   }
 }

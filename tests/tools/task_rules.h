@@ -7,7 +7,10 @@
 
 namespace tools_test {
 
-// The problems the screen of the type finds in line line_number (from 1) of the file.
+// The problems for which the screen of the type skips line lineNumber (from 1) of the file.
+workspace::TaskProblems ScreenTaskRule(int type, const workspace::TaskLines& file, int lineNumber);
+// Those, and where the line departs from the style the shipped files keep to (no field the
+// screen does not read, each value's unit, unused fields empty).
 workspace::TaskProblems CheckTaskLine(int type, const workspace::TaskLines& file, int lineNumber);
 
 // The task codes each type must offer, one line each (the circle types: one line).

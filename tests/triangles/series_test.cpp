@@ -30,21 +30,50 @@ TEST_P(Series, RunsToItsMark) {
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, Series, ::testing::Range(1, 9));
 
-class FinishedPicture : public TriangleTest, public ::testing::WithParamInterface<int> {};
+// The screen of the type parameter with an example worked to its finished figure.
+class FinishedFigure : public TriangleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  triangles::TriangleForm& WorkedScreen(std::uint32_t seed) {
+    platform::SeedRandom(seed);
+    triangles::TriangleForm& form = OpenScreen(GetParam());
+    Pupil(form).WorkExample();
+    form.CloseMarkingPanel();
+    return form;
+  }
+};
+
+using FinishedPicture = FinishedFigure;
 
 // Whether text printed in the board's font stands within 25 pixels of p: every pixel of its
-// glyphs is inked there.
-bool PrintedNear(const platform::Surface& board, const std::string& text, kernel::BoardPoint p) {
+// glyphs is inked there; when clear is asked, also every other pixel of the glyphs' box and a
+// pixel around it is white, so no line crosses or touches the text.
+bool PrintedNear(const platform::Surface& board, const std::string& text, kernel::BoardPoint p,
+                 bool clear = false) {
   platform::Surface glyphs(40, 40);
   glyphs.TextFont = board.TextFont;
   glyphs.Print(text);
   std::vector<kernel::BoardPoint> ink;
+  int left = glyphs.Width(), right = -1, top = glyphs.Height(), bottom = -1;
   for (int y = 0; y < glyphs.Height(); ++y) {
     for (int x = 0; x < glyphs.Width(); ++x) {
-      if (glyphs.Point(x, y) != platform::kWhite) ink.push_back({x, y});
+      if (glyphs.Point(x, y) == platform::kWhite) continue;
+      ink.push_back({x, y});
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
     }
   }
   if (ink.empty()) return false;
+  auto blankAround = [&](int ox, int oy) {
+    for (int y = top - 1; y <= bottom + 1; ++y) {
+      for (int x = left - 1; x <= right + 1; ++x) {
+        const bool inked = glyphs.Point(x, y) != platform::kWhite;
+        if (!inked && board.Point(ox + x, oy + y) != platform::kWhite) return false;
+      }
+    }
+    return true;
+  };
   for (int oy = p.Y - 25; oy <= p.Y + 25; ++oy) {
     for (int ox = p.X - 25; ox <= p.X + 25; ++ox) {
       bool all = true;
@@ -54,7 +83,7 @@ bool PrintedNear(const platform::Surface& board, const std::string& text, kernel
           break;
         }
       }
-      if (all) return true;
+      if (all && (!clear || blankAround(ox, oy))) return true;
     }
   }
   return false;
@@ -63,12 +92,9 @@ bool PrintedNear(const platform::Surface& board, const std::string& text, kernel
 // The finished figure: the triangle drawn over the construction at its three vertices, each
 // vertex named beside it; the screen is saved for review.
 TEST_P(FinishedPicture, ShowsTheTriangleAndItsVertexNames) {
-  platform::SeedRandom(11);
-  triangles::TriangleForm& form = OpenScreen(GetParam());
-  Pupil pupil(form);
-  pupil.WorkExample();
+  triangles::TriangleForm& form = WorkedScreen(11);
   ASSERT_TRUE(form.ConstructionFinished);
-  form.CloseMarkingPanel();
+  const Pupil pupil(form);
   const platform::Surface& board = form.Pic.Image();
   const kernel::ConstructionObject& side = kernel::ObjectTable(1);
   const kernel::ConstructionObject& vertex = kernel::ObjectTable(4);
@@ -104,6 +130,42 @@ TEST_P(FinishedPicture, ShowsTheTriangleAndItsVertexNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, FinishedPicture, ::testing::Values(2, 7));
+
+using ThirdVertexName = FinishedFigure;
+
+// The name of the vertex found last stands clear of the triangle's sides and of the loci that
+// meet there, also where a pan has drawn the finished figure again; the board is panned until
+// the vertex is well in view.
+TEST_P(ThirdVertexName, StandsClearOfTheLines) {
+  constexpr int kMargin = 25;  // nearer the board's edge a name may be cut
+  int seen = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    triangles::TriangleForm& form = WorkedScreen(seed);
+    ASSERT_TRUE(form.ConstructionFinished);
+    const platform::Surface& board = form.Pic.Image();
+    for (int pans = 0; pans <= 8; ++pans) {
+      const kernel::ConstructionObject& vertex = kernel::ObjectTable(kernel::ObjectCount);
+      ASSERT_EQ(vertex.Kind, kernel::ObjectKind::Point);
+      const int x = vertex.X1;
+      const int y = vertex.Y1;
+      const int right = board.Width() - kMargin;
+      const int bottom = board.Height() - kMargin;
+      if (x > kMargin && x < right && y > kMargin && y < bottom) {
+        ++seen;
+        EXPECT_TRUE(PrintedNear(board, vertex.Name1, kernel::FirstPoint(vertex), true))
+            << "seed " << seed << " after " << pans << " pans";
+      }
+      // Arrows 1 to 4 move the figure right, left, down and up.
+      const int arrow = x >= right ? 2 : (x <= kMargin ? 1 : (y >= bottom ? 4 : 3));
+      driver_->Click(form.picSipka[arrow]);
+    }
+    form.Unload();
+    driver_->Advance(10);
+  }
+  EXPECT_GE(seen, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, ThirdVertexName, ::testing::Range(1, 9));
 
 }  // namespace
 }  // namespace triangles_test

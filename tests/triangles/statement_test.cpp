@@ -12,6 +12,7 @@
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "platform/text_render.h"
+#include "tests/support/label_ink.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
@@ -36,24 +37,7 @@ void PrintTo(const StatementCase& c, std::ostream* os) {
   *os << "type " << c.type << ", task " << c.task;
 }
 
-// Where a label's ink lies, in its container's pixels (the label clips what leaves its box).
-struct Ink {
-  int Left = 0, Right = 0, Bottom = 0;
-};
-
-Ink InkOf(const platform::Label& label) {
-  const platform::TextMask mask =
-      platform::RenderText(label.TextFont(), label.Caption(), label.SmoothText);
-  Ink ink{mask.width, -1, -1};
-  for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] == 0) continue;
-      ink = {std::min(ink.Left, x), std::max(ink.Right, x), std::max(ink.Bottom, y)};
-    }
-  }
-  return {label.Left + ink.Left, label.Left + std::min(ink.Right, label.Width - 1),
-          label.Top + ink.Bottom};
-}
+using test_support::InkOf;
 
 class Statement : public TriangleTest, public ::testing::WithParamInterface<StatementCase> {};
 
@@ -76,8 +60,10 @@ TEST_P(Statement, ShowsNamesValuesAndSubscripts) {
     EXPECT_EQ(name.TextFont().Italic, c.names[k].italic);
     const std::string& unit = k == 0 ? task.Item6 : (k == 1 ? task.Item7 : task.Item8);
     const int value = static_cast<int>(form.Example.GivenValue[k]);
+    // Czech writes a degree sign right after the digits.
+    const std::string space = unit == "°" ? "" : " ";
     EXPECT_EQ(l[static_cast<int>(2 * k + 1)].Caption(),
-              "=  " + std::to_string(value) + " " + unit + (k < 2 ? ", " : ""));
+              "=  " + std::to_string(value) + space + unit + (k < 2 ? ", " : ""));
   }
   // A value follows the subscript of its height or median, when there is one.
   const std::array<std::pair<int, int>, 4> follows = {

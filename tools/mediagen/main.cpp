@@ -1,5 +1,6 @@
-// Draws every picture and synthesizes every sound of the media manifest into a directory.
-// Usage: rysenka_mediagen MEDIA_DIR
+// Draws every picture and synthesizes every sound of the media manifest into a directory, and
+// the program's icon for the desktop's menus into another.
+// Usage: rysenka_mediagen MEDIA_DIR ICON_DIR
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,8 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: rysenka_mediagen MEDIA_DIR\n";
+  if (argc != 3) {
+    std::cerr << "usage: rysenka_mediagen MEDIA_DIR ICON_DIR\n";
     return 2;
   }
   const std::filesystem::path root = argv[1];
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
       std::cerr << "cannot make " << file.path << "\n";
       ++failures;
     }
+  }
+  if (!mediagen::WriteAppIcons(argv[2])) {
+    std::cerr << "cannot make the program's icon\n";
+    ++failures;
   }
   return failures == 0 ? 0 : 1;
 }

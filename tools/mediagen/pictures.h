@@ -1,5 +1,6 @@
 #pragma once
 // Every picture painter, registered under the path the program names it by.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +19,10 @@ void AddTablePictures(PictureSet& set);
 void AddGamePictures(PictureSet& set);
 void AddToolButtons(PictureSet& set);
 void AddHelpPictures(PictureSet& set);
+
+// Writes the program's icon for the desktop's menus under root, as the hicolor theme keeps them:
+// hicolor/NxN/apps/rysenka.png. False when a file cannot be written.
+bool WriteAppIcons(const std::filesystem::path& root);
 
 // The bytes of a WAV file for "Sound\click.wav" or "Sound\enter.wav"; empty for another name.
 std::string SynthesizeSound(const std::string& path);

@@ -50,7 +50,9 @@ Surface SetupBackground(int type) {
     CentredText(s, std::to_string(i + 1), 358, y, TextFont(10, true), kInk);
     y = Paragraph(s, steps[i], 376, y, 230, body, kInk) + 8;
   }
-  Text(s, "Jméno:", 340, 414, TextFont(12, true), kWhite);
+  // The caption ends a little before the frame of the name box.
+  const platform::Font caption = TextFont(12, true);
+  Text(s, "Jméno:", 393 - TextWidth("Jméno:", caption), 414, caption, kWhite);
   FillRoundRect(s, 401, 408, 205, 30, 6, kCardEdge);
   s.FillRect(406, 413, 195, 20, kWhite);
   return s;

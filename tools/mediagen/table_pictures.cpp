@@ -26,11 +26,12 @@ Surface TableBackground() {
   Text(s, "Nejlepší výsledky", 256, 22, TextFont(15, true), kWhite);
   Text(s, "Prvních deset řešitelů", 258, 48, TextFont(10.5), kHighlight);
   Text(s, "tohoto typu úlohy", 258, 64, TextFont(10.5), kHighlight);
-  Card(s, 20, 100, 604, 368, false, 16);
-  s.FillRect(22, 128, 600, 1, kCardEdge);
+  // The column headings stand right above the first row, whose labels are at 165.
+  Card(s, 20, 118, 604, 350, false, 16);
   for (const Column& column : kColumns) {
-    CentredText(s, column.heading, column.left + column.width / 2, 106, TextFont(10.5, true), kInk);
+    CentredText(s, column.heading, column.left + column.width / 2, 128, TextFont(10.5, true), kInk);
   }
+  s.FillRect(22, 157, 600, 1, kCardEdge);
   // Light rows keep the black row texts readable; every other one is tinted.
   for (int row = 0; row < 10; ++row) {
     int y = 165 + 30 * row;
