@@ -51,6 +51,47 @@ bool OnTheTangentT1(BoardPoint p) {
   return false;
 }
 
+// The tangents of codes 01 and 02 drawn where they do not touch k at a point of their own: the
+// first through S, the second through the touching point that the first one took. Each is
+// charged, and the figure is finished no cheaper than the intended one plus its cost.
+struct WrongTangent {
+  int Code;
+  int Drag;             // 2: the tangent t1, 3: the tangent t2
+  const char* Through;  // the point it is drawn through
+  int Charged;
+};
+
+void PrintTo(const WrongTangent& t, std::ostream* os) {
+  *os << "code " << t.Code << " drag " << t.Drag << " through " << t.Through;
+}
+
+class TangentThroughAnotherPoint : public CircleTest,
+                                   public ::testing::WithParamInterface<WrongTangent> {};
+
+TEST_P(TangentThroughAnotherPoint, IsChargedAndTheFigureCostsIt) {
+  const WrongTangent& c = GetParam();
+  circles::TecnyForm& form = OpenScreen(12);
+  platform::SeedRandom(21);
+  StartExample(form, c.Code);
+  Pupil pupil(form);
+  int drag = 0;
+  pupil.BeforeDrag = [&](BoardPoint& from, BoardPoint& to) {
+    if (++drag != c.Drag) return;
+    const BoardPoint p = Pupil::PointNamed(c.Through);
+    from = {from.X + p.X - to.X, from.Y + p.Y - to.Y};
+    to = p;
+  };
+  pupil.WorkExample();
+  ASSERT_TRUE(form.ConstructionFinished);
+  test_support::ExpectCharged({c.Charged}, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesOneAndTwo, TangentThroughAnotherPoint,
+    ::testing::Values(WrongTangent{1, 2, "S", 215}, WrongTangent{1, 3, "A1", 215},
+                      WrongTangent{1, 3, "S", 215}, WrongTangent{2, 2, "S", 211},
+                      WrongTangent{2, 3, "A1", 211}, WrongTangent{2, 3, "S", 211}));
+
 class Adversary : public CircleTest, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(Adversary, NeverFinishesAFigureWithAWrongLineForLess) {
