@@ -22,6 +22,10 @@ ScreenPictures LoadScreenPictures() {
     p.ToolBar[static_cast<std::size_t>(i)] = {shell::MediaPicture(base + "_0.bmp"),
                                               shell::MediaPicture(base + "_1.bmp")};
   }
+  for (int i : {2, 3}) {
+    p.ToolBarUnavailable[static_cast<std::size_t>(i)] =
+        shell::MediaPicture(std::string("Bitmap\\Games\\") + kToolBar[i - 1] + "_2.bmp");
+  }
   p.PanelOpen = shell::MediaPicture("Bitmap\\Games\\board1.bmp");
   p.PanelClosed = shell::MediaPicture("Bitmap\\Games\\board0.bmp");
   for (int i = 1; i <= 4; ++i) {

@@ -29,6 +29,8 @@ struct ScreenPictures {
   Picture CheckRight;                  // Check_ok
   Picture CheckWrong;                  // Check_ko
   platform::PictureClip Continue;      // the 23 cells of the continue button's animation
+  // The faces of the new-example and results-table buttons while a check keeps them disabled.
+  std::array<Picture, 5> ToolBarUnavailable;
 };
 
 // Reads the tool bar, panel, check, continue and arrow pictures.

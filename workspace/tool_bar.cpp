@@ -53,7 +53,12 @@ void ExerciseScreen::ChargeUnfinished() {
 }
 
 void ExerciseScreen::Check() {
+  // Checked, and until the next example the new-example and results-table buttons look as
+  // unavailable as they are.
   PicTop[1].SetPicture(pictures_.CheckPressed);
+  for (int i = 2; i <= 3; ++i) {
+    PicTop[i].SetPicture(pictures_.ToolBarUnavailable[static_cast<std::size_t>(i)]);
+  }
   for (int i = 1; i <= 3; ++i) PicTop[i].Enabled = false;
   Pic.Enabled = false;
   SamplePic.Enabled = false;
@@ -115,6 +120,12 @@ void ExerciseScreen::StartNewExample() {
   ToolbarBusy = true;
   for (int i = 1; i <= 4; ++i) PicTop[i].Enabled = true;
   PicTop[1].SetPicture(pictures_.ToolBar[1].Plain);
+  for (int i = 2; i <= 3; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (PicTop[i].Picture() == pictures_.ToolBarUnavailable[at].get()) {
+      PicTop[i].SetPicture(pictures_.ToolBar[at].Plain);
+    }
+  }
   SamplePic.Enabled = true;
   Pic.Cls();
   HidenPic.Cls();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -33,7 +34,7 @@ std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
 
 TEST(Media, ManifestNamesEveryFileOnce) {
   const auto& files = media::MediaManifest();
-  EXPECT_EQ(files.size(), 194u);
+  EXPECT_EQ(files.size(), 196u);
   std::set<std::string> paths;
   for (const media::MediaFile& file : files) {
     std::string lower = file.path;
@@ -82,6 +83,26 @@ TEST(Media, HighlightedLooksDifferVisiblyFromPlainOnes) {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < a.Pixels().size(); ++i) changed += a.Pixels()[i] != b.Pixels()[i];
     EXPECT_GT(changed * 10, a.Pixels().size()) << plain << ": less than a tenth changes";
+  }
+}
+
+// A tool-bar button that a check disables stands out from the desk far less than its plain look.
+TEST(Media, UnavailableToolBarFacesAreDimmed) {
+  auto contrast = [](const platform::Surface& face) {
+    const platform::Color desk = face.Point(1, face.Height() / 2);
+    double sum = 0;
+    for (platform::Color c : face.Pixels()) {
+      sum += std::abs(platform::RedOf(c) - platform::RedOf(desk)) +
+             std::abs(platform::GreenOf(c) - platform::GreenOf(desk)) +
+             std::abs(platform::BlueOf(c) - platform::BlueOf(desk));
+    }
+    return sum / static_cast<double>(face.Pixels().size());
+  };
+  for (const std::string button : {"new", "tab"}) {
+    const platform::Surface plain = LoadPicture("Bitmap\\Games\\" + button + "_0.bmp");
+    const platform::Surface unavailable = LoadPicture("Bitmap\\Games\\" + button + "_2.bmp");
+    ASSERT_FALSE(unavailable.Empty()) << button;
+    EXPECT_LT(contrast(unavailable), 0.5 * contrast(plain)) << button;
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(WorkspaceTest, ToolBarAndArrowsLightUpOncePerEntry) {
 }
 
 // A button is put out when the pointer leaves it for a control that does not follow the pointer
-// (the marking panel), and a disabled button shows no hover face.
+// (the marking panel), and a disabled button keeps its unavailable face under the pointer.
 TEST_F(WorkspaceTest, ToolBarHighlightLeavesWithThePointerAndSkipsDisabledButtons) {
   Troj1Screen& screen = OpenScreen<Troj1Screen>();
   const workspace::ScreenPictures& p = screen.Pictures();
@@ -74,7 +74,8 @@ TEST_F(WorkspaceTest, ToolBarHighlightLeavesWithThePointerAndSkipsDisabledButton
                              std::pair{screen.PicTop[2].Left + 20, 30}, std::pair{5, 470}}) {
     driver_->MoveTo(x, y);
     EXPECT_EQ(screen.PicTop[1].Picture(), p.CheckPressed.get()) << x;
-    EXPECT_EQ(screen.PicTop[2].Picture(), p.ToolBar[2].Plain.get()) << x;
+    EXPECT_EQ(screen.PicTop[2].Picture(), p.ToolBarUnavailable[2].get()) << x;
+    EXPECT_EQ(screen.PicTop[3].Picture(), p.ToolBarUnavailable[3].get()) << x;
   }
 }
 

@@ -64,6 +64,9 @@ TEST_F(WorkspaceTest, SeriesEndsWithMarkResultsTableAndLog) {
   EXPECT_FALSE(screen.Pic.Enabled);
   EXPECT_FALSE(screen.picSipka[1].Enabled);
   EXPECT_EQ(screen.PicTop[1].Picture(), screen.Pictures().CheckPressed.get());
+  for (int i : {2, 3}) {
+    EXPECT_EQ(screen.PicTop[i].Picture(), screen.Pictures().ToolBarUnavailable[i].get()) << i;
+  }
   EXPECT_EQ(screen.picPokracuj.Picture(), screen.Pictures().Continue.Cell(22).get());
 
   screen.FinishOnNewExample = false;
@@ -75,6 +78,9 @@ TEST_F(WorkspaceTest, SeriesEndsWithMarkResultsTableAndLog) {
   EXPECT_EQ(screen.picPokracuj.Picture(), shell::PokracujBackground.get());
   EXPECT_TRUE(screen.Pic.Enabled);
   EXPECT_TRUE(screen.PicTop[2].Enabled);
+  for (int i : {1, 2, 3}) {
+    EXPECT_EQ(screen.PicTop[i].Picture(), screen.Pictures().ToolBar[i].Plain.get()) << i;
+  }
   EXPECT_FALSE(screen.ImgHodnoceni.Visible());
 
   driver_->Click(screen.PicTop[1]);

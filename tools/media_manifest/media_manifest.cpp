@@ -46,6 +46,9 @@ std::vector<MediaFile> BuildManifest() {
   for (const char* button : {"check", "new", "tab", "back"}) {
     add_pair(std::string("Bitmap\\Games\\") + button, 91, 75);
   }
+  // The buttons that a check disables look unavailable until the next example.
+  for (const char* button : {"new", "tab"})
+    add(std::string("Bitmap\\Games\\") + button + "_2.bmp", 91, 75);
   add("Bitmap\\Games\\mkont.bmp", 91, 75);
   add("Bitmap\\Games\\Check_ok.bmp", 32, 32);
   add("Bitmap\\Games\\Check_ko.bmp", 32, 32);

@@ -143,22 +143,18 @@ Surface PanArrow(int w, int h, double direction, bool highlighted) {
   return s;
 }
 
-Surface ToolBarButton(const Icon& icon, const std::string& word, int index, bool highlighted) {
-  return BigButton(icon, word, highlighted, 273 + 91 * index, 5);
+Surface ToolBarButton(const Icon& icon, const std::string& word, int index, Look look) {
+  return BigButton(icon, word, look, 273 + 91 * index, 5);
 }
 
-// The check button while an example is being evaluated: greyed, with an hourglass.
-Surface CheckingButton() {
-  Surface s = ToolBarButton(icons::Hourglass, "Kontrola", 0, false);
-  Surface grey(91, 75);
-  Desk(grey, 273, 5);
-  Card(grey, 3, 3, 84, 68, false, 12);
-  for (int y = 0; y < 75; ++y) {
-    for (int x = 0; x < 91; ++x) {
-      if (s.Point(x, y) != grey.Point(x, y)) Blend(s, x, y, kGreyFace, 0.45);
-    }
-  }
-  return s;
+// The check button once the example is checked: sunk, with a green tick that says the check is
+// done.
+Surface CheckedButton() {
+  const Icon done = [](Surface& s, double x, double y, double size, Color) {
+    FillDisc(s, {x + size / 2, y + size / 2}, size / 2, kGreen);
+    icons::Confirm(s, x + size * 0.2, y + size * 0.2, size * 0.6, kWhite);
+  };
+  return ToolBarButton(done, "Kontrola hotova", 0, Look::Done);
 }
 
 }  // namespace
@@ -169,19 +165,25 @@ void AddGamePictures(PictureSet& set) {
     const char* name;
     Icon icon;
     const char* word;
+    bool disabled_by_check;  // has an unavailable look, "_2"
   };
-  const ToolBarEntry bar[] = {{"check", icons::Check, "Kontrola"},
-                              {"new", icons::NewSheet, "Nový příklad"},
-                              {"tab", icons::Table, "Výsledky"},
-                              {"back", icons::Back, "Zpět"}};
+  const ToolBarEntry bar[] = {{"check", icons::Check, "Kontrola", false},
+                              {"new", icons::NewSheet, "Nový příklad", true},
+                              {"tab", icons::Table, "Výsledky", true},
+                              {"back", icons::Back, "Zpět", false}};
   for (int i = 0; i < 4; ++i) {
-    for (int look = 0; look <= 1; ++look) {
-      const ToolBarEntry& entry = bar[i];
-      set[std::string("Bitmap\\Games\\") + entry.name + "_" + std::to_string(look) + ".bmp"] =
-          [entry, i, look] { return ToolBarButton(entry.icon, entry.word, i, look == 1); };
-    }
+    const ToolBarEntry& entry = bar[i];
+    const std::string stem = std::string("Bitmap\\Games\\") + entry.name;
+    auto add = [&](const char* suffix, Look look) {
+      set[stem + suffix] = [entry, i, look] {
+        return ToolBarButton(entry.icon, entry.word, i, look);
+      };
+    };
+    add("_0.bmp", Look::Plain);
+    add("_1.bmp", Look::Highlighted);
+    if (entry.disabled_by_check) add("_2.bmp", Look::Unavailable);
   }
-  set["Bitmap\\Games\\mkont.bmp"] = CheckingButton;
+  set["Bitmap\\Games\\mkont.bmp"] = CheckedButton;
   set["Bitmap\\Games\\Check_ok.bmp"] = [] { return Mark(true); };
   set["Bitmap\\Games\\Check_ko.bmp"] = [] { return Mark(false); };
   set["Bitmap\\Games\\new_hin2.bmp"] = HintTip;

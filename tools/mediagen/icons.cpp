@@ -138,13 +138,6 @@ void Check(Surface& s, double x, double y, double size, Color c) {
   Confirm(s, x + size * 0.2, y + size * 0.2, size * 0.6, c);
 }
 
-void Hourglass(Surface& s, double x, double y, double size, Color c) {
-  Box b{x, y, size};
-  Ring(s, b(0.5, 0.5), size * 0.44, b.W(0.07), c);
-  FillPolygon(s, {b(0.32, 0.25), b(0.68, 0.25), b(0.5, 0.5)}, c);
-  FillPolygon(s, {b(0.5, 0.5), b(0.68, 0.75), b(0.32, 0.75)}, c);
-}
-
 void NewSheet(Surface& s, double x, double y, double size, Color c) {
   Box b{x, y, size};
   FillPolygon(s, {b(0.18, 0.05), b(0.62, 0.05), b(0.82, 0.25), b(0.82, 0.95), b(0.18, 0.95)}, c);

@@ -21,7 +21,6 @@ void Confirm(Surface& s, double x, double y, double size, Color c);
 void ImagePoint(Surface& s, double x, double y, double size, Color c);
 
 void Check(Surface& s, double x, double y, double size, Color c);
-void Hourglass(Surface& s, double x, double y, double size, Color c);
 void NewSheet(Surface& s, double x, double y, double size, Color c);
 void Table(Surface& s, double x, double y, double size, Color c);
 void Back(Surface& s, double x, double y, double size, Color c);

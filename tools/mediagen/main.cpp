@@ -31,14 +31,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root = argv[1];
-  mediagen::PictureSet pictures;
-  mediagen::AddMenuPictures(pictures);
-  mediagen::AddTitleAndCredits(pictures);
-  mediagen::AddSetupPictures(pictures);
-  mediagen::AddTablePictures(pictures);
-  mediagen::AddGamePictures(pictures);
-  mediagen::AddToolButtons(pictures);
-  mediagen::AddHelpPictures(pictures);
+  const mediagen::PictureSet pictures = mediagen::AllPictures();
 
   int failures = 0;
   for (const media::MediaFile& file : media::MediaManifest()) {

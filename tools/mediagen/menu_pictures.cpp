@@ -4,6 +4,7 @@
 #include "tools/media_manifest/media_manifest.h"
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
+#include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
 #include "tools/mediagen/type_icons.h"
 
@@ -16,6 +17,12 @@ namespace {
 constexpr int kTopicLeft = 8;
 constexpr int kTypeLeft = 333;
 constexpr int kColumnTop = 140;
+constexpr int kIconMargin = 6;
+
+// A type picture's card leaves room for its shadow and the overlap with the next picture.
+int CardHeight(int picture_height) {
+  return picture_height - 6;
+}
 
 int TopicTop(int topic) {
   return kColumnTop + 61 * (topic - 1);
@@ -60,30 +67,41 @@ Surface TopicPicture(int topic, bool highlighted) {
   Card(s, 2, 2, 294, 47, highlighted, 12);
   FillDisc(s, {28, 25.5}, 17, highlighted ? kHighlightEdge : kCardEdge);
   CentredText(s, std::to_string(topic), 28, 13, TextFont(15, true), kWhite);
-  Text(s, TopicName(topic), 56, 13, TextFont(16, true), kInk);
+  Block(s, TopicName(topic), {56, 4, 180, 43}, Role::Topic, kInk, Align::Left, Place::Middle);
   TopicIcon(s, topic, 248, 9, 34, highlighted ? kHighlightEdge : kSoftInk);
   return s;
 }
 
+// One icon size for every card of a topic's column, clear of the lowest card's edges.
+double ColumnIconSize(int topic) {
+  int lowest = 1000;
+  for (int type : media::TypesOfTopic(topic))
+    lowest = std::min(lowest, media::TypeImageHeight(type));
+  return std::min(44, CardHeight(lowest) - 2 * kIconMargin);
+}
+
 Surface TypePicture(int type, bool highlighted) {
   const int h = media::TypeImageHeight(type);
+  const int card = CardHeight(h);
   Surface s(300, h);
   Desk(s, kTypeLeft, TypeTop(type));
-  Card(s, 2, 2, 294, h - 6, highlighted, 10);
+  Card(s, 2, 2, 294, card, highlighted, 10);
+  FillRoundRect(s, 6, 8, 4, card - 12, 2, highlighted ? kHighlightEdge : kCardEdge);
   // The type's own construction at the right; the texts take the room left of it.
-  const double icon = std::min(44, h - 16);
-  const double icon_left = 286 - icon;
-  TypeIcon(s, type, icon_left, 2 + (h - 6 - icon) / 2, icon,
-           highlighted ? kHighlightEdge : kSoftInk, kCardEdge);
-  const int room = static_cast<int>(icon_left) - 8 - 16;
-  const platform::Font name_font = FittingFont(TypeName(type), room, h < 50 ? 12 : 13);
-  const platform::Font givens_font =
-      FittingFont(GivensOfType(type), room, h < 50 ? 8.5 : 9.5, false);
-  const int block = 18 + (h >= 50 ? 18 : 14);
-  int y = 2 + (h - 6 - block) / 2;
-  Text(s, TypeName(type), 16, y, name_font, kInk);
-  Text(s, GivensOfType(type), 17, y + (h < 50 ? 18 : 20), givens_font, kSoftInk);
-  FillRoundRect(s, 6, 8, 4, h - 18, 2, highlighted ? kHighlightEdge : kCardEdge);
+  const double icon = ColumnIconSize(TopicOfType(type));
+  const double icon_left = 2 + 294 - kIconMargin - icon;
+  TypeIcon(s, type, icon_left, 2 + (card - icon) / 2, icon, highlighted ? kHighlightEdge : kSoftInk,
+           kCardEdge);
+  // The name, and under it what the type gives where the card has room for it.
+  const TextBox room{16, 4, static_cast<int>(icon_left) - 8 - 16, card - 4};
+  const int name = BlockHeight(TypeName(type), room.w, Role::Name, true);
+  const int givens = BlockHeight(GivensOfType(type), room.w, Role::Note);
+  const bool both = name + 2 + givens <= room.h;
+  const int top = room.y + (room.h - (both ? name + 2 + givens : name)) / 2;
+  const int below = Block(s, TypeName(type), {room.x, top, room.w, name}, Role::Name, kInk,
+                          Align::Left, Place::Top, true);
+  if (both)
+    Block(s, GivensOfType(type), {room.x + 1, below + 1, room.w, givens}, Role::Note, kSoftInk);
   return s;
 }
 
@@ -110,7 +128,7 @@ void AddMenuPictures(PictureSet& set) {
   for (int look = 0; look <= 1; ++look) {
     const std::string suffix = "_" + std::to_string(look) + ".bmp";
     set["Bitmap\\Select\\end" + suffix] = [look] {
-      return BigButton(icons::Exit, "Konec", look == 1, 546, 5);
+      return BigButton(icons::Exit, "Konec", look == 1 ? Look::Highlighted : Look::Plain, 546, 5);
     };
     for (int topic = 1; topic <= 5; ++topic) {
       set["Bitmap\\Select\\l_" + TwoDigits(topic) + suffix] = [topic, look] {

@@ -158,12 +158,6 @@ int TextWidth(std::string_view text, const platform::Font& font) {
   return probe.TextWidth(text);
 }
 
-platform::Font FittingFont(std::string_view text, int width, double max_size, bool bold) {
-  platform::Font font = TextFont(max_size, bold);
-  while (font.Size > 6 && TextWidth(text, font) > width) font.Size -= 0.5;
-  return font;
-}
-
 void Text(Surface& s, std::string_view text, int x, int y, const platform::Font& font, Color c) {
   s.TextFont = font;
   s.SmoothText = true;
@@ -176,39 +170,6 @@ void Text(Surface& s, std::string_view text, int x, int y, const platform::Font&
 void CentredText(Surface& s, std::string_view text, int cx, int y, const platform::Font& font,
                  Color c) {
   Text(s, text, cx - TextWidth(text, font) / 2, y, font, c);
-}
-
-std::vector<std::string> Wrap(std::string_view text, int width, const platform::Font& font) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string word(text.substr(start, end - start));
-    std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && TextWidth(candidate, font) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-int Paragraph(Surface& s, std::string_view text, int x, int y, int width,
-              const platform::Font& font, Color c, int line_gap) {
-  Surface probe(1, 1);
-  probe.TextFont = font;
-  const int height = probe.TextHeight() + line_gap;
-  for (const std::string& line : Wrap(text, width, font)) {
-    Text(s, line, x, y, font, c);
-    y += height;
-  }
-  return y;
 }
 
 }  // namespace mediagen

@@ -49,15 +49,8 @@ Surface Crop(const Surface& s, int x, int y, int w, int h);
 // Text in the generator's font family (DejaVu Sans), anti-aliased.
 platform::Font TextFont(double size, bool bold = false, bool italic = false);
 int TextWidth(std::string_view text, const platform::Font& font);
-// The largest size from max_size down (half-point steps) at which the text fits the width.
-platform::Font FittingFont(std::string_view text, int width, double max_size, bool bold = true);
 void Text(Surface& s, std::string_view text, int x, int y, const platform::Font& font, Color c);
 void CentredText(Surface& s, std::string_view text, int cx, int y, const platform::Font& font,
                  Color c);
-// Breaks text at blanks into lines no wider than width.
-std::vector<std::string> Wrap(std::string_view text, int width, const platform::Font& font);
-// Prints wrapped lines from y on; returns the y below the last line.
-int Paragraph(Surface& s, std::string_view text, int x, int y, int width,
-              const platform::Font& font, Color c, int line_gap = 3);
 
 }  // namespace mediagen

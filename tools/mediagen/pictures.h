@@ -19,6 +19,8 @@ void AddTablePictures(PictureSet& set);
 void AddGamePictures(PictureSet& set);
 void AddToolButtons(PictureSet& set);
 void AddHelpPictures(PictureSet& set);
+// All of them.
+PictureSet AllPictures();
 
 // Writes the program's icon for the desktop's menus under root, as the hicolor theme keeps them:
 // hicolor/NxN/apps/rysenka.png. False when a file cannot be written.

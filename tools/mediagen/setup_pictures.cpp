@@ -3,6 +3,7 @@
 
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
+#include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
 
 namespace mediagen {
@@ -28,7 +29,7 @@ Point NumberCentre(int k) {
 Surface SetupGround() {
   Surface s(640, 480);
   Desk(s);
-  Text(s, "Počet příkladů:", 40, 214, TextFont(14, true), kHighlight);
+  Block(s, "Počet příkladů:", {40, 212, 200, 24}, Role::Section, kHighlight);
   FillDisc(s, kDialCentre, 112, Mix(kDeskTop, kDeskBottom, 0.55));
   Ring(s, kDialCentre, 112, 2, kCardEdge);
   Ring(s, kDialCentre, 50, 1.5, Mix(kCardEdge, kDeskBottom, 0.4));
@@ -37,10 +38,9 @@ Surface SetupGround() {
 
 Surface SetupBackground(int type) {
   Surface s = SetupGround();
-  Banner(s, TopicName(TopicOfType(type)) + " – " + TypeName(type), "Nastavení série příkladů");
+  Banner(s, TypeName(type), TopicName(TopicOfType(type)) + " – nastavení série příkladů");
   Card(s, 330, 130, 290, 196, false, 14);
-  Text(s, "Jak začít", 350, 146, TextFont(14, true), kInk);
-  const platform::Font body = TextFont(11);
+  Block(s, "Jak začít", {350, 146, 250, 24}, Role::Section, kInk);
   int y = 178;
   const char* steps[] = {"Napiš do rámečku dole své jméno.",
                          "Vyber, kolik příkladů chceš řešit (1 až 5).",
@@ -48,7 +48,9 @@ Surface SetupBackground(int type) {
   for (int i = 0; i < 3; ++i) {
     FillDisc(s, {358, y + 8.0}, 10, kHighlightShade);
     CentredText(s, std::to_string(i + 1), 358, y, TextFont(10, true), kInk);
-    y = Paragraph(s, steps[i], 376, y, 230, body, kInk) + 8;
+    y = Block(s, steps[i], {376, y, 230, 316 - y}, Role::Body, kInk, Align::Left, Place::Top,
+              true) +
+        8;
   }
   // The caption ends a little before the frame of the name box.
   const platform::Font caption = TextFont(12, true);
@@ -93,7 +95,7 @@ void AddSetupPictures(PictureSet& set) {
   }
   for (int look = 0; look <= 1; ++look) {
     set["Bitmap\\Setup\\back_" + std::to_string(look) + ".bmp"] = [look] {
-      return BigButton(icons::Back, "Zpět", look == 1, 546, 5);
+      return BigButton(icons::Back, "Zpět", look == 1 ? Look::Highlighted : Look::Plain, 546, 5);
     };
     for (int k = 1; k <= 5; ++k) {
       set["Bitmap\\Setup\\" + std::to_string(k) + "_" + std::to_string(look) + ".bmp"] = [k, look] {

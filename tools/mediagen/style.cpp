@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/text_render.h"
+#include "tools/mediagen/text_blocks.h"
+
 namespace mediagen {
 
 using namespace palette;
@@ -40,22 +43,41 @@ void Logo(Surface& s, double x, double y, double size) {
   Arc(s, a, size * 0.3, 0.1, 1.1, size * 0.04, kAccent);
 }
 
+void HelpBadge(Surface& s, Point centre, double radius) {
+  FillDisc(s, centre, radius, kCardEdge);
+  const platform::Font mark = TextFont(std::round(radius * 1.1), true);
+  CentredText(s, "?", static_cast<int>(centre.x),
+              static_cast<int>(centre.y - platform::LineHeight(mark) / 2.0), mark, kWhite);
+}
+
 void Banner(Surface& s, const std::string& title, const std::string& subtitle) {
   Card(s, 5, 6, 539, 75, false, 14);
   Logo(s, 18, 17, 52);
-  Text(s, title, 84, subtitle.empty() ? 28 : 15, FittingFont(title, 410, 20), kInk);
-  if (!subtitle.empty()) Text(s, subtitle, 86, 48, TextFont(12), kSoftInk);
+  if (subtitle.empty()) {
+    Block(s, title, {84, 10, 412, 66}, Role::Heading, kInk, Align::Left, Place::Middle);
+  } else {
+    Block(s, title, {84, 13, 412, 30}, Role::Heading, kInk);
+    Block(s, subtitle, {86, 47, 410, 24}, Role::Subheading, kSoftInk);
+  }
   // A quiet hint that the banner explains the screen.
-  FillDisc(s, {519, 30}, 12, kCardEdge);
-  CentredText(s, "?", 519, 20, TextFont(13, true), kWhite);
+  HelpBadge(s, {519, 30}, 12);
 }
 
-Surface BigButton(const Icon& icon, const std::string& word, bool highlighted, int left, int top) {
+Surface BigButton(const Icon& icon, const std::string& word, Look look, int left, int top) {
   Surface s(91, 75);
   Desk(s, left, top);
-  Card(s, 3, 3, 84, 68, highlighted, 12);
-  icon(s, 29, 8, 33, highlighted ? kHighlightEdge : kInk);
-  CentredText(s, word, 45, 50, FittingFont(word, 78, 10), kInk);
+  Color ink = kInk;
+  if (look == Look::Unavailable || look == Look::Done) {
+    // Sunk into the desk, without a shadow: nothing happens on a click.
+    const Color desk = Mix(kDeskTop, kDeskBottom, (top + 37) / 479.0);
+    FillRoundRect(s, 3, 3, 84, 68, 12, Mix(desk, kCardShade, 0.3));
+    StrokeRoundRect(s, 3, 3, 84, 68, 12, 1.5, Mix(desk, kCardEdge, 0.45));
+    ink = Mix(desk, kGreyFace, look == Look::Done ? 0.9 : 0.6);
+  } else {
+    Card(s, 3, 3, 84, 68, look == Look::Highlighted, 12);
+  }
+  icon(s, 30, 7, 31, look == Look::Highlighted ? kHighlightEdge : ink);
+  Block(s, word, {6, 40, 79, 30}, Role::Word, ink, Align::Centre, Place::Middle, true);
   return s;
 }
 

@@ -37,10 +37,14 @@ using Icon = std::function<void(Surface&, double x, double y, double size, Color
 void Desk(Surface& s, int left = 0, int top = 0);
 // The banner at (5, 6), 539 x 75 that opens help: a light card with a title and a subtitle.
 void Banner(Surface& s, const std::string& title, const std::string& subtitle);
+// A round badge with a question mark: a click here opens the help.
+void HelpBadge(Surface& s, Point centre, double radius);
 // A light card (or its highlighted look) with a soft shadow.
 void Card(Surface& s, double x, double y, double w, double h, bool highlighted, double radius = 10);
+// Done: sunk like Unavailable, its word still clear, for a step that is over.
+enum class Look { Plain, Highlighted, Unavailable, Done };
 // A 91 x 75 button of a tool bar at (left, top) of its screen: icon above, word below.
-Surface BigButton(const Icon& icon, const std::string& word, bool highlighted, int left, int top);
+Surface BigButton(const Icon& icon, const std::string& word, Look look, int left, int top);
 // The program's name as a small logo: a compass-and-triangle mark and "Rýsenka".
 void Logo(Surface& s, double x, double y, double size);
 

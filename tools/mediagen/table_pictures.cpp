@@ -1,6 +1,7 @@
 // The results-table screen and the title pictures of the exercise types.
 #include "tools/mediagen/pictures.h"
 #include "tools/mediagen/style.h"
+#include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
 
 namespace mediagen {
@@ -23,13 +24,13 @@ Surface TableBackground() {
   Surface s(640, 480);
   Desk(s);
   // The heading stays clear of the back button at x 546.
-  Text(s, "Nejlepší výsledky", 256, 22, TextFont(15, true), kWhite);
-  Text(s, "Prvních deset řešitelů", 258, 48, TextFont(10.5), kHighlight);
-  Text(s, "tohoto typu úlohy", 258, 64, TextFont(10.5), kHighlight);
+  Block(s, "Nejlepší výsledky", {256, 16, 280, 30}, Role::Heading, kWhite);
+  Block(s, "Prvních deset řešitelů tohoto typu úlohy", {258, 48, 180, 40}, Role::Body, kHighlight);
   // The column headings stand right above the first row, whose labels are at 165.
   Card(s, 20, 118, 604, 350, false, 16);
   for (const Column& column : kColumns) {
-    CentredText(s, column.heading, column.left + column.width / 2, 128, TextFont(10.5, true), kInk);
+    Block(s, column.heading, {column.left - 8, 128, column.width + 16, 20}, Role::Label, kInk,
+          Align::Centre);
   }
   s.FillRect(22, 157, 600, 1, kCardEdge);
   // Light rows keep the black row texts readable; every other one is tinted.
@@ -40,15 +41,15 @@ Surface TableBackground() {
   return s;
 }
 
+// The title box of an exercise screen and of the results table: the topic, the type's name (on two
+// lines where it is long) and a badge that says a click opens the help.
 Surface TypeTitle(int type) {
   Surface s(238, 80);
   Desk(s);
   Card(s, 5, 6, 226, 68, false, 12);
-  Text(s, TopicName(TopicOfType(type)), 16, 13, TextFont(10.5), kSoftInk);
-  const platform::Font name =
-      TextFont(TextWidth(TypeName(type), TextFont(12, true)) > 180 ? 9.5 : 12, true);
-  Text(s, TypeName(type), 16, 32, name, kInk);
-  Text(s, "? nápověda", 16, 54, TextFont(8.5), kAccent);
+  Block(s, TopicName(TopicOfType(type)), {16, 11, 180, 16}, Role::Note, kSoftInk);
+  HelpBadge(s, {215, 20}, 8);
+  Block(s, TypeName(type), {16, 28, 206, 44}, Role::Name, kInk, Align::Left, Place::Middle, true);
   return s;
 }
 

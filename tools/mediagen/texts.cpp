@@ -43,14 +43,14 @@ std::string TypeName(int type) {
 }
 
 std::string GivensOfType(int type) {
-  static const std::array<const char*, 20> kGivens = {"tři strany: a, b, c",
-                                                      "dvě strany a úhel mezi nimi: b, c, α",
-                                                      "strana a dva úhly při ní: a, β, γ",
-                                                      "strana, výška a úhel: a, vₐ, β",
-                                                      "dvě strany a těžnice: a, b, tₐ",
-                                                      "strana, těžnice a úhel: a, tₐ, β",
-                                                      "dvě strany a výška: a, b, vₐ",
-                                                      "strana, výška a těžnice: a, vₐ, tₐ",
+  static const std::array<const char*, 20> kGivens = {"tři strany",
+                                                      "dvě strany a úhel jimi sevřený",
+                                                      "strana a dva úhly k ní přilehlé",
+                                                      "strana, výška k ní a úhel",
+                                                      "dvě strany a těžnice",
+                                                      "strana, těžnice k ní a úhel",
+                                                      "dvě strany a výška",
+                                                      "strana, výška a těžnice k ní",
                                                       "pět prvků čtyřúhelníku ABCD",
                                                       "tři prvky rovnoběžníku ABCD",
                                                       "čtyři prvky lichoběžníku ABCD",
@@ -59,7 +59,7 @@ std::string GivensOfType(int type) {
                                                       "bod A a rovnoběžky a, b",
                                                       "bod A a přímky a, b",
                                                       "úsečka AB, bod B na přímce a",
-                                                      "bod A, kružnice k₁, k₂",
+                                                      "bod A, kružnice k_1, k_2",
                                                       "kružnice k a přímka a",
                                                       "kružnice k a přímka a",
                                                       "kružnice k a bod A"};

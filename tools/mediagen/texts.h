@@ -7,7 +7,7 @@ namespace mediagen {
 std::string TopicName(int topic);  // 1..5
 int TopicOfType(int type);         // 1..20 -> 1..5
 std::string TypeName(int type);    // 1..20
-// The given elements of a type as the pupil reads them, with Greek letters for angles.
+// What a type gives, in words (its letters differ from task to task); "_" marks a subscript.
 std::string GivensOfType(int type);
 std::string TwoDigits(int n);
 

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/mediagen/geometry.h"
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
+#include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
 
 namespace mediagen {
@@ -11,11 +13,6 @@ namespace mediagen {
 using namespace palette;
 
 namespace {
-
-// Direction from p to q, counter-clockwise as seen on the screen (y grows downwards).
-double Direction(Point p, Point q) {
-  return std::atan2(p.y - q.y, q.x - p.x);
-}
 
 // A construction on squared paper: triangle ABC with its angles and the two compass arcs, from
 // A and from B, that meet at C.
@@ -64,26 +61,21 @@ Surface Credits() {
   Desk(s);
   Card(s, 30, 24, 580, 432, false, 18);
   Logo(s, 56, 46, 64);
-  Text(s, "Vortana Rysenka 1", 136, 50, TextFont(24, true), kInk);
-  Text(s, "O programu", 138, 86, TextFont(13), kSoftInk);
-  const platform::Font body = TextFont(11.5);
+  Block(s, "Vortana Rysenka 1", {136, 52, 440, 30}, Role::Heading, kInk);
+  Block(s, "O programu", {138, 84, 440, 22}, Role::Subheading, kSoftInk);
   int y = 138;
-  y = Paragraph(s,
-                "Program provází žáky konstrukčními úlohami z rovinné geometrie: trojúhelníky "
-                "podle vět SSS, SUS a USU i s výškami a těžnicemi, čtyřúhelníky, rovnoběžníky, "
-                "lichoběžníky, kružnice a tečny.",
-                56, y, 528, body, kInk) +
-      10;
-  y = Paragraph(s,
-                "V každém příkladu nejprve označíš zadané prvky na náčrtku, pak krok za krokem "
-                "vybíráš nástroje a rýsuješ na nákresně. Kontrola ukáže, co se povedlo a kde "
-                "byla chyba. Body za celou sérii příkladů se promítnou do známky a do tabulky "
-                "výsledků.",
-                56, y, 528, body, kInk) +
-      10;
-  Paragraph(s, "Obrázky, zvuky i úlohy vznikly přímo pro tento program.", 56, y, 528, body,
-            kSoftInk);
-  CentredText(s, "Klepnutím se vrátíš do nabídky.", 320, 420, TextFont(11, true), kAccent);
+  for (const char* paragraph :
+       {"Program provází žáky konstrukčními úlohami z rovinné geometrie: trojúhelníky podle vět "
+        "SSS, SUS a USU i s výškami a těžnicemi, čtyřúhelníky, rovnoběžníky, lichoběžníky, "
+        "kružnice a tečny.",
+        "V každém příkladu nejprve označíš zadané prvky na náčrtku, pak krok za krokem vybíráš "
+        "nástroje a rýsuješ na nákresně. Kontrola ukáže, co se povedlo a kde byla chyba. Body "
+        "za celou sérii příkladů se promítnou do známky a do tabulky výsledků.",
+        "Obrázky, zvuky i úlohy vznikly přímo pro tento program."}) {
+    y = Block(s, paragraph, {56, y, 528, 400 - y}, Role::Body, kInk) + 10;
+  }
+  Block(s, "Klepnutím se vrátíš do nabídky.", {30, 414, 580, 22}, Role::Label, kAccent,
+        Align::Centre);
   return s;
 }
 

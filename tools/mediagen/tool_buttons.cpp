@@ -1,6 +1,7 @@
 // The construction tool buttons whatNN: "_1" available, "_0" unavailable.
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
+#include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
 
 namespace mediagen {
@@ -42,23 +43,9 @@ Surface ToolButton(const Tool& tool, bool available) {
     StrokeRoundRect(s, 1, 1, 92, 30, 7, 1, Mix(kColumn, kGreyInk, 0.7));
   }
   const Color ink = available ? kInk : Mix(kColumn, kGreyFace, 0.6);
-  tool.icon(s, 4, 6, 20, available ? kAccent : ink);
-  // One line when the word fits at a readable size, else two lines.
-  const int room = 62;
-  platform::Font font = FittingFont(tool.word, room, 9);
-  std::vector<std::string> lines = {tool.word};
-  if (font.Size < 8 && std::string_view(tool.word).find(' ') != std::string_view::npos) {
-    font = TextFont(7.5, true);
-    lines = Wrap(tool.word, room, font);
-    for (const std::string& line : lines)
-      font = std::min(font, FittingFont(line, room, 7.5),
-                      [](auto& p, auto& q) { return p.Size < q.Size; });
-  }
-  int y = lines.size() == 1 ? 16 - static_cast<int>(font.Size * 0.75) : 3;
-  for (const std::string& line : lines) {
-    Text(s, line, 28, y, font, ink);
-    y += 13;
-  }
+  tool.icon(s, 3, 8, 16, available ? kAccent : ink);
+  // Every caption at the one caption size; a long one takes two lines.
+  Block(s, tool.word, {22, 2, 69, 28}, Role::Caption, ink, Align::Left, Place::Middle, true);
   return s;
 }
 

@@ -3,31 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/mediagen/geometry.h"
+
 namespace mediagen {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-double Direction(Point p, Point q) {
-  return std::atan2(p.y - q.y, q.x - p.x);
-}
-
-double Distance(Point p, Point q) {
-  return std::hypot(q.x - p.x, q.y - p.y);
-}
-
-Point Between(Point p, Point q, double t) {
-  return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-}
-
-// The foot of the perpendicular from p to the line through a and b.
-Point Foot(Point p, Point a, Point b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
-  return {a.x + t * dx, a.y + t * dy};
-}
 
 struct Pen {
   Surface& s;
