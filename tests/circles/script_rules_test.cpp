@@ -57,13 +57,14 @@ BoardPoint FarthestFromTheNamedPoints(const circles::TecnyForm& form, double dx,
 }
 
 // Draws the object of the armed list tool where no step wants it: a straight line far from every
-// named point, a circle of radius 3 about the chosen centre.
+// named point, a circle about the chosen centre 30 pixels wider than through A.
 void DrawAWrongObject(circles::TecnyForm& form) {
   const std::string tool = form.CurrentTool;
   if (tool == kind::Circle) {
     const BoardPoint centre = Pupil::PointNamed(form.CurrentChoice);
+    const int r = static_cast<int>(Pupil::Distance(centre, Pupil::PointNamed("A"))) + 30;
     form.BoardMouseDown(At(centre));
-    form.BoardMouseUp(At(centre.X + 3, centre.Y));
+    form.BoardMouseUp(At(centre.X + r, centre.Y));
     return;
   }
   if (tool == kind::Line) {
@@ -113,8 +114,8 @@ class ScriptRules : public CircleTest, public ::testing::WithParamInterface<Way>
 
 // Every row of every list at every step: the choice locks the tools, each showing plain the tool
 // it stood for (or, where the row says so, as it stood); a row the script rules out costs its code
-// and 3 points at the choice and the drawing after it costs nothing more; after any other row a
-// wrong drawing costs at least a point.
+// and 3 points at the choice and the drawing after it costs nothing more (but code 08's circle);
+// after any other row a wrong drawing costs at least a point.
 TEST_P(ScriptRules, ListChoicesLockTheToolsAndAreChargedOnce) {
   int rowsTried = 0;
   for (std::size_t k = 1;; ++k) {
@@ -153,9 +154,12 @@ TEST_P(ScriptRules, ListChoicesLockTheToolsAndAreChargedOnce) {
           EXPECT_EQ(shell::PenaltyPoints - points, 3 * chargedAtChoice);
           const int loggedBeforeDrawing = shell::ErrorCount;
           const int pointsBeforeDrawing = shell::PenaltyPoints;
+          // Code 08 charges a wrong radius of its circle k after a wrong centre too.
+          const bool chargedAgain = GetParam().Code == 8 && form.CurrentTool == kind::Circle;
           DrawAWrongObject(form);
           if (chargedAtChoice == 1) {
-            EXPECT_EQ(shell::ErrorCount, loggedBeforeDrawing) << test_support::LoggedErrors();
+            EXPECT_EQ(shell::ErrorCount - loggedBeforeDrawing, chargedAgain ? 1 : 0)
+                << test_support::LoggedErrors();
           } else {
             EXPECT_GE(shell::PenaltyPoints - pointsBeforeDrawing, 1)
                 << test_support::LoggedErrors();
