@@ -24,10 +24,15 @@ void TecnyForm::LoadTaskFile(const std::string& path) {
   TaskCount = static_cast<std::int16_t>(circles::LoadTaskFile(path, shell::ExerciseType));
 }
 
+const script::Step* TecnyForm::Row() const {
+  return script::StepOf(Code(), Step());
+}
+
 void TecnyForm::SetStartTools(bool available) {
-  const std::array<int, 4>& pictures = StartToolPictures(Code());
+  const script::Step* first = script::StepOf(Code(), 1);
+  if (first == nullptr) return;
   for (int i = 1; i <= 4; ++i) {
-    SetToolButton(i, pictures[static_cast<std::size_t>(i - 1)], available);
+    SetToolButton(i, first->Shows[static_cast<std::size_t>(i - 1)], available);
   }
 }
 

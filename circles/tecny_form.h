@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "circles/board/free_line.h"
+#include "circles/board/judge.h"
 #include "circles/dialogue/saved_step.h"
+#include "circles/script/script.h"
 #include "circles/sketch/sample_marking.h"
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
 #include "workspace/exercise_screen.h"
 
 namespace circles {
-
-struct BackRow;
 
 class TecnyForm final : public workspace::ExerciseScreen {
  public:
@@ -72,45 +72,25 @@ class TecnyForm final : public workspace::ExerciseScreen {
  private:
   int Step() const { return static_cast<int>(StepNumber); }
   const kernel::TaskRecord& Task() const;
-  // Gives cmd(1) to cmd(4) the tool pictures of the marking, available or not.
+  // The script's row of the current code and step; null where the script has none.
+  const script::Step* Row() const;
+  // Gives cmd(1) to cmd(4) the faces of the first step, available or not.
   void SetStartTools(bool available);
 
-  // ---- The construction-step dialogue. ----
-  void RayLineAxisButton(const platform::MouseArgs& press);
-  void PerpendicularButton(const platform::MouseArgs& press);
-  void ParallelButton(const platform::MouseArgs& press);
-  void CircleButton(const platform::MouseArgs& press);
-  void ArmRay(const std::string& from);
-  void ArmIntersection(const std::string& name);
-  // The board awaits the pick of a midpoint; the expected one lies between the ends when given.
-  void ArmMidpoint(int firstFace, const kernel::BoardPoint* p, const kernel::BoardPoint* q,
-                   bool describeAB);
-  void ArmWrongCircle();
-  void ChooseAxis(int row);
-  void ChooseLine(int row);
-  void ChooseCircle(int row);
-  void ChoosePerpendicular(int row);
-  void ChooseParallel(int row);
+  // ---- The construction-step dialogue: a press offers the button's part of the script. ----
+  void DispatchButton(int index, const script::Button& button, const platform::MouseArgs& press);
+  void ArmRay(const script::Button& button);
+  void ArmMidpoint(const script::Button& button);
+  void ArmWrongCircle(const script::Button& button);
+  void OfferList(int index, const script::Button& button, const platform::MouseArgs& press);
+  void Choose(const script::Row& row, int index);
   void ShowPerpendicularSign(int offset);
-  // CurrentObject := the last object whose two names make the row's tag.
-  void LookUpTag(int row);
-  // CurrentObject := the last object whose label is the text.
-  void LookUpLabel(const std::string& label);
-  // Describes the new line and names it in the first free entry.
-  void DescribeNewLine(const std::string& name, const std::string& description);
-  // Opens the list under cmd(button) with rows of (caption, tag).
-  void OfferList(int button, const platform::MouseArgs& press,
-                 const std::vector<std::pair<std::string, std::string>>& rows, int rowWidth);
-  // Logs a wrong press or row with its 3 points; the step goes on as chosen.
+  // Logs a wrong press or row; the step goes on as chosen.
   void ChargeWrongChoice(std::int16_t code);
   // Names the object about to be drawn, in the first free entry of the object table.
   static void NameNext(const std::string& name1, const std::string& name2 = "");
-  // cmd(1) to cmd(4) disabled with these pictures; cmd(5) left alone.
-  void LockTools(int first, int second, int third, int fourth);
-  // ... and cmd(5) too, with the step-back picture.
-  void LockAllTools(int first, int second, int third, int fourth);
-  // cmd(5) available: a finished step can be taken back.
-  void OfferStepBack();
+  // cmd(1) to cmd(4) plain and unavailable with the faces of the step, or the button's own.
+  void LockTools(const script::Button* pressed = nullptr);
 
   // ---- The step back, cmd(5). ----
   // A press of cmd(1) to cmd(4): the screen as it stands is saved when a new step begins.
@@ -120,58 +100,34 @@ class TecnyForm final : public workspace::ExerciseScreen {
   // True when a step has registered, picked or counted something since `saved`.
   bool StepTakenSince(const SavedStep& saved) const;
   void StepBack();
-  void ShowBackRow(const BackRow& row);
   // The check's tool bar: every tool plain and unavailable.
   void ShowCheckedTools();
 
-  // ---- The drawing board. ----
+  // ---- The drawing board: the judge's verdicts carried out. ----
   FreeLine& RubberLine = Example.Step.RubberLine;
   void SetRubberLine(const FreeLine& line);
   // The preview of the armed tool for the pointer at (x, y); false when the tool shows none.
   bool PlaceRubberBand(int x, int y);
   void ShowTooltip(const std::string& caption, int x, int y);
   void ShowMidpointTooltips(int x, int y);
-  // Press branches.
-  void PickMidpoint(int x, int y);
-  void PickCentre(int x, int y);
+  // The step's rule for the armed tool; null when the step has none.
+  const script::Rule* RuleOf(const std::string& tool) const;
+  // Presses that fix where the object starts.
   void AnchorCircle(int x, int y);
   void AnchorLine(int x, int y);
   void AnchorRay(int x, int y);
   void AnchorPerpendicular(int x, int y);
-  void PlaceAxis(int x, int y);
   void AnchorParallel(int x, int y);
-  void PickIntersection(int x, int y);
-  void PickPair(int x, int y);
-  void PickOne(int x, int y);
-  // Release branches.
-  void CheckPerpendicular();
-  void PerpendicularOfTangents(int step);
-  void CheckTangentPerpendicular(int step, bool snapped);
-  void PerpendicularToSA(int step);
-  void PerpendicularThroughPoint(int code, int step);
-  void PerpendicularTouchingAtB(int step);
-  void PerpendicularThroughA(int code, int step);
-  // IntersectionPoints := where the rubber line meets the line of entry; false for none.
-  bool IntersectRubberLineWith(int entry);
-  void ClearDescriptions();  // lblText3 and lblText4
-  void CheckParallel();
-  void CheckTangentParallel(int step, bool snapped);
-  void CheckLine(int x, int y);
+  // What the step holds for the judge.
+  StepContext Context() const;
+  // The press or release judged by the step's rule for the tool, the verdict carried out.
+  void JudgeDrawing(const script::Rule& rule, const Drawing& drawing);
+  void CarryOut(const Verdict& verdict);
   void CheckRay(int x, int y);
-  void CheckCircle(int x);
-  // Registers the rubber line as the next object, of this kind and (when given) name.
-  void RegisterRubberLine(const char* kind, const std::string& name);
+  void RegisterObject(const Placed& object);
+  // The tools and the prompt as the step begins.
+  void ShowStep(const script::Step& row);
   void RedrawBoard();
-  // The tool bar at the end of a board step.
-  void LockToolButtons();
-  void OpenToolButtons();
-  void OfferIntersectionTool();
-  // cmd(1) to cmd(4) with these available faces and the step back, all enabled and shown.
-  void GiveTools(int first, int second, int third, int fourth);
-  // A face without a change of the enabled state.
-  void SetToolFace(int index, int number, bool available);
-
-  std::array<std::string, 4>& rowTags_ = Example.Step.RowTags;
 };
 
 // Tells the setup screen to open TecnyForm for types 12 to 20.

@@ -80,6 +80,19 @@ void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t po
   }
 }
 
+void Charge(std::int16_t code, PointsForm form) {
+  ChargePoints(code, PointsOf(code), form);
+}
+
+void Charge(std::int16_t code, const std::string& note) {
+  const std::int16_t points = PointsOf(code);
+  LogError(code, note + PointsText(points), points);
+}
+
+void ChargePoints(std::int16_t code, int points, PointsForm form) {
+  LogError(code, PointsText(points, form), static_cast<std::int16_t>(points));
+}
+
 bool LoadErrorsTable(const std::string& path) {
   LastReadTable().reset();
   toldUnreadable = false;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/penalty_points.h"
+
 namespace shell {
 
 // Reads the error-message table at start-up. False when it cannot be read or holds no line with a
@@ -16,6 +18,15 @@ bool LoadErrorsTable(const std::string& path);
 // the file cannot be read, the table read last is used and the pupil is told, once until the
 // file can be read again.
 void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t points);
+
+// A wrong step of `code`, charged with the points of the penalty table and told by their text
+// after the message: LogError(code, PointsText(PointsOf(code), form), PointsOf(code)).
+void Charge(std::int16_t code, PointsForm form = PointsForm::Usual);
+// The same with a note before the points: the chosen theorem, a description of the step.
+void Charge(std::int16_t code, const std::string& note);
+// The same with the points of this case, for a code whose cost depends on it: the count of wrong
+// steps at the check (301), a touching point picked wrongly in the tangent constructions (219).
+void ChargePoints(std::int16_t code, int points, PointsForm form = PointsForm::Usual);
 
 // Empties every stored entry of ErrorLog. ErrorCount is left to the caller.
 void ClearErrorLog();

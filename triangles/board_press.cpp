@@ -81,12 +81,12 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
     }
     FindCircleCentre(x, y);
   } else if (tool == kernel::ObjectKind::Perpendicular) {
-    shell::LogError(19, "  -3 body", 3);
+    shell::Charge(19);
     PlaceOnReference(x, y);
     ComputePreviewLine(x, y);
   } else if (tool == kernel::ObjectKind::Parallel) {
     if (!second) {
-      shell::LogError(20, "  -3 body", 3);
+      shell::Charge(20);
       PlaceOnReference(x, y);
       return;
     }
@@ -123,7 +123,7 @@ void TriangleForm::SnapToNamedPoint(double x, double y, bool checkRayVertex, boo
       if (RecordPoint(r, k) == ThisStep.AnchorPoint && RecordName(r, k) == vertex) return;
     }
   }
-  if (!WrongChoice) shell::LogError(23, "  -1 bod", 1);
+  if (!WrongChoice) shell::Charge(23);
 }
 
 // The named point within 15 pixels that is nearest in both axes; else the press itself.

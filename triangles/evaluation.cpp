@@ -23,11 +23,10 @@ void TriangleForm::EvaluateExample() {
   for (int entry : {2, 3}) {
     if (!rightStep(entry, {&task.Steps[1].Item3, &task.Steps[2].Item3})) ++wrong;
   }
-  static const char* const kPointsText[] = {"", "  -1 bod", "  -2 body", "  -3 body"};
-  if (wrong > 0) shell::LogError(301, kPointsText[wrong], static_cast<std::int16_t>(wrong));
+  if (wrong > 0) shell::ChargePoints(301, wrong);
   // A wrong marking costs a point only in an example that has already cost some.
   if (MarkingIsWrong(screen_, task.TaskCode, Example.Marked) && shell::PenaltyPoints != 0) {
-    shell::LogError(16, "  -1 bod", 1);
+    shell::Charge(16);
   }
 }
 

@@ -57,7 +57,7 @@ void TriangleForm::ListRowChosen(int row) {
 // A wrong choice costs 3 points; while it stands, the board charges nothing more for the step.
 void TriangleForm::PenaliseChoice(int code, bool wrong) {
   WrongChoice = wrong;
-  if (wrong) shell::LogError(static_cast<std::int16_t>(code), "  -3 body", 3);
+  if (wrong) shell::Charge(static_cast<std::int16_t>(code));
 }
 
 void TriangleForm::WriteStepLog(const std::string& kind, const std::string& name) {

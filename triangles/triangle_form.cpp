@@ -56,7 +56,7 @@ void TriangleForm::LoadTaskFile(const std::string& path) {
 // A wrong drawing costs a point, unless the choice of the step was already charged.
 void TriangleForm::PenaliseDrawing(int code, bool wrong) {
   if (!wrong || WrongChoice) return;
-  shell::LogError(static_cast<std::int16_t>(code), "  -1 bod", 1);
+  shell::Charge(static_cast<std::int16_t>(code));
 }
 
 }  // namespace triangles

@@ -3,18 +3,9 @@
 #include <algorithm>
 
 #include "platform/numeric.h"
+#include "shell/penalty_points.h"
 
 namespace workspace {
-
-namespace {
-
-const char* PointsWord(int points) {
-  if (points == 1) return " bod";
-  if (points >= 2 && points <= 4) return " body";
-  return " bodů";
-}
-
-}  // namespace
 
 ExampleScore ScoreExample(bool finished, int penaltyPoints) {
   if (!finished) return {0, kExercisePoints};
@@ -25,7 +16,7 @@ ExampleScore ScoreExample(bool finished, int penaltyPoints) {
 std::string UnfinishedText(int penaltyPoints) {
   if (penaltyPoints >= kExercisePoints) return "";
   const int left = kExercisePoints - penaltyPoints;
-  return "    -" + platform::Str(left) + PointsWord(left);
+  return "    -" + platform::Str(left) + shell::PointsWord(left);
 }
 
 }  // namespace workspace

@@ -48,7 +48,7 @@ std::string ExerciseScreen::UnfinishedPenaltyText() const {
 
 void ExerciseScreen::ChargeUnfinished() {
   if (!ConstructionFinished) {
-    shell::LogError(kUnfinishedCode, UnfinishedPenaltyText(), kExercisePoints);
+    shell::LogError(kUnfinishedCode, UnfinishedPenaltyText(), shell::PointsOf(kUnfinishedCode));
   }
 }
 

@@ -1,9 +1,11 @@
 #include "circles/board/free_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "kernel/construction_tables.h"
+#include "circles/givens/board_geometry.h"
+
 #include "platform/numeric.h"
 
 namespace circles {
@@ -56,11 +58,11 @@ double TargetOffset(const FreeLine& line, const kernel::BoardPoint& t) {
 
 }  // namespace
 
-bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t) {
+bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t, int tolerance) {
   const bool across = IsSteep(line) || IsVertical(line);
   const double level = across ? t.X : t.Y;
   const int d = platform::RoundHalfEven(TargetOffset(line, t) + level) - static_cast<int>(level);
-  if (std::abs(d) >= 15) return false;
+  if (std::abs(d) >= tolerance) return false;
   if (across) {
     line.X1 -= d;
     line.X2 -= d;
@@ -78,28 +80,23 @@ bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t) {
   return level == below || level == below + 1;
 }
 
-bool SnapToNamedPoints(FreeLine& line, double above, double below) {
+bool SnapToPoints(FreeLine& line, const std::vector<kernel::BoardPoint>& points, double above,
+                  double below) {
   bool snapped = false;
-  const int count = kernel::PointCount;
-  for (int i = 1; i <= count; ++i) {
-    const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
-    for (int which = 1; which <= 2; ++which) {
-      const kernel::BoardPoint p = PointOf(r, which);
-      const double e = OffsetFrom(line, p);
-      if (-above < e && e < below) {
-        MoveBack(line, e);
-        snapped = true;
-        break;
-      }
+  for (const kernel::BoardPoint& p : points) {
+    const double e = OffsetFrom(line, p);
+    if (-above < e && e < below) {
+      MoveBack(line, e);
+      snapped = true;
     }
   }
   return snapped;
 }
 
-kernel::BoardPoint NamedPointNear(kernel::BoardPoint start, double x, double y, double t,
+kernel::BoardPoint NamedPointNear(const std::vector<kernel::PointRecord>& records,
+                                  kernel::BoardPoint start, double x, double y, double t,
                                   int points) {
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
+  for (const kernel::PointRecord& r : records) {
     for (int which = 1; which <= points; ++which) {
       if (Within(PointOf(r, which), x, y, t)) {
         start = PointOf(r, which);
@@ -108,6 +105,21 @@ kernel::BoardPoint NamedPointNear(kernel::BoardPoint start, double x, double y, 
     }
   }
   return start;
+}
+
+std::int32_t Pixel(double v) {
+  return platform::RoundHalfEven(std::clamp(v, -1e9, 1e9));
+}
+
+FreeLine PerpendicularThrough(const kernel::ConstructionObject& r, double ax, double ay, double w,
+                              double h) {
+  double a = r.Angle + kPi / 2;
+  if (a > 2 * kPi) a -= 2 * kPi;
+  auto near = [&a](double b) { return std::abs(a - b) < 1e-6; };
+  if (r.Y1 == r.Y2 || near(kPi / 2) || near(3 * kPi / 2)) return {ax, 0, ax, h};
+  if (r.X1 == r.X2 || near(0) || near(kPi) || near(2 * kPi)) return {0, ay, w, ay};
+  const double t = std::tan(a);
+  return {0, ay + t * ax, w, ay - t * (w - ax)};
 }
 
 }  // namespace circles

@@ -4,7 +4,11 @@
 // vertically at the point's x; a vertical line, which has no height there, is measured
 // horizontally instead and moved sideways, and so is a steep line against the point it must pass
 // through.
+#include <cstdint>
+#include <vector>
+
 #include "kernel/board_point.h"
+#include "kernel/construction_records.h"
 
 namespace circles {
 
@@ -20,20 +24,30 @@ double OffsetFrom(const FreeLine& line, const kernel::BoardPoint& p);
 // Moves the line by -d across its length: up by d, or for a vertical line left by d.
 void MoveBack(FreeLine& line, double d);
 
-// Moves the line through t when it passes within 14 whole pixels of it (the offset rounded);
-// true when it did. A steep line is measured and moved across x instead.
-bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t);
+// Moves the line through t when it passes within tolerance - 1 whole pixels of it (the offset
+// rounded); true when it did. A steep line is measured and moved across x instead.
+bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t, int tolerance);
 // The line passes through t when t lies on the whole pixel at or below its height at t's x, or
 // the next one up (a steep line: at or left of its x at t's y, or the next one right).
 bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t);
-// Walks the named-point records in order and moves the line through the first or second point of
-// each record when the line passes strictly less than `above` pixels above that point or `below`
-// pixels below it (as the earlier records moved it); true when any record moved it.
-bool SnapToNamedPoints(FreeLine& line, double above, double below);
+// Walks the points in order and moves the line through each one that it passes strictly less
+// than `above` pixels above or `below` pixels below (as the earlier points moved it); true when
+// any point moved it.
+bool SnapToPoints(FreeLine& line, const std::vector<kernel::BoardPoint>& points, double above,
+                  double below);
 
 // The last of the first `points` points (1 to 3) of each named-point record that lies within t
 // of (x, y), the first such point of a record counting; `start` when there is none.
-kernel::BoardPoint NamedPointNear(kernel::BoardPoint start, double x, double y, double t,
+kernel::BoardPoint NamedPointNear(const std::vector<kernel::PointRecord>& records,
+                                  kernel::BoardPoint start, double x, double y, double t,
                                   int points);
+
+// The board-wide perpendicular through (ax, ay) to the reference, on a board w x h; a reference
+// whose ends share a coordinate is taken as exactly level or upright.
+FreeLine PerpendicularThrough(const kernel::ConstructionObject& reference, double ax, double ay,
+                              double w, double h);
+
+// Whole pixels of a computed coordinate, halves to even; far ends stay within the pixel range.
+std::int32_t Pixel(double v);
 
 }  // namespace circles

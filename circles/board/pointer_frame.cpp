@@ -5,7 +5,6 @@
 
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
-#include "kernel/redraw.h"
 #include "platform/application.h"
 
 namespace circles {
@@ -18,13 +17,29 @@ using kernel::ObjectKind::Parallel;
 using kernel::ObjectKind::Perpendicular;
 using kernel::ObjectKind::Ray;
 
-bool PerpendicularPreview(int code, int step) {
-  if (code == 5) return step == 2 || step == 4;
-  if (code == 6) return step >= 2 && step <= 5;
-  return code >= 1 && code <= 9;
+// The kind an object drawn with the tool is registered as.
+const char* KindOf(const std::string& tool) {
+  for (const char* kind : {Perpendicular, Parallel, Circle, Line}) {
+    if (tool == kind) return kind;
+  }
+  return "";
 }
 
 }  // namespace
+
+const script::Rule* TecnyForm::RuleOf(const std::string& tool) const {
+  const script::Step* row = Row();
+  if (row == nullptr) return nullptr;
+  const script::Board& board = row->Expects;
+  const script::Rule* rule = nullptr;
+  if (tool == Perpendicular) rule = &board.Perpendicular;
+  if (tool == Parallel) rule = &board.Parallel;
+  if (tool == Circle) rule = &board.Circle;
+  if (tool == Line) rule = &board.Line;
+  if (tool == "stred") rule = &board.Midpoint;
+  if (tool == "prusecik") rule = &board.Intersection;
+  return rule != nullptr && rule->Is != script::Check::None ? rule : nullptr;
+}
 
 void TecnyForm::BoardMouseDown(const platform::MouseArgs& press) {
   if (press.Button == platform::kRightButton) return;
@@ -37,12 +52,13 @@ void TecnyForm::BoardMouseDown(const platform::MouseArgs& press) {
   const int x = press.X, y = press.Y;
   if (CurrentTool == Perpendicular) {
     AnchorPerpendicular(x, y);
-  } else if (CurrentTool == "prusecik") {
-    PickIntersection(x, y);
+  } else if (CurrentTool == "prusecik" || CurrentTool == "stred") {
+    // A pick finishes its step at the press.
+    BoardArmed = false;
+    if (CurrentTool == "stred") Text.Hide();
+    if (const script::Rule* rule = RuleOf(CurrentTool)) JudgeDrawing(*rule, {.At = {x, y}});
   } else if (CurrentTool == Parallel) {
     AnchorParallel(x, y);
-  } else if (CurrentTool == "stred") {
-    PickMidpoint(x, y);
   } else if (CurrentTool == Circle) {
     AnchorCircle(x, y);
   } else if (CurrentTool == Line) {
@@ -63,11 +79,14 @@ void TecnyForm::SetRubberLine(const FreeLine& line) {
 }
 
 bool TecnyForm::PlaceRubberBand(int x, int y) {
-  const int code = Code();
-  if (code == 0) return false;
+  if (Code() == 0) return false;
   const double dx = x - AnchorPoint.X, dy = y - AnchorPoint.Y;
   if (CurrentTool == Perpendicular || CurrentTool == Parallel) {
-    if (CurrentTool == Perpendicular && !PerpendicularPreview(code, Step())) return false;
+    // The axis of AB is placed at the press, without a preview.
+    const script::Rule* rule = RuleOf(CurrentTool);
+    if (CurrentTool == Perpendicular && (rule == nullptr || rule->Is == script::Check::Axis)) {
+      return false;
+    }
     // The press laid the line in DraftObject; the band moves it with the pointer.
     const kernel::ConstructionObject& base = DraftObject;
     SetRubberLine({base.X1 + dx, base.Y1 + dy, base.X2 + dx, base.Y2 + dy});
@@ -80,7 +99,7 @@ bool TecnyForm::PlaceRubberBand(int x, int y) {
     Circle1.Show();
     return true;
   }
-  if (CurrentTool == Ray || (CurrentTool == Line && (code == 3 || code == 9))) {
+  if (CurrentTool == Ray || (CurrentTool == Line && RuleOf(Line) != nullptr)) {
     SetRubberLine({double(AnchorPoint.X), double(AnchorPoint.Y), double(x), double(y)});
     return true;
   }
@@ -95,9 +114,10 @@ void TecnyForm::ShowTooltip(const std::string& caption, int x, int y) {
 }
 
 void TecnyForm::ShowMidpointTooltips(int x, int y) {
-  const int code = Code();
-  if (code == 5 || code == 6) {
-    if (BoardArmed && Step() == 1) {
+  // The midpoint of AB while the step of its axis is armed, whatever the tool.
+  const script::Step* row = Row();
+  if (row != nullptr && row->Expects.Perpendicular.Is == script::Check::Axis) {
+    if (BoardArmed) {
       const kernel::ConstructionObject& ab = kernel::ObjectTable(1);
       const double mx = ab.X1 + (ab.X2 - ab.X1) / 2.0, my = ab.Y1 + (ab.Y2 - ab.Y1) / 2.0;
       if (mx - 5 < x && x < mx + 5 && my - 5 < y && y < my + 5) {
@@ -107,10 +127,13 @@ void TecnyForm::ShowMidpointTooltips(int x, int y) {
       }
     }
   }
-  if (!BoardArmed || CurrentTool != "stred" || code < 3 || code > 9) return;
+  const script::Rule* rule = RuleOf("stred");
+  if (!BoardArmed || CurrentTool != "stred" || rule == nullptr) return;
+  // The two centres of code 09 halve AB1 and AB2.
+  const bool centres = rule->Is == script::Check::Centre;
   if (Within(PickedPoints[0], x, y, 5)) {
-    ShowTooltip(code == 9 ? "Střed úsečky AB1" : "Střed úsečky", x, y);
-  } else if (code == 9 && Within(PickedPoints[1], x, y, 5)) {
+    ShowTooltip(centres ? "Střed úsečky AB1" : "Střed úsečky", x, y);
+  } else if (centres && Within(PickedPoints[1], x, y, 5)) {
     ShowTooltip("Střed úsečky AB2", x, y);
   } else {
     Text.Hide();
@@ -136,21 +159,13 @@ void TecnyForm::BoardMouseUp(const platform::MouseArgs& release) {
   Text.Hide();
   platform::Wait(50);
   if (!IsLoaded()) return;
-  if (CurrentTool == Perpendicular) {
-    CheckPerpendicular();
-  } else if (CurrentTool == Parallel) {
-    CheckParallel();
-  } else if (CurrentTool == Circle) {
-    CheckCircle(release.X);
-  } else if (CurrentTool == Line) {
-    CheckLine(release.X, release.Y);
-  } else if (CurrentTool == Ray) {
-    CheckRay(release.X, release.Y);
-  }
-}
-
-void TecnyForm::RedrawBoard() {
-  kernel::RedrawConstruction(HidenPic.Image(), Pic.Image());
+  if (CurrentTool == Ray) return CheckRay(release.X, release.Y);
+  const script::Rule* rule = RuleOf(CurrentTool);
+  if (rule == nullptr) return;
+  JudgeDrawing(*rule, {.Kind = KindOf(CurrentTool),
+                       .Line = RubberLine,
+                       .Anchor = AnchorPoint,
+                       .At = {release.X, release.Y}});
 }
 
 }  // namespace circles

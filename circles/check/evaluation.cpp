@@ -18,7 +18,7 @@ void TecnyForm::EvaluateExample() {
   ShowCheckedTools();
   bool marked = true;
   for (int flag : RequiredFlags(Code())) marked = marked && ElementMarked[std::size_t(flag)];
-  if (!marked && shell::PenaltyPoints != 0) shell::LogError(kWrongMarking, "  -1 bod", 1);
+  if (!marked && shell::PenaltyPoints != 0) shell::Charge(kWrongMarking);
 }
 
 }  // namespace circles

@@ -1,27 +1,57 @@
-// A row of the drop-down list: the chosen object is described and named and the board armed.
-#include "circles/dialogue/captions.h"
-#include "circles/dialogue/faces.h"
+// A row of the drop-down list: the chosen object described and named, its reference found, the
+// rows that the script rules out charged, the tools locked and the board armed.
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
-#include "shell/penalty.h"
 
 namespace circles {
 
-void TecnyForm::ListRowChosen(int row) {
-  if (CurrentTool == kernel::ObjectKind::Perpendicular) {
-    ChoosePerpendicular(row);
-  } else if (CurrentTool == "osa") {
-    ChooseAxis(row);
-  } else if (CurrentTool == kernel::ObjectKind::Line) {
-    ChooseLine(row);
-  } else if (CurrentTool == kernel::ObjectKind::Parallel) {
-    ChooseParallel(row);
-  } else if (CurrentTool == kernel::ObjectKind::Circle) {
-    ChooseCircle(row);
-  } else {
+void TecnyForm::ListRowChosen(int index) {
+  const std::string tool = CurrentTool;
+  namespace kind = kernel::ObjectKind;
+  if (tool != kind::Perpendicular && tool != "osa" && tool != kind::Line &&
+      tool != kind::Parallel && tool != kind::Circle) {
     return;
   }
+  if (index >= 1 && index <= 3) {
+    if (const script::Row* row = Example.Step.ListRows[static_cast<std::size_t>(index)]) {
+      Choose(*row, index);
+    }
+  }
   BoardArmed = true;
+}
+
+void TecnyForm::Choose(const script::Row& row, int index) {
+  namespace kind = kernel::ObjectKind;
+  ChosenCaption = row.Tag.empty() ? row.Caption : row.Tag;
+  // The axis is drawn on the board as a perpendicular.
+  if (CurrentTool == "osa") CurrentTool = kind::Perpendicular;
+  if (!row.Names.empty()) NameNext(row.Names);
+  if (!row.Describes.empty()) lblText3.SetCaption(row.Describes);
+  if (row.Sign != 0) ShowPerpendicularSign(row.Sign);
+  if (!row.Tag.empty()) {
+    // The reference of a perpendicular or parallel: the last object the tag names.
+    for (int i = 1; i <= kernel::ObjectCount; ++i) {
+      const kernel::ConstructionObject& o = std::as_const(kernel::ObjectTable)(i);
+      if (o.Name1 + o.Name2 == row.Tag) kernel::CurrentObject = i;
+    }
+  }
+  if (!row.Centre.empty()) CurrentChoice = row.Centre;
+  Example.Step.LineTo = row.To;
+  ChargeWrongChoice(row.Wrong);
+  if (row.AgainstTaskStep >= 0 &&
+      row.Centre != Task().Steps[static_cast<std::size_t>(row.AgainstTaskStep)].Item1) {
+    ChargeWrongChoice(124);
+  }
+  if (row.DescriptionShown) lblText3.Show();
+  // A line or circle once chosen cannot be chosen again from the same list.
+  if ((CurrentTool == kind::Line || CurrentTool == kind::Circle) && ComboLabel.Has(index)) {
+    ComboLabel[index].Enabled = false;
+  }
+  if (row.KeepsFaces) {
+    for (int i = 1; i <= 4; ++i) cmd[i].Enabled = false;
+  } else {
+    LockTools();
+  }
 }
 
 // The sign of a perpendicular laid over the blanks of the description, offset pixels in.
@@ -34,64 +64,4 @@ void TecnyForm::ShowPerpendicularSign(int offset) {
   lblText4.Show();
 }
 
-void TecnyForm::LookUpTag(int row) {
-  const std::string& tag = rowTags_[static_cast<std::size_t>(row)];
-  const std::string first = tag.substr(0, 1);
-  const std::string second = tag.size() > 1 ? tag.substr(1, 1) : "";
-  for (int i = 1; i <= kernel::ObjectCount; ++i) {
-    const kernel::ConstructionObject& o = kernel::ObjectTable(i);
-    if (o.Name1 == first && o.Name2 == second) kernel::CurrentObject = i;
-  }
-}
-
-void TecnyForm::LookUpLabel(const std::string& label) {
-  for (int i = 1; i <= kernel::ObjectCount; ++i) {
-    if (kernel::ObjectTable(i).Label1 == label) kernel::CurrentObject = i;
-  }
-}
-
-void TecnyForm::DescribeNewLine(const std::string& name, const std::string& description) {
-  lblText3.SetCaption(description);
-  NameNext(name);
-}
-
-void TecnyForm::ChooseAxis(int row) {
-  if (row != 1) return;
-  ChosenCaption = ComboLabel[1].Caption();
-  CurrentTool = kernel::ObjectKind::Perpendicular;
-  const int code = Code();
-  if (code != 5 && code != 6) return;
-  ChosenCaption = KeepAfter(ChosenCaption, "úsečky ", 2);
-  BoardArmed = true;
-  if (Step() == 1 || Step() == 2) {
-    lblText3.SetCaption("přímka b, b      " + ChosenCaption);
-    ShowPerpendicularSign(66);
-    NameNext("b");
-  }
-  LookUpTag(row);
-  lblText3.Show();
-  LockTools(face::kAxis, face::kMidpoint, face::kParallel, face::kCircle);
-}
-
-void TecnyForm::ChooseLine(int row) {
-  const int s = Step();
-  const char* tangent = s == 5 ? "t1" : (s == 6 ? "t2" : nullptr);
-  if (row == 1) {
-    lblText3.SetCaption("přímka AS");
-    CurrentChoice = "AS";
-  } else if (row == 2) {
-    lblText3.SetCaption("přímka AT1");
-    if (tangent) CurrentChoice = tangent;
-  } else if (row == 3) {
-    lblText3.SetCaption("přímka AT2");
-    CurrentChoice = tangent ? tangent : "t2";
-  }
-  NameNext(CurrentChoice);
-  if (ComboLabel.Has(row)) ComboLabel[row].Enabled = false;
-  lblText3.Show();
-  const int code = Code();
-  const bool lineSteps = code == 3 && (s == 5 || s == 6);
-  LockTools(code == 9 && s == 1 ? face::kLine : face::kRay, face::kPerpendicular, face::kParallel,
-            lineSteps ? face::kLine : face::kCircle);
-}
 }  // namespace circles

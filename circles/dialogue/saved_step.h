@@ -5,6 +5,7 @@
 #include <string>
 
 #include "circles/board/free_line.h"
+#include "circles/script/script.h"
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
 
@@ -21,7 +22,8 @@ struct StepValues {
   // The rubber band's line with its fractions, as Line1 shows it rounded; the checks of the
   // perpendicular and the parallel read the released line from it.
   FreeLine RubberLine;
-  std::array<std::string, 4> RowTags;  // the object each list row refers to, rows 1..3
+  std::array<const script::Row*, 4> ListRows{};  // the script's rows of the open list, 1..3
+  std::string LineTo;                            // the point the chosen line is to reach from A
 };
 
 // A tool button as the pupil sees it.

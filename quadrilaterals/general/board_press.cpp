@@ -74,7 +74,7 @@ void QuadrilateralForm::CheckTypedLocusValue(const std::string& choice, int code
       wrong = true;
     }
   }
-  if (wrong && !Stage.StepRejected) shell::LogError(static_cast<std::int16_t>(code), "  -1 bod", 1);
+  if (wrong && !Stage.StepRejected) shell::Charge(static_cast<std::int16_t>(code));
 }
 
 // A ray starts at the last named point in reach (on the trapezoid: of each record, its first

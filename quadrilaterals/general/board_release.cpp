@@ -79,9 +79,9 @@ void QuadrilateralForm::ReleaseRay(double readout, int x, int y) {
         expected == Stage.ChosenRay || (!alternative.empty() && expected == alternative);
     if (matched && GivenOfStep(j) != readout) angleWrong = true;
   }
-  if (angleWrong && !Stage.StepRejected) shell::LogError(30, "  -1 bod", 1);
+  if (angleWrong && !Stage.StepRejected) shell::Charge(30);
   if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 0)) && !Stage.StepRejected) {
-    shell::LogError(23, "  -1 bod", 1);
+    shell::Charge(23);
   }
   if (const int n = NextEntry()) {
     kernel::DrawRay(Pic.Image(), kernel::ObjectKind::Ray, n, Stage.BoardAnchor.X,
@@ -98,10 +98,10 @@ void QuadrilateralForm::ReleaseCircle(double readout, int x) {
       radiusWrong = true;
     }
   }
-  if (radiusWrong && !Stage.StepRejected) shell::LogError(126, "  -1 bod", 1);
+  if (radiusWrong && !Stage.StepRejected) shell::Charge(126);
   if (!StartsAtNamedPoint(VertexOf(CurrentChoice, 1))) {
-    if (Step() == 2) shell::LogError(22, "  -1 bod", 1);
-    if (Step() == 3) shell::LogError(45, "  -1 bod", 1);
+    if (Step() == 2) shell::Charge(22);
+    if (Step() == 3) shell::Charge(45);
   }
   if (const int n = NextEntry()) {
     kernel::DrawCircle(Pic.Image(), kernel::ObjectKind::Circle, n, Stage.BoardAnchor.X,
@@ -113,7 +113,7 @@ void QuadrilateralForm::ReleaseLine() {
   int x1 = Line1.X1, y1 = Line1.Y1, x2 = Line1.X2, y2 = Line1.Y2;
   const bool parallel = CurrentTool == kernel::ObjectKind::Parallel;
   if (rules_.TrapezoidBoard && parallel) {
-    if (Task().Steps[0].Item1 != CurrentChoice) shell::LogError(44, "  -3 body", 3);
+    if (Task().Steps[0].Item1 != CurrentChoice) shell::Charge(44);
     PullParallelOntoThirdVertex(y1, y2, x1, x2);
   }
   if (const int n = NextEntry()) {

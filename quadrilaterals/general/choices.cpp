@@ -96,7 +96,7 @@ bool QuadrilateralForm::TakeLocusTool(int code) {
       return true;
     }
   }
-  shell::LogError(static_cast<std::int16_t>(code), "  -3 body", 3);
+  shell::Charge(static_cast<std::int16_t>(code));
   Stage.StepRejected = true;
   return false;
 }
@@ -109,7 +109,7 @@ void QuadrilateralForm::ChooseTriangle(int row) {
   cmd[2].Show();
   StepBackOff();
   Stage.StepRejected = CurrentChoice != Task().Item2;
-  if (Stage.StepRejected) shell::LogError(133, "  -3 body", 3);
+  if (Stage.StepRejected) shell::Charge(133);
   WriteStepLog("trojuhelnik", CurrentChoice);
 }
 
@@ -117,7 +117,7 @@ void QuadrilateralForm::ChooseTheorem(int row) {
   if (row != 1 && row != 2) return;
   const std::string theorem = row == 1 ? "sss" : "sus";
   Stage.StepRejected = Task().Item1 != theorem;
-  if (Stage.StepRejected) shell::LogError(101, theorem + ".  -3 body", 3);
+  if (Stage.StepRejected) shell::Charge(101, theorem + ".");
   ChosenTheorem = theorem;
   SetToolButton(2, 13, false);
   StepBackOff();
@@ -163,7 +163,7 @@ void QuadrilateralForm::ChooseCircle(int row) {
       static const std::map<std::string, std::int16_t> kCodes = {
           {"A", 32}, {"B", 33}, {"C", 34}, {"D", 46}};
       const auto code = kCodes.find(VertexOf(CurrentChoice, 1));
-      if (code != kCodes.end()) shell::LogError(code->second, "  -3 body", 3);
+      if (code != kCodes.end()) shell::Charge(code->second);
     }
     Stage.StepRejected = true;
   } else {
@@ -206,8 +206,7 @@ void QuadrilateralForm::ChooseRay(int row) {
     Stage.StepRejected = false;
   } else {
     if (toolRight && (c2 == "X" || c2 == "Y")) {
-      shell::LogError(
-          49, c1 + c2 + " vůči úsečce " + side + " - nesprávný postup konstrukce.  -3 body", 3);
+      shell::Charge(49, c1 + c2 + " vůči úsečce " + side + " - nesprávný postup konstrukce.");
     }
     Stage.StepRejected = true;
   }
@@ -227,7 +226,7 @@ void QuadrilateralForm::FindReferenceObject(const std::string& tag) {
 }
 
 void QuadrilateralForm::ChoosePerpendicular(int row) {
-  shell::LogError(19, " - 3 body", 3);
+  shell::Charge(19, shell::PointsForm::Spaced);
   StepBackOff();
   Stage.ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
   if (Step() == 2 || Step() == 3) {
@@ -250,7 +249,7 @@ void QuadrilateralForm::ChoosePerpendicular(int row) {
 
 // A parallel is never a locus of a general quadrilateral's fourth vertex.
 void QuadrilateralForm::ChooseParallel(int row) {
-  shell::LogError(20, " - 3 body", 3);
+  shell::Charge(20, shell::PointsForm::Spaced);
   StepBackOff();
   Stage.ReferenceLineName = rowReferences_[static_cast<std::size_t>(row)];
   if (Step() == 2 || Step() == 3) {

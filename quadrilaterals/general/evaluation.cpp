@@ -18,7 +18,7 @@ void QuadrilateralForm::EvaluateExample() {
   });
   // A wrong marking costs a point only in an example that already lost some.
   if ((marked != rules_.GivenCount || !expectedMarked) && shell::PenaltyPoints != 0) {
-    shell::LogError(16, "  -1 bod", 1);
+    shell::Charge(16);
   }
 
   const kernel::TaskStep& first = task.Steps[0];
@@ -30,10 +30,7 @@ void QuadrilateralForm::EvaluateExample() {
     const bool isFirst = entry.Kind1 == first.Item3 && entry.Name1 == first.*rules_.FirstLocusName;
     if (!isSecond && !isFirst) ++wrong;
   }
-  static constexpr const char* kTexts[] = {"", "  -1 bod", "  -2 body", "  -3 body"};
-  if (wrong > 0) {
-    shell::LogError(301, kTexts[wrong], static_cast<std::int16_t>(wrong));
-  }
+  if (wrong > 0) shell::ChargePoints(301, wrong);
 }
 
 }  // namespace quadrilaterals

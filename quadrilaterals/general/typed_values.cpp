@@ -45,7 +45,7 @@ void QuadrilateralForm::ChargeTypedValues() {
     const bool valueDiffers = platform::Val(boxes[k]->Text()) != Example.GivenValue[k];
     const bool wrong =
         rules_.ChargesMisplacedValues ? !sameElement || valueDiffers : sameElement && valueDiffers;
-    if (wrong) shell::LogError(row[k].Code, "  -1 bod", 1);
+    if (wrong) shell::Charge(row[k].Code);
   }
 }
 

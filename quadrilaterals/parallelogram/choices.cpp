@@ -84,13 +84,13 @@ void RovnoForm::ReselectTask() {
   };
   search(1, kLastLengthLine, false);
   search(kLastLengthLine + 1, kLastAngleLine, true);
-  if (!found) shell::LogError(133, "  -3 body", 3);
+  if (!found) shell::Charge(133);
 }
 
 void RovnoForm::ChooseTheorem(int row) {
   if (row != 1 && row != 2) return;
   const std::string theorem = row == 1 ? "sss" : "sus";
-  if (Task().Item1 != theorem) shell::LogError(101, theorem + "  -3 body", 3);
+  if (Task().Item1 != theorem) shell::Charge(101, theorem);
   ChosenTheorem = theorem;
   SetToolButton(2, kTheoremPicture, false);
   SetToolButton(3, kBackPicture, false);
@@ -142,7 +142,7 @@ void RovnoForm::ChooseCentre(int row) {
   auto isExpected = [&](const kernel::TaskStep& step) {
     return step.Item3 == kernel::ObjectKind::Point && CurrentChoice == step.Item1;
   };
-  if (!isExpected(t.Steps[0]) && !isExpected(t.Steps[3])) shell::LogError(112, "  -3 body", 3);
+  if (!isExpected(t.Steps[0]) && !isExpected(t.Steps[3])) shell::Charge(112);
   SetStepLog(StepNumber, kernel::ObjectKind::Point, CurrentChoice);
   SetSymmetryCentre(CurrentChoice);
   RegisterCentrePoint();
@@ -208,7 +208,7 @@ void RovnoForm::SetSymmetryCentre(const std::string& name) {
 void RovnoForm::ChooseImageVertex(int row) {
   if (row >= 1 && row <= 4) {
     const std::string chosen = kVertices[row - 1];
-    if (chosen != Dialogue().ImageVertex) shell::LogError(137, "  -3 body", 3);
+    if (chosen != Dialogue().ImageVertex) shell::Charge(137);
     Dialogue().ImageVertex = chosen;
   }
   SetToolButton(1, kImagePicture, false);

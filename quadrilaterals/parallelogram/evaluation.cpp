@@ -1,7 +1,6 @@
 // The check's own findings: the marking of the given elements (16) and the steps taken against
 // the task line of the chosen starting triangle (301).
 #include "kernel/construction_tables.h"
-#include "platform/numeric.h"
 #include "quadrilaterals/parallelogram/prompts.h"
 #include "quadrilaterals/parallelogram/rovno_form.h"
 #include "shell/penalty.h"
@@ -23,18 +22,12 @@ bool MarkingIsWrong(const std::string& taskCode, const ElementMarks& marks) {
   return false;
 }
 
-// "  -1 bod", "  - 2 body", "  - 5 bodů": the count in the classic Str form after the minus.
-std::string StepsPenaltyText(int n) {
-  if (n == 1) return "  -1 bod";
-  return "  -" + platform::Str(n) + (n <= 4 ? " body" : " bodů");
-}
-
 }  // namespace
 
 void RovnoForm::EvaluateExample() {
   SetToolButton(1, kImagePicture, false);
   if (MarkingIsWrong(CurrentTaskRecord.TaskCode, Example.Marked) && shell::PenaltyPoints != 0) {
-    shell::LogError(16, "  -1 bod", 1);
+    shell::Charge(16);
   }
 
   const kernel::TaskRecord& t = Task();
@@ -57,7 +50,9 @@ void RovnoForm::EvaluateExample() {
   };
   int n = 0;
   for (bool w : wrong) n += w ? 1 : 0;
-  if (n >= 1) shell::LogError(301, StepsPenaltyText(n), static_cast<std::int16_t>(n));
+  // "  -1 bod", then "  - 2 body", "  - 5 bodů": the count in its classic form after the minus.
+  if (n >= 1)
+    shell::ChargePoints(301, n, n == 1 ? shell::PointsForm::Usual : shell::PointsForm::Classic);
 }
 
 }  // namespace parallelogram

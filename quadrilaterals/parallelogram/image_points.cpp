@@ -46,7 +46,7 @@ void RovnoForm::BoardMouseDown(const platform::MouseArgs& press) {
   Dialogue().ImagePointPending = false;
   // An image point on the board's edge column or row (a coordinate 0) is found all the same.
   const bool hit = expected != kernel::NoPoint && IsOn(expected, press.X, press.Y);
-  if (!hit) shell::LogError(111, "  -1 bod", 1);
+  if (!hit) shell::Charge(111);
   const BoardPoint at = hit ? expected : BoardPoint{press.X, press.Y};
   Text.Hide();
   lblText9->Hide();

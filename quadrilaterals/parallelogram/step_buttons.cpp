@@ -169,7 +169,7 @@ void RovnoForm::ConfirmValues() {
       const ValueCheck& check = (*checks)[k];
       if (static_cast<float>(platform::Val(inputs[k]->Text())) !=
           ExpectedValue(check, GivenValue)) {
-        shell::LogError(static_cast<std::int16_t>(check.Code), "  -1 bod", 1);
+        shell::Charge(static_cast<std::int16_t>(check.Code));
       }
     }
   }

@@ -149,8 +149,8 @@ TEST_F(BoardFrame, APickFindsNoCandidatesThatAnEarlierStepLeft) {
   circles::TecnyForm& form = Ready(6);
   Pupil p(form);
   p.AxisOfAB(true);
-  // The axis is no perpendicular any more: step 3 has no line to cut c with.
-  kernel::ObjectTable(3).Kind = kernel::ObjectKind::Line;
+  // Without its name the axis is gone: step 3 has no line to cut c with.
+  kernel::ObjectTable(3).Name1.clear();
   const kernel::BoardPoint stale{60, 60};
   form.IntersectionPoints = {stale, stale};
   p.Choose(2, 2);

@@ -1,7 +1,6 @@
 // The construction-step dialogue: what each tool button and list row arms, names and charges.
 #include <gtest/gtest.h>
 
-#include "circles/dialogue/captions.h"
 #include "kernel/construction_tables.h"
 #include "shell/penalty.h"
 #include "shell/state.h"
@@ -33,7 +32,8 @@ struct Press {
   std::string Tool;
   std::vector<int> Logged;  // the codes logged
   bool Armed;
-  std::string NextName;  // Name1 of the first free entry, "-" not looked at
+  std::string NextName;         // Name1 of the first free entry, "-" not looked at
+  const char* Drawn = nullptr;  // the kind of a line b drawn before, which some lists offer
 };
 
 void PrintTo(const Press& p, std::ostream* os) {
@@ -45,6 +45,11 @@ class DialoguePress : public Dialogue, public ::testing::WithParamInterface<Pres
 TEST_P(DialoguePress, ArmsNamesAndCharges) {
   const Press& p = GetParam();
   circles::TecnyForm& form = Ready(p.Code, p.Step);
+  if (p.Drawn != nullptr) {
+    kernel::ConstructionObject& b = kernel::ObjectTable(++kernel::ObjectCount);
+    b.Kind = p.Drawn;
+    b.Name1 = "b";
+  }
   form.ToolButtonDown(p.Button, kPress);
   EXPECT_FALSE(form.cmd[5].Enabled);
   if (p.Row != 0) {
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Press{6, 3, 2, 1, "kolmice", {135}, true, "c"}, Press{6, 3, 2, 2, "kolmice", {}, true, "c"},
         Press{3, 2, 4, 1, "kruznice", {124}, true, "l"},
         Press{3, 2, 4, 3, "kruznice", {}, true, "l"},
-        Press{1, 4, 3, 2, "rovnobezka", {134}, true, "t1"},
+        Press{1, 4, 3, 2, "rovnobezka", {134}, true, "t1", kernel::ObjectKind::Perpendicular},
         // A step where the button means nothing.
         Press{3, 3, 2, 0, "", {}, false, "-"}));
 
@@ -111,11 +116,18 @@ TEST_F(Dialogue, AxisChoiceFindsTheSegmentAndDrawsTheSign) {
 }
 
 // While a midpoint is awaited, the pointer over it names the segment; code 09 names both.
-TEST_F(Dialogue, MidpointHintsNameTheirSegments) {
+// While a midpoint is awaited, the pointer less than 5 pixels from it in both axes names the
+// segment beside the pointer; code 09 names both of its segments.
+TEST_F(Dialogue, MidpointHintsNameTheirSegmentsWithinFivePixels) {
   struct Hint {
     int Code, Step;
     std::vector<std::pair<int, std::string>> Expected;  // PickedPoints index and its hint
   };
+  struct Offset {
+    int X, Y;
+    bool Shown;
+  };
+  const Offset offsets[] = {{4, -4, true}, {-4, 4, true}, {5, 0, false}, {0, -5, false}};
   for (const Hint& hint : {Hint{9, 4, {{0, "Střed úsečky AB1"}, {1, "Střed úsečky AB2"}}},
                            Hint{4, 3, {{0, "Střed úsečky"}}}}) {
     SCOPED_TRACE("code " + std::to_string(hint.Code));
@@ -125,12 +137,34 @@ TEST_F(Dialogue, MidpointHintsNameTheirSegments) {
     ASSERT_EQ(form.CurrentTool, "stred");
     for (const auto& [index, caption] : hint.Expected) {
       const kernel::BoardPoint p = form.PickedPoints[std::size_t(index)];
-      form.BoardMouseMove({0, 0, p.X + 4, p.Y - 4});
-      EXPECT_TRUE(form.Text.Visible());
-      EXPECT_EQ(form.Text.Caption(), caption);
+      for (const Offset& o : offsets) {
+        SCOPED_TRACE(std::to_string(o.X) + ", " + std::to_string(o.Y));
+        form.BoardMouseMove({0, 0, p.X + o.X, p.Y + o.Y});
+        EXPECT_EQ(form.Text.Visible(), o.Shown);
+        if (!o.Shown) continue;
+        EXPECT_EQ(form.Text.Caption(), caption);
+        EXPECT_EQ(form.Text.Left, p.X + o.X + 15);
+        EXPECT_EQ(form.Text.Top, p.Y + o.Y + 10);
+      }
     }
-    form.BoardMouseMove({0, 0, 150, 300});
-    EXPECT_FALSE(form.Text.Visible());
+  }
+}
+
+// While the axis of AB is awaited, the pointer near the midpoint of AB, fractions kept, names it.
+TEST_F(Dialogue, MidpointOfABHintWhileItsAxisIsAwaited) {
+  circles::TecnyForm& form = Ready(5, 1);
+  kernel::ConstructionObject& ab = kernel::ObjectTable(1);
+  ab.X1 = 100, ab.Y1 = 100, ab.X2 = 201, ab.Y2 = 100;  // the midpoint at 150.5
+  form.ToolButtonDown(1, kPress);
+  form.ListRowChosen(1);
+  for (const auto& [x, shown] :
+       {std::pair{146, true}, std::pair{155, true}, std::pair{145, false}, std::pair{156, false}}) {
+    SCOPED_TRACE(x);
+    form.BoardMouseMove({0, 0, x, 102});
+    EXPECT_EQ(form.Text.Visible(), shown);
+    if (shown) {
+      EXPECT_EQ(form.Text.Caption(), "Střed úsečky");
+    }
   }
 }
 
@@ -144,13 +178,6 @@ TEST_F(Dialogue, ParallelListOffersThePerpendicularOnceDrawn) {
   form.ToolButtonDown(3, kPress);
   EXPECT_EQ(form.Combo.Height, 44);
   EXPECT_EQ(form.ComboLabel[2].Caption(), "s přímkou b");
-}
-
-TEST(Captions, KeepAfterThePrefix) {
-  EXPECT_EQ(circles::KeepAfter("k přímce a, průsečík v bodě B", "k přímce ", 1), "a");
-  EXPECT_EQ(circles::KeepAfter("k úsečce AB", "k úsečce ", 2), "AB");
-  EXPECT_EQ(circles::KeepAfter("k úsečce SA", "k přímce ", 1), "k úsečce SA");
-  EXPECT_EQ(circles::KeepAfter("s přímkou ", "s přímkou ", 2), "");
 }
 
 }  // namespace

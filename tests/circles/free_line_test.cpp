@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "circles/board/free_line.h"
-#include "kernel/construction_tables.h"
+#include "kernel/construction_records.h"
 
 namespace circles_test {
 namespace {
@@ -30,7 +30,8 @@ TEST(FreeLine, TargetSnapTakesUpTo14Pixels) {
   };
   for (const Case& c : cases) {
     FreeLine line = c.Line;
-    EXPECT_EQ(circles::SnapToTarget(line, c.Target), c.Snapped) << c.Line.X1 << " " << c.Line.Y1;
+    EXPECT_EQ(circles::SnapToTarget(line, c.Target, 15), c.Snapped)
+        << c.Line.X1 << " " << c.Line.Y1;
     EXPECT_EQ(circles::PassesThrough(line, c.Target), c.Snapped);
   }
 }
@@ -43,56 +44,39 @@ TEST(FreeLine, PassesThroughThePixelAtOrBelowOrTheNextUp) {
   EXPECT_FALSE(circles::PassesThrough(line, {50, 102}));
 }
 
-class NamedPoints : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = kernel::PointCount;
-    kernel::PointCount = 0;
-  }
-  void TearDown() override { kernel::PointCount = saved_; }
-  static void Add(BoardPoint first, BoardPoint second = {0, 0}) {
-    kernel::AppendPointRecord({first.X, first.Y, second.X, second.Y, 0, 0, "P", "Q", ""});
-  }
-  int saved_ = 0;
-};
-
-TEST_F(NamedPoints, SnapWindowIsOpenOnBothSides) {
-  Add({100, 100});
+TEST(SnapToPoints, WindowIsOpenOnBothSides) {
   FreeLine eight{0, 108, 400, 108};
-  EXPECT_FALSE(circles::SnapToNamedPoints(eight, 8, 8));
+  EXPECT_FALSE(circles::SnapToPoints(eight, {{100, 100}}, 8, 8));
   FreeLine seven{0, 107, 400, 107};
-  EXPECT_TRUE(circles::SnapToNamedPoints(seven, 8, 8));
+  EXPECT_TRUE(circles::SnapToPoints(seven, {{100, 100}}, 8, 8));
   EXPECT_DOUBLE_EQ(seven.Y1, 100);
   // The narrow window above the point: 3 pixels above does not catch, 2 do.
   FreeLine above3{0, 97, 400, 97};
-  EXPECT_FALSE(circles::SnapToNamedPoints(above3, 3, 8));
+  EXPECT_FALSE(circles::SnapToPoints(above3, {{100, 100}}, 3, 8));
   FreeLine above2{0, 98, 400, 98};
-  EXPECT_TRUE(circles::SnapToNamedPoints(above2, 3, 8));
+  EXPECT_TRUE(circles::SnapToPoints(above2, {{100, 100}}, 3, 8));
 }
 
-TEST_F(NamedPoints, LaterRecordMovesTheLineAgain) {
-  Add({100, 97});
-  Add({100, 103});
+TEST(SnapToPoints, LaterPointMovesTheLineAgain) {
   FreeLine line{0, 100, 400, 100};
-  EXPECT_TRUE(circles::SnapToNamedPoints(line, 8, 8));
+  EXPECT_TRUE(circles::SnapToPoints(line, {{100, 97}, {100, 103}}, 8, 8));
   EXPECT_DOUBLE_EQ(line.Y1, 103);
 }
 
-TEST_F(NamedPoints, VerticalLineSnapsSideways) {
-  Add({100, 50});
+TEST(SnapToPoints, VerticalLineSnapsSideways) {
   FreeLine line{105, 0, 105, 300};
-  EXPECT_TRUE(circles::SnapToNamedPoints(line, 8, 8));
+  EXPECT_TRUE(circles::SnapToPoints(line, {{100, 50}}, 8, 8));
   EXPECT_DOUBLE_EQ(line.X1, 100);
   EXPECT_DOUBLE_EQ(line.X2, 100);
 }
 
-TEST_F(NamedPoints, NearestNamedPointIsTheLastWithinReach) {
-  Add({100, 100}, {200, 200});
-  Add({103, 103});
-  EXPECT_EQ(circles::NamedPointNear({7, 7}, 101, 101, 5, 2), (BoardPoint{103, 103}));
-  EXPECT_EQ(circles::NamedPointNear({7, 7}, 195, 200, 5, 2), (BoardPoint{7, 7}));  // 5 away
-  EXPECT_EQ(circles::NamedPointNear({7, 7}, 196, 200, 5, 2), (BoardPoint{200, 200}));
-  EXPECT_EQ(circles::NamedPointNear({7, 7}, 196, 200, 5, 1), (BoardPoint{7, 7}));
+TEST(NamedPointNear, IsTheLastWithinReach) {
+  const std::vector<kernel::PointRecord> records = {{100, 100, 200, 200, 0, 0, "P", "Q", ""},
+                                                    {103, 103, 0, 0, 0, 0, "P", "Q", ""}};
+  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 101, 101, 5, 2), (BoardPoint{103, 103}));
+  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 195, 200, 5, 2), (BoardPoint{7, 7}));
+  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 196, 200, 5, 2), (BoardPoint{200, 200}));
+  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 196, 200, 5, 1), (BoardPoint{7, 7}));
 }
 
 }  // namespace

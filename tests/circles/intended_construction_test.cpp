@@ -10,6 +10,7 @@
 #include "shell/state.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
+#include "tests/circles/ways.h"
 #include "tests/support/error_log.h"
 #include "tests/support/sweep.h"
 
@@ -17,15 +18,6 @@ namespace circles_test {
 namespace {
 
 using test_support::LoggedErrors;
-
-struct Way {
-  int Code;
-  bool AxisAtOnce;
-};
-
-void PrintTo(const Way& w, std::ostream* os) {
-  *os << "code " << w.Code << (w.AxisAtOnce ? ", axis at once" : "");
-}
 
 class IntendedConstruction : public CircleTest, public ::testing::WithParamInterface<Way> {};
 
@@ -51,11 +43,7 @@ TEST_P(IntendedConstruction, FinishesWithoutPenalty) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCodes, IntendedConstruction,
-                         ::testing::Values(Way{1, false}, Way{2, false}, Way{3, false},
-                                           Way{4, false}, Way{5, false}, Way{5, true},
-                                           Way{6, false}, Way{6, true}, Way{7, false},
-                                           Way{8, false}, Way{9, false}));
+INSTANTIATE_TEST_SUITE_P(AllCodes, IntendedConstruction, ::testing::ValuesIn(AllWays()));
 
 // Many random examples of the code, each worked exactly: every one finishes without a penalty
 // point. RYSENKA_SWEEP_DRAWS sets how many.

@@ -13,6 +13,14 @@ namespace circles_test {
 using kernel::BoardPoint;
 using test_support::ScreenPoint;
 
+namespace {
+
+std::string Text(BoardPoint p) {
+  return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+}
+
+}  // namespace
+
 void Pupil::WorkExample(bool axisAtOnce) {
   MarkGivens();
   switch (form_.Code()) {
@@ -38,6 +46,10 @@ void Pupil::WorkExample(bool axisAtOnce) {
   }
 }
 
+void Pupil::Note(const std::string& gesture) {
+  if (Trace) Trace->Note(gesture);
+}
+
 void Pupil::MarkGivens() {
   for (auto [x, y] : GivenClicks(form_.Code())) {
     if (driver_) {
@@ -54,13 +66,23 @@ void Pupil::MarkGivens() {
   } else {
     form_.CloseMarkingPanel();
   }
+  Note("givens marked");
 }
 
 void Pupil::Choose(int button, int row) {
   if (BeforeChoose) BeforeChoose();
+  LastButton = button;
+  LastRow = row;
   if (!driver_) {
+    // As the screen does: a press or a choice first closes the list.
+    form_.HideList();
     form_.ToolButtonDown(button, At(5, 5));
-    if (row != 0) form_.ListRowChosen(row);
+    Note("cmd(" + std::to_string(button) + ")");
+    if (row != 0) {
+      form_.HideList();
+      form_.ListRowChosen(row);
+      Note("row " + std::to_string(row));
+    }
     return;
   }
   ASSERT_TRUE(form_.cmd[button].Enabled) << "tool button " << button << " is not available";
@@ -72,9 +94,11 @@ void Pupil::Choose(int button, int row) {
 }
 
 void Pupil::Click(BoardPoint p) {
+  if (BeforeClick) BeforeClick(p);
   if (!driver_) {
     form_.BoardMouseDown(At(p));
     form_.BoardMouseUp(At(p));
+    Note("click " + Text(p));
     return;
   }
   int x = 0, y = 0;
@@ -84,12 +108,14 @@ void Pupil::Click(BoardPoint p) {
 }
 
 void Pupil::Drag(BoardPoint from, BoardPoint to) {
+  if (BeforeDrag) BeforeDrag(from, to);
   const BoardPoint middle{(from.X + to.X) / 2, (from.Y + to.Y) / 2};
   if (!driver_) {
     form_.BoardMouseDown(At(from));
     form_.BoardMouseMove(At(middle));
     form_.BoardMouseMove(At(to));
     form_.BoardMouseUp(At(to));
+    Note("drag " + Text(from) + " to " + Text(to));
     return;
   }
   int x = 0, y = 0;

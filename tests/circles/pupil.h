@@ -7,6 +7,7 @@
 #include "circles/tecny_form.h"
 #include "kernel/board_point.h"
 #include "platform/test_driver.h"
+#include "tests/circles/screen_trace.h"
 
 namespace circles_test {
 
@@ -23,6 +24,13 @@ class Pupil {
   void Choose(int button, int row = 0);
   // Called before every tool button the pupil presses: a test can look at the screen between steps.
   std::function<void()> BeforeChoose;
+  // Called before every drag and every click on the board: a test can move them.
+  std::function<void(kernel::BoardPoint& from, kernel::BoardPoint& to)> BeforeDrag;
+  std::function<void(kernel::BoardPoint& at)> BeforeClick;
+  // Where the screen is written down after every gesture, when set.
+  ScreenTrace* Trace = nullptr;
+  // The tool button and the list row (0 for none) chosen last.
+  int LastButton = 0, LastRow = 0;
   // A press and release at one point of the board.
   void Click(kernel::BoardPoint p);
   // A drag on the board from a point near the target to the target.
@@ -52,6 +60,8 @@ class Pupil {
   void ConcentricCircles();
 
  private:
+  void Note(const std::string& gesture);
+
   circles::TecnyForm& form_;
   platform::TestDriver* driver_ = nullptr;
 };

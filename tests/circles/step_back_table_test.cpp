@@ -1,5 +1,6 @@
 // A step back from every step of every code leaves the screen as it stood before that step: the
-// board, the registered objects, the step number, the done flags and the offered tools.
+// board, the registered objects, the step number, the done flags, the offered tools, the prompt
+// and the descriptions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ struct Screen {
   float Step = 0;
   std::array<bool, 8> Done{};
   std::string Tools;  // face, look, enabled and shown of cmd(1) to cmd(5)
+  std::string Prompt;
+  std::string Descriptions;  // lblText3 and lblText4 as they are seen: the caption if shown
   bool Finished = false;
   bool BoardEnabled = false;
 
@@ -45,6 +48,10 @@ Screen Capture(circles::TecnyForm& form) {
   s.Step = form.StepNumber;
   for (std::size_t j = 0; j < 8; ++j) s.Done[j] = kernel::TaskTable(form.CurrentTask).Steps[j].Done;
   s.Tools = ToolLooks(form);
+  s.Prompt = form.lblText1.Caption();
+  for (const platform::Label* row : {&form.lblText3, &form.lblText4}) {
+    s.Descriptions += (row->Visible() ? row->Caption() : std::string()) + "|";
+  }
   s.Finished = form.ConstructionFinished;
   s.BoardEnabled = form.Pic.Enabled;
   return s;
@@ -56,6 +63,8 @@ void ExpectSame(const Screen& before, const Screen& after) {
   EXPECT_EQ(after.Step, before.Step);
   EXPECT_EQ(after.Done, before.Done);
   EXPECT_EQ(after.Tools, before.Tools);
+  EXPECT_EQ(after.Prompt, before.Prompt);
+  EXPECT_EQ(after.Descriptions, before.Descriptions);
   EXPECT_EQ(after.Finished, before.Finished);
   EXPECT_EQ(after.BoardEnabled, before.BoardEnabled);
   std::size_t differing = 0;

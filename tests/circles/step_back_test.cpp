@@ -43,8 +43,8 @@ TEST_F(StepBack, FirstStepReturnsToTheGivenFigure) {
   EXPECT_EQ(f.StepNumber, 1);
   EXPECT_EQ(kernel::ObjectCount, givens);
   EXPECT_EQ(kernel::PointCount, points);
-  // The offset keeps telling how far the figure stands panned.
-  EXPECT_EQ(kernel::ViewOffset, (kernel::BoardPoint{20, 0}));
+  // The pan counts afresh from the figure as it stands, which keeps its place.
+  EXPECT_EQ(kernel::ViewOffset, (kernel::BoardPoint{0, 0}));
   EXPECT_EQ(Pupil::PointNamed("S"), s);
   EXPECT_EQ(f.lblText1.Caption(), "Zvol ze zadaných křivek tu, kterou začneš.");
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(f.cmd[i].Enabled && f.cmd[i].Visible()) << i;
@@ -94,7 +94,7 @@ TEST_F(StepBack, FinishedConstructionBecomesUnfinished) {
   EXPECT_EQ(f.Pic.Image().DrawWidth, 1);
   EXPECT_EQ(kernel::ObjectCount, count - 1);
   EXPECT_EQ(f.StepNumber, 4);
-  EXPECT_EQ(f.lblText1.Caption(), "Zvol další křivku, kterou narýsuješ.");
+  EXPECT_EQ(f.lblText1.Caption(), "Zvol další křivku, kterou budeš pokračovat.");
   p.Choose(4, 3);
   p.DrawCircle(Pupil::PointNamed("C"),
                Pupil::Distance(Pupil::PointNamed("C"), Pupil::PointNamed("A")));
@@ -124,7 +124,7 @@ TEST_F(StepBack, AxisFromTheMidpointLosesOnlyThePerpendicular) {
   Back();
   EXPECT_EQ(f.StepNumber, 2);
   EXPECT_NE(Pupil::PointNamed("C"), kernel::NoPoint);
-  EXPECT_EQ(f.lblText1.Caption(), "Zvol další krřivku, kterou budeš pokračovat.");
+  EXPECT_EQ(f.lblText1.Caption(), "Zvol další křivku, kterou budeš pokračovat.");
   EXPECT_TRUE(f.cmd[5].Enabled);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/penalty.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "platform/message_box.h"
 #include "shell/state.h"
@@ -161,6 +163,50 @@ TEST_F(PenaltyTest, ATableThatCannotBeReadLaterIsToldOnceAndStillCharges) {
   EXPECT_EQ(told.size(), 2u);
   EXPECT_EQ(shell::PenaltyPoints, 7);
   platform::SetMessageBoxResponder(nullptr);
+}
+
+// The points of a charge come from the penalty table, and its text from the points.
+TEST_F(PenaltyTest, ChargeTakesThePointsOfTheCodeAndTellsThem) {
+  struct Case {
+    std::function<void()> Charge;
+    const char* Message;
+    int Points;
+  } const cases[] = {
+      {[] { shell::Charge(16); }, "Špatně zvolený bod.  -1 bod", 1},
+      {[] { shell::Charge(21); }, "První řádek kódu 21.  -3 body", 3},
+      {[] { shell::Charge(21, shell::PointsForm::Spaced); }, "První řádek kódu 21. - 3 body", 3},
+      {[] { shell::Charge(21, "sss."); }, "První řádek kódu 21.sss.  -3 body", 3},
+      {[] { shell::ChargePoints(7, 2); }, "Sedm s mezerami.  -2 body", 2},
+      {[] { shell::ChargePoints(7, 5, shell::PointsForm::Classic); }, "Sedm s mezerami.  - 5 bodů",
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    shell::ResetExamplePenalty();
+    c.Charge();
+    ASSERT_GE(shell::ErrorCount, 1);
+    EXPECT_EQ(shell::ErrorLog[1].Message, c.Message);
+    EXPECT_EQ(shell::ErrorLog[1].Points, c.Points);
+  }
+}
+
+TEST(PenaltyPoints, ChoicesCostThreeDrawingsOneAndAnUnfinishedConstructionTen) {
+  EXPECT_EQ(shell::PointsOf(135), 3);  // a wrong row of the perpendicular list
+  EXPECT_EQ(shell::PointsOf(211), 1);  // a line that misses its point
+  EXPECT_EQ(shell::PointsOf(300), 10);
+  EXPECT_EQ(shell::PointsOf(999), 0);
+  const std::vector<shell::PenaltyRow>& table = shell::PenaltyTable();
+  EXPECT_TRUE(std::ranges::is_sorted(table, std::ranges::less{}, &shell::PenaltyRow::Code));
+  EXPECT_TRUE(std::ranges::adjacent_find(table, {}, &shell::PenaltyRow::Code) == table.end());
+}
+
+TEST(PenaltyPoints, TextFollowsThePoints) {
+  EXPECT_EQ(shell::PointsText(1), "  -1 bod");
+  EXPECT_EQ(shell::PointsText(2), "  -2 body");
+  EXPECT_EQ(shell::PointsText(4), "  -4 body");
+  EXPECT_EQ(shell::PointsText(5), "  -5 bodů");
+  EXPECT_EQ(shell::PointsText(3, shell::PointsForm::Spaced), " - 3 body");
+  EXPECT_EQ(shell::PointsText(2, shell::PointsForm::Classic), "  - 2 body");
 }
 
 }  // namespace

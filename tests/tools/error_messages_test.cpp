@@ -6,24 +6,23 @@
 #include <regex>
 #include <set>
 
+#include "shell/penalty_points.h"
 #include "tests/tools/shipped_data.h"
 #include "tools/datafile/datafile.h"
 
 namespace {
 
-// Every code the exercise screens log. A code missing from Errors.dat is silently free of charge,
-// so the table must hold each of them.
-const std::set<int> kLoggedCodes = {
-    1,   2,   3,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  18,  19,  20,  21,
-    22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,
-    39,  40,  41,  42,  43,  44,  45,  46,  49,  52,  53,  54,  55,  56,  57,  58,  59,
-    60,  101, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 123, 124, 125, 126, 127,
-    128, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 202, 203, 204, 205, 206, 207,
-    208, 209, 210, 211, 212, 214, 215, 216, 217, 218, 219, 300, 301};
+// Every code that the exercise screens charge: the penalty table. A code missing from Errors.dat
+// is silently free of charge, so the table file must hold each of them.
+std::set<int> ChargedCodes() {
+  std::set<int> codes;
+  for (const shell::PenaltyRow& row : shell::PenaltyTable()) codes.insert(row.Code);
+  return codes;
+}
 
-// The codes of every LogError call whose first argument is a number written in the call.
+// The codes of every charge whose code is a number written in the call.
 std::set<int> CodesLoggedIn(const std::string& source_text) {
-  static const std::regex kCall(R"(\bLogError\s*\(\s*(\d+)\s*,)");
+  static const std::regex kCall(R"(\b(?:LogError|Charge|ChargePoints)\s*\(\s*(\d+)\s*[,)])");
   std::set<int> codes;
   for (std::sregex_iterator it(source_text.begin(), source_text.end(), kCall), end; it != end;
        ++it) {
@@ -74,11 +73,12 @@ std::size_t CharacterCount(const std::string& utf8) {
 TEST(ErrorMessages, ScannerFindsLiteralCodesOnly) {
   const std::string source =
       "LogError(16, \"  -1 bod\", 1);\n"
-      "  LogError( 301 , text, n);\n"
-      "LogError(code, \"x\", 1);\n"
+      "  ChargePoints( 301 , n);\n"
+      "Charge(code);\n"
       "MyLogError(7, \"\", 1);\n"
-      "LogError(\n    219, \"  -3 body\", 3);\n";
-  EXPECT_EQ(CodesLoggedIn(source), (std::set<int>{16, 219, 301}));
+      "shell::Charge(\n    219);\n"
+      "Charge(20, shell::PointsForm::Spaced);\n";
+  EXPECT_EQ(CodesLoggedIn(source), (std::set<int>{16, 20, 219, 301}));
 }
 
 TEST(ErrorMessages, EveryLoggedCodeHasExactlyOneMessage) {
@@ -86,14 +86,20 @@ TEST(ErrorMessages, EveryLoggedCodeHasExactlyOneMessage) {
   for (const std::string& carried : tools_test::ReadShipped("Errors.dat")) {
     ++lines_of_code[ParseErrorLine(carried).code];
   }
-  std::set<int> required = kLoggedCodes;
-  required.merge(CodesLoggedByTheProgram());
+  const std::set<int> required = ChargedCodes();
   for (int code : required) {
     // One line per code: a second line would charge the points twice.
     EXPECT_EQ(lines_of_code[code], 1) << "code " << code;
   }
   for (const auto& [code, count] : lines_of_code) {
     EXPECT_TRUE(required.contains(code)) << "code " << code << " is logged nowhere";
+  }
+}
+
+TEST(ErrorMessages, EveryCodeWrittenInACallIsInThePenaltyTable) {
+  const std::set<int> charged = ChargedCodes();
+  for (int code : CodesLoggedByTheProgram()) {
+    EXPECT_TRUE(charged.contains(code)) << "code " << code << " costs nothing";
   }
 }
 
