@@ -306,28 +306,65 @@ bool Unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
   }
 }
 
-// Inflates the picture's rows, a filter byte and width * channels bytes each, from its IDAT
-// chunks; no value when the stream is damaged or its size is not the rows'.
-std::optional<Bytes> InflateRows(const Bytes& file,
-                                 const std::vector<std::pair<std::size_t, std::size_t>>& idat,
-                                 std::size_t size) {
-  Bytes raw(size);
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) return std::nullopt;
-  stream.next_out = raw.data();
-  stream.avail_out = static_cast<uInt>(raw.size());
-  int status = Z_OK;
-  for (const auto& [at, length] : idat) {
-    stream.next_in = const_cast<Bytef*>(file.data() + at);
-    stream.avail_in = static_cast<uInt>(length);
-    status = inflate(&stream, Z_NO_FLUSH);
-    if (status != Z_OK) break;
+// The picture's rows inflated one at a time from its IDAT chunks, so that a picture costs its
+// pixels and two rows, not its whole inflated stream as well.
+class RowInflater {
+ public:
+  using Chunks = std::vector<std::pair<std::size_t, std::size_t>>;  // where each IDAT's data lies
+  RowInflater(const Bytes& file, const Chunks& idat) : file_(file), idat_(idat) {
+    ok_ = inflateInit(&stream_) == Z_OK;
   }
-  const bool whole = status == Z_STREAM_END && stream.avail_out == 0;
-  inflateEnd(&stream);
-  if (!whole) return std::nullopt;
-  return raw;
-}
+  ~RowInflater() {
+    if (ok_) inflateEnd(&stream_);
+  }
+  RowInflater(const RowInflater&) = delete;
+  RowInflater& operator=(const RowInflater&) = delete;
+
+  // Fills all of out; false when the stream is damaged or ends before.
+  bool Next(std::uint8_t* out, std::size_t size) {
+    stream_.next_out = out;
+    stream_.avail_out = static_cast<uInt>(size);
+    while (ok_ && stream_.avail_out > 0) {
+      if (ended_) return false;
+      Feed();
+      const int status = inflate(&stream_, Z_NO_FLUSH);
+      ended_ = status == Z_STREAM_END;
+      if (status != Z_OK && !ended_) ok_ = false;
+    }
+    return ok_;
+  }
+  // True when the stream ends right after the rows read.
+  bool AtEnd() {
+    std::uint8_t extra = 0;
+    while (ok_ && !ended_) {
+      stream_.next_out = &extra;
+      stream_.avail_out = 1;
+      Feed();
+      const int status = inflate(&stream_, Z_NO_FLUSH);
+      ended_ = status == Z_STREAM_END;
+      if ((status != Z_OK && !ended_) || stream_.avail_out == 0) ok_ = false;
+    }
+    return ok_;
+  }
+
+ private:
+  // Gives the stream the next chunk that holds data once it has used the last, if any is left;
+  // zlib tells a stream that needs more than there is.
+  void Feed() {
+    while (stream_.avail_in == 0 && next_ < idat_.size()) {
+      const auto [at, length] = idat_[next_++];
+      stream_.next_in = const_cast<Bytef*>(file_.data() + at);
+      stream_.avail_in = static_cast<uInt>(length);
+    }
+  }
+
+  const Bytes& file_;
+  const Chunks& idat_;
+  std::size_t next_ = 0;
+  z_stream stream_{};
+  bool ok_ = false;
+  bool ended_ = false;
+};
 
 std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels) {
   std::ifstream in;
@@ -343,7 +380,7 @@ std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels)
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   std::size_t channels = 0;
-  std::vector<std::pair<std::size_t, std::size_t>> idat;  // where each IDAT's data lies
+  RowInflater::Chunks idat;
   bool ended = false;
   for (std::size_t pos = 8; !ended;) {
     if (file.size() - pos < 12) return std::nullopt;
@@ -375,22 +412,23 @@ std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels)
     pos = data + length + 4;
   }
   const std::size_t row_size = channels * width;
-  const std::optional<Bytes> raw = InflateRows(file, idat, (1 + row_size) * height);
-  if (!raw) return std::nullopt;
-  file = Bytes();  // the file's bytes are no longer needed
+  RowInflater rows(file, idat);
   std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
-  Bytes prior(row_size, 0);
-  Bytes row(row_size);
+  Bytes prior(1 + row_size, 0);
+  Bytes row(1 + row_size);
   for (std::size_t y = 0; y < height; ++y) {
-    const std::uint8_t* stored = raw->data() + y * (1 + row_size);
-    std::copy(stored + 1, stored + 1 + row_size, row.begin());
-    if (!Unfilter(stored[0], row.data(), prior.data(), row_size, channels)) return std::nullopt;
+    if (!rows.Next(row.data(), row.size())) return std::nullopt;
+    if (!Unfilter(row[0], row.data() + 1, prior.data() + 1, row_size, channels)) {
+      return std::nullopt;
+    }
     Color* out = pixels.data() + y * width;
     for (std::size_t x = 0; x < width; ++x) {
-      out[x] = Rgb(row[x * channels], row[x * channels + 1], row[x * channels + 2]);
+      const std::uint8_t* p = row.data() + 1 + x * channels;
+      out[x] = Rgb(p[0], p[1], p[2]);
     }
     std::swap(row, prior);
   }
+  if (!rows.AtEnd()) return std::nullopt;
   return Surface::FromPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 

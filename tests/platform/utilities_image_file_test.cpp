@@ -490,6 +490,7 @@ TEST(LoadFinerPng, RefusesWhatItCannotRead) {
       {"interlaced", MakePng(picture, {2, 8, 1})},
       {"an unknown filter", MakePng(picture, {2, 8, 0, 1, 5})},
       {"rows missing", MakePng(picture, {2, 8, 0, 1, -1, 7})},
+      {"a row too many", MakePng(picture, {2, 8, 0, 1, -1, 9})},
       {"a damaged chunk", MakePng(picture, {2, 8, 0, 1, -1, -1, 0x100})},
       {"more pixels than four screens", MakePng(Surface(1281, 960), {})},
       {"not a PNG", "GIF89a" + MakePng(picture, {}).substr(6)},
