@@ -8,8 +8,8 @@
 #include <iostream>
 #include <thread>
 
-#include "platform/display.h"
 #include "platform/canvas.h"
+#include "platform/display.h"
 #include "platform/frame_diff.h"
 #include "platform/picture.h"
 #include "platform/text_render.h"
@@ -268,10 +268,9 @@ void Application::PresentShown(double scale, const std::vector<Rect>& changed) {
   for (const Rect& r : changed) {
     areas.push_back(scaling.Area(r.Grown(kShownMargin).Intersect(design)));
   }
-  display_->PresentDrawn(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
-                         [&](Surface& piece, const Rect& area) {
-                           Compose(piece, scale, area.x, area.y);
-                         });
+  display_->PresentDrawn(
+      scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
+      [&](Surface& piece, const Rect& area) { Compose(piece, scale, area.x, area.y); });
 }
 
 void Application::IdleUntil(std::int64_t deadline) {

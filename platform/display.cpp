@@ -161,8 +161,9 @@ Surface Display::WindowPicture() {
   pixels.reserve(static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h));
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return Surface();
   for (int y = 0; y < target->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) +
-                                                              static_cast<std::ptrdiff_t>(y) * target->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * target->pitch);
     for (int x = 0; x < target->w; ++x) {
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(row[x], target->format, &r, &g, &b);

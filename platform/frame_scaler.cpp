@@ -115,8 +115,9 @@ void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarge
 
 void FrameScaler::Put(const Surface& piece, int frame_x, int frame_y,
                       const PixelTarget& target) const {
-  const Rect a = Rect{picture_.x + frame_x, picture_.y + frame_y, piece.Width(), piece.Height()}
-                     .Intersect(picture_);
+  const Rect a =
+      Rect{picture_.x + frame_x, picture_.y + frame_y, piece.Width(), piece.Height()}.Intersect(
+          picture_);
   for (int y = a.y; y < a.y + a.h; ++y) {
     const Color* src = piece.Pixels().data() +
                        static_cast<std::size_t>(y - picture_.y - frame_y) * piece.Width() +

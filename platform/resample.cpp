@@ -105,7 +105,9 @@ Surface Resample(const Surface& picture, int width, int height) {
         out[x] = kMagenta;
         continue;
       }
-      const auto mean = [solid](std::int64_t sum) { return static_cast<int>((sum + solid / 2) / solid); };
+      const auto mean = [solid](std::int64_t sum) {
+        return static_cast<int>((sum + solid / 2) / solid);
+      };
       out[x] = Rgb(mean(r[x]), mean(g[x]), mean(b[x]));
     }
   }

@@ -126,8 +126,9 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   if (HasFocus() && !MultiLine) {
     const std::vector<int> chars = DecodeUtf8(lines.front());
     const std::size_t before =
-        EncodeUtf8(std::vector<int>(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(
-                                                                       std::min(caret_, chars.size()))))
+        EncodeUtf8(std::vector<int>(
+                       chars.begin(),
+                       chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
             .size();
     const int top = y + (Height - line_height) / 2;
     canvas.Caret(TextFont, lines.front(), before, TextPlace{x, top, Width, Align, 2}, line_height,

@@ -16,8 +16,8 @@ class ShownScreens : public ScreensTest, public testing::WithParamInterface<Scre
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    install_.WriteIni("CD=" + std::string(SHELL_TEST_MEDIA_DIR) + "\r\nHD=" +
-                      install_.DataFolder() + "\r\n");
+    install_.WriteIni("CD=" + std::string(SHELL_TEST_MEDIA_DIR) +
+                      "\r\nHD=" + install_.DataFolder() + "\r\n");
   }
 };
 

@@ -60,7 +60,8 @@ Color Mix(Color a, Color b, double t) {
 
 void Blend(Surface& s, int x, int y, Color c, double coverage) {
   if (coverage <= 0) return;
-  s.Paint({x, y, 1, 1}, [&](double, double, double, Color under) { return Over(under, c, coverage); });
+  s.Paint({x, y, 1, 1},
+          [&](double, double, double, Color under) { return Over(under, c, coverage); });
 }
 
 void VerticalGradient(Surface& s, int x, int y, int w, int h, Color top, Color bottom) {
@@ -89,12 +90,12 @@ void GradientRoundRect(Surface& s, double x, double y, double w, double h, doubl
   const int iy0 = static_cast<int>(y) - 1;
   const int ix1 = static_cast<int>(x + w) + 1;
   const int iy1 = static_cast<int>(y + h) + 1;
-  s.Paint({ix0, iy0, ix1 - ix0 + 1, iy1 - iy0 + 1},
-          [&](double px, double py, double size, Color under) {
-            // The row's colour at the picture's own size is taken at its top edge.
-            const Color c = Mix(top, bottom, std::clamp((py - 0.5 - y) / std::max(h, 1.0), 0.0, 1.0));
-            return Over(under, c, Coverage(RoundRectDistance(px, py, x, y, w, h, radius) / size));
-          });
+  s.Paint({ix0, iy0, ix1 - ix0 + 1, iy1 - iy0 + 1}, [&](double px, double py, double size,
+                                                        Color under) {
+    // The row's colour at the picture's own size is taken at its top edge.
+    const Color c = Mix(top, bottom, std::clamp((py - 0.5 - y) / std::max(h, 1.0), 0.0, 1.0));
+    return Over(under, c, Coverage(RoundRectDistance(px, py, x, y, w, h, radius) / size));
+  });
 }
 
 void FillDisc(Surface& s, Point centre, double radius, Color c) {
