@@ -312,10 +312,11 @@ class RowInflater {
  public:
   using Chunks = std::vector<std::pair<std::size_t, std::size_t>>;  // where each IDAT's data lies
   RowInflater(const Bytes& file, const Chunks& idat) : file_(file), idat_(idat) {
-    ok_ = inflateInit(&stream_) == Z_OK;
+    started_ = inflateInit(&stream_) == Z_OK;
+    ok_ = started_;
   }
   ~RowInflater() {
-    if (ok_) inflateEnd(&stream_);
+    if (started_) inflateEnd(&stream_);
   }
   RowInflater(const RowInflater&) = delete;
   RowInflater& operator=(const RowInflater&) = delete;
@@ -362,6 +363,7 @@ class RowInflater {
   const Chunks& idat_;
   std::size_t next_ = 0;
   z_stream stream_{};
+  bool started_ = false;  // the stream holds zlib's memory until its end
   bool ok_ = false;
   bool ended_ = false;
 };
