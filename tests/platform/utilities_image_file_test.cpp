@@ -383,7 +383,8 @@ TEST(SavePng, ReportsAFailedWrite) {
 
 // ---- PNG reading, from files made here ----
 
-struct PngSpec {
+// How a test PNG is made; the defaults give a plain RGB picture.
+struct PngRecipe {
   int colour_type = 2;  // RGB; 6 is RGBA
   int bit_depth = 8;
   int interlace = 0;
@@ -411,12 +412,12 @@ int PaethOf(int a, int b, int c) {
 }
 
 // The picture as a PNG whose rows use every filter; alpha, where there is one, is x * 5.
-std::string MakePng(const Surface& picture, const PngSpec& spec) {
-  const std::size_t channels = spec.colour_type == 6 ? 4 : 3;
+std::string MakePng(const Surface& picture, const PngRecipe& recipe) {
+  const std::size_t channels = recipe.colour_type == 6 ? 4 : 3;
   const std::size_t row_size = channels * static_cast<std::size_t>(picture.Width());
   std::string raw;
   std::vector<int> prior(row_size, 0);
-  const int rows = spec.rows_stored < 0 ? picture.Height() : spec.rows_stored;
+  const int rows = recipe.rows_stored < 0 ? picture.Height() : recipe.rows_stored;
   for (int y = 0; y < rows; ++y) {
     std::vector<int> row;
     for (int x = 0; x < picture.Width(); ++x) {
@@ -424,7 +425,7 @@ std::string MakePng(const Surface& picture, const PngSpec& spec) {
       row.insert(row.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
       if (channels == 4) row.push_back((x * 5) & 0xFF);
     }
-    const int filter = y == 1 && spec.filter_of_row_1 >= 0 ? spec.filter_of_row_1 : y % 5;
+    const int filter = y == 1 && recipe.filter_of_row_1 >= 0 ? recipe.filter_of_row_1 : y % 5;
     raw += static_cast<char>(filter);
     for (std::size_t i = 0; i < row_size; ++i) {
       const int a = i >= channels ? row[i - channels] : 0;
@@ -444,14 +445,14 @@ std::string MakePng(const Surface& picture, const PngSpec& spec) {
   std::string header;
   PutBE(header, static_cast<std::uint32_t>(picture.Width()));
   PutBE(header, static_cast<std::uint32_t>(picture.Height()));
-  header += {static_cast<char>(spec.bit_depth), static_cast<char>(spec.colour_type), 0, 0,
-             static_cast<char>(spec.interlace)};
+  header += {static_cast<char>(recipe.bit_depth), static_cast<char>(recipe.colour_type), 0, 0,
+             static_cast<char>(recipe.interlace)};
   std::string png("\x89PNG\r\n\x1A\n", 8);
   PutChunk(png, "IHDR", header);
   PutChunk(png, "tEXt", std::string("Comment\0made here", 17));
-  const std::size_t part = zlib.size() / static_cast<std::size_t>(spec.idat_parts) + 1;
+  const std::size_t part = zlib.size() / static_cast<std::size_t>(recipe.idat_parts) + 1;
   for (std::size_t at = 0; at < zlib.size(); at += part) {
-    PutChunk(png, "IDAT", zlib.substr(at, part), spec.crc_error);
+    PutChunk(png, "IDAT", zlib.substr(at, part), recipe.crc_error);
   }
   PutChunk(png, "IEND", "");
   return png;
