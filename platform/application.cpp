@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/frame_diff.h"
+#include "platform/frame_print.h"
 #include "platform/picture.h"
 #include "platform/text_render.h"
 #include "platform/timer.h"
@@ -84,6 +85,7 @@ void Application::Shutdown() {
   last_present_ = -1000;
   frame_dirty_ = true;
   shown_ = Surface();
+  shown_prints_.clear();
   frame_ = Surface();
   SetShownScale(1);
   virtual_now_ = 0;
@@ -243,15 +245,29 @@ void Application::Present(bool force) {
   last_present_ = now;
   const double scale = display_->PictureScale();
   SetShownScale(scale);
-  ComposeFrame();
-  const std::vector<Rect> changed = ChangedAreas(shown_, frame_);
+  if (shown_.Empty()) {
+    shown_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
+    shown_prints_.clear();
+  }
+  // Only the bands whose drawing differs from what they show are drawn and compared.
+  FramePrint print(kFrameHeight, kFrameBandRows);
+  Canvas printing(print, kFrameWidth, kFrameHeight);
+  Compose(printing);
+  const std::vector<std::uint64_t>& prints = print.Bands();
+  const std::vector<Rect> changed = UpdateFrame(shown_, [&](Surface& band, int top) {
+    const std::size_t i = static_cast<std::size_t>(top / kFrameBandRows);
+    if (i < shown_prints_.size() && shown_prints_[i] == prints[i]) return false;
+    Canvas canvas(band, 1, 0, top);
+    Compose(canvas);
+    return true;
+  });
+  shown_prints_ = prints;
   if (changed.empty() && !display_->NeedsWholeFrame()) return;
   if (scale == 1.0) {
-    display_->Present(frame_, changed);
+    display_->Present(shown_, changed);
   } else {
     PresentShown(scale, changed);
   }
-  std::swap(shown_, frame_);  // the next composition draws the whole frame anew
   ++frames_presented_;
 }
 
@@ -259,18 +275,33 @@ namespace {
 // Design pixels around a changed area that are drawn again at the display's scale too: a stroke's
 // pen or a text drawn at that scale may reach a little beyond what it covers in the design.
 constexpr int kShownMargin = 2;
+
+int AreaOf(const Rect& r) {
+  return r.w * r.h;
+}
 }  // namespace
 
 void Application::PresentShown(double scale, const std::vector<Rect>& changed) {
   const Scaling scaling{scale};
   const Rect design{0, 0, kFrameWidth, kFrameHeight};
-  std::vector<Rect> areas;
+  // Grown by the margin, the changed bands of one shape overlap: they are drawn as one area
+  // where that draws fewer pixels than drawing each.
+  std::vector<Rect> grown;
   for (const Rect& r : changed) {
-    areas.push_back(scaling.Area(r.Grown(kShownMargin).Intersect(design)));
+    const Rect g = r.Grown(kShownMargin).Intersect(design);
+    if (!grown.empty() && AreaOf(grown.back().Bounds(g)) <= AreaOf(grown.back()) + AreaOf(g)) {
+      grown.back() = grown.back().Bounds(g);
+    } else {
+      grown.push_back(g);
+    }
   }
-  display_->PresentDrawn(
-      scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
-      [&](Surface& piece, const Rect& area) { Compose(piece, scale, area.x, area.y); });
+  std::vector<Rect> areas;
+  for (const Rect& r : grown) areas.push_back(scaling.Area(r));
+  display_->PresentDrawn(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
+                         [&](Surface& piece, const Rect& area) {
+                           Canvas canvas(piece, scale, area.x, area.y);
+                           Compose(canvas);
+                         });
 }
 
 void Application::IdleUntil(std::int64_t deadline) {
@@ -370,13 +401,10 @@ std::int64_t Application::PixelsPresented() const {
 }
 
 const Surface& Application::ComposeFrame() {
-  if (frame_.Empty()) {
-    // Made at the first composition rather than with the program: the start draws nothing
-    // before its first pause.
-    frame_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
-    shown_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
-  }
-  Compose(frame_, 1, 0, 0);
+  // Made at the first composition rather than with the program: the program itself never asks.
+  if (frame_.Empty()) frame_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
+  Canvas canvas(frame_);
+  Compose(canvas);
   return frame_;
 }
 
@@ -386,7 +414,8 @@ Surface Application::ComposeShownFrame() {
   const Scaling scaling{scale};
   Surface frame =
       Surface::SingleScale(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), kBlack);
-  Compose(frame, scale, 0, 0);
+  Canvas canvas(frame, scale);
+  Compose(canvas);
   return frame;
 }
 
@@ -394,8 +423,7 @@ Surface Application::WindowPicture() {
   return display_ ? display_->WindowPicture() : Surface();
 }
 
-void Application::Compose(Surface& target, double scale, int origin_x, int origin_y) {
-  Canvas canvas(target, scale, origin_x, origin_y);
+void Application::Compose(Canvas& canvas) {
   // Screens are opaque: drawing starts at the topmost one that covers the whole frame.
   auto first = stack_.end();
   for (auto it = stack_.begin(); it != stack_.end(); ++it) {

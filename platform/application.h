@@ -134,11 +134,11 @@ class Application {
   void ReapUnloaded();
   // One round of events; the frame is shown when anything happened.
   void ProcessEvents();
-  // Composes the frame and shows the parts that changed, at most once a frame time unless forced.
+  // Brings the frame up to date and shows the parts that changed, at most once a frame time
+  // unless forced.
   void Present(bool force);
-  // Draws the screens into target at scale; target's top-left pixel is the pixel (origin_x,
-  // origin_y) of the whole frame at that scale.
-  void Compose(Surface& target, double scale, int origin_x, int origin_y);
+  // Draws the screens on canvas.
+  void Compose(Canvas& canvas);
   // Draws the changed areas of the design again at the display's scale and shows them.
   void PresentShown(double scale, const std::vector<Rect>& changed);
   void IdleUntil(std::int64_t deadline);
@@ -161,8 +161,9 @@ class Application {
   std::unique_ptr<Display> display_;
   bool window_pending_ = false;
   std::string window_title_;
-  Surface frame_;
-  Surface shown_;  // the frame on the display
+  Surface frame_;  // composed on request only: the display is brought up to date in bands
+  Surface shown_;  // the frame on the display, made at the first showing
+  std::vector<std::uint64_t> shown_prints_;  // the print of each band of shown_ as it was drawn
   int frames_presented_ = 0;
 
   std::vector<std::unique_ptr<Form>> forms_;

@@ -1,8 +1,10 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/raster.h"
@@ -17,6 +19,12 @@ Rect Rect::Intersect(const Rect& o) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+Rect Rect::Bounds(const Rect& o) const {
+  const int x0 = std::min(x, o.x);
+  const int y0 = std::min(y, o.y);
+  return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
+}
+
 Canvas::Canvas(Surface& target, double scale, int origin_x, int origin_y)
     : target_(target),
       scaling_{scale},
@@ -24,11 +32,91 @@ Canvas::Canvas(Surface& target, double scale, int origin_x, int origin_y)
       origin_y_(origin_y),
       clip_{origin_x, origin_y, target.Width(), target.Height()} {}
 
+namespace {
+// The target of a canvas that only takes a print: nothing is ever drawn on it.
+Surface& NoTarget() {
+  static Surface none;
+  return none;
+}
+}  // namespace
+
+Canvas::Canvas(FramePrint& print, int width, int height)
+    : target_(NoTarget()), scaling_{1}, clip_{0, 0, width, height}, print_(&print) {}
+
+namespace {
+
+// The words an operation's print is mixed from.
+enum class Op : std::uint64_t {
+  PSet = 1,
+  Fill,
+  Invert,
+  Blit,
+  BlitOp,
+  Mask,
+  Transparent,
+  Paint,
+  Text,
+  Caret,
+  Line,
+  Circle,
+  Stroke,
+  Ring,
+  Disc
+};
+
+std::uint64_t Word(Op op) {
+  return static_cast<std::uint64_t>(op);
+}
+std::uint64_t Word(std::int64_t v) {
+  return static_cast<std::uint64_t>(v);
+}
+std::uint64_t Word(const Rect& r) {
+  return MixPrint(MixPrint(MixPrint(Word(r.x), Word(r.y)), Word(r.w)), Word(r.h));
+}
+// A picture as what it shows: the same address and version draw the same pixels.
+std::uint64_t Word(const Surface& s) {
+  return MixPrint(reinterpret_cast<std::uintptr_t>(&s), s.Version());
+}
+std::uint64_t Word(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
+}
+std::uint64_t Word(const Font& f) {
+  return MixPrint(MixPrint(Word(f.Name), std::bit_cast<std::uint64_t>(f.Size)),
+                  Word(std::int64_t{f.Bold} * 2 + f.Italic));
+}
+std::uint64_t Word(const TextPlace& p) {
+  return MixPrint(Word(Rect{p.left, p.top, p.width, p.pad}),
+                  Word(static_cast<std::int64_t>(p.align)));
+}
+
+}  // namespace
+
+void Canvas::Note(const Rect& reach, std::initializer_list<std::uint64_t> words) {
+  std::uint64_t operation = 0;
+  for (const std::uint64_t w : words) operation = MixPrint(operation, w);
+  print_->Note(reach.Intersect(clip_), operation);
+}
+
+void Canvas::NotePSet(int x, int y, Color c) {
+  Note(Rect{x, y, 1, 1}, {Word(Op::PSet), Word(x), Word(y), Word(c)});
+}
+
+namespace {
+// What a stroke between two points can reach with its pen.
+Rect Around(int x1, int y1, int x2, int y2, int pen) {
+  const int reach = pen + 1;
+  const Rect ends = Rect{x1, y1, 1, 1}.Bounds(Rect{x2, y2, 1, 1});
+  return ends.Grown(reach);
+}
+}  // namespace
+
 void Canvas::Fill(const Rect& r, Color c) {
+  if (print_) return Note(r, {Word(Op::Fill), Word(r), Word(c)});
   FillArea(scaling_.Area(r).Intersect(clip_), c);
 }
 
 void Canvas::Invert(const Rect& r) {
+  if (print_) return Note(r, {Word(Op::Invert), Word(r)});
   const Rect a = scaling_.Area(r).Intersect(clip_);
   target_.InvertRect(a.x - origin_x_, a.y - origin_y_, a.w, a.h);
 }
@@ -45,14 +133,20 @@ void Transfer(Surface& target, int origin_x, int origin_y, Rect dest, const Surf
   dest.y -= origin_y;
   ox += origin_x;
   oy += origin_y;
+  dest = dest.Intersect(Rect{0, 0, target.Width(), target.Height()});
   if (dest.Empty() || from.Empty()) return;
   std::vector<Color> row(static_cast<std::size_t>(dest.w));
   // Rows are read before any is written: from may be the target itself.
   std::vector<Color> block;
   if (&from == &target) block.reserve(static_cast<std::size_t>(dest.w) * dest.h);
+  const bool across_inside = dest.x + ox >= 0 && dest.x + ox + dest.w <= from.Width();
   const auto source_row = [&](int y, std::vector<Color>& out) {
     const int sy = std::clamp(y + oy, 0, from.Height() - 1);
     const Color* src = from.Pixels().data() + static_cast<std::size_t>(sy) * from.Width();
+    if (across_inside) {
+      std::copy(src + dest.x + ox, src + dest.x + ox + dest.w, out.begin());
+      return;
+    }
     for (int x = 0; x < dest.w; ++x) {
       out[static_cast<std::size_t>(x)] = src[std::clamp(dest.x + x + ox, 0, from.Width() - 1)];
     }
@@ -70,16 +164,21 @@ void Transfer(Surface& target, int origin_x, int origin_y, Rect dest, const Surf
     } else {
       source_row(y, row);
     }
+    const Color* under =
+        target.Pixels().data() + static_cast<std::size_t>(y) * target.Width() + dest.x;
     for (int x = 0; x < dest.w; ++x) {
-      target.PSet(dest.x + x, y,
-                  mix(target.Point(dest.x + x, y), row[static_cast<std::size_t>(x)]));
+      row[static_cast<std::size_t>(x)] = mix(under[x], row[static_cast<std::size_t>(x)]);
     }
+    target.PutRow(dest.x, y, row.data(), dest.w);
   }
 }
 
 }  // namespace
 
 void Canvas::Blit(const Surface& src, int x, int y) {
+  if (print_)
+    return Note(Rect{x, y, src.Width(), src.Height()},
+                {Word(Op::Blit), Word(src), Word(x), Word(y)});
   if (scaling_.factor == 1.0) {
     const Rect a = Rect{x, y, src.Width(), src.Height()}.Intersect(clip_);
     target_.BitBlt(a.x - origin_x_, a.y - origin_y_, a.w, a.h, src, a.x - x, a.y - y);
@@ -99,6 +198,9 @@ void Canvas::Blit(const Surface& src, int x, int y) {
 }
 
 void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp op) {
+  if (print_)
+    return Note(dest, {Word(Op::BlitOp), Word(src), Word(dest), Word(sx), Word(sy),
+                       Word(static_cast<std::int64_t>(op))});
   const Rect a = scaling_.Area(dest).Intersect(clip_);
   const Surface& shown = src.Shown(scaling_.factor);
   Transfer(target_, origin_x_, origin_y_, a, shown, scaling_.Edge(sx) - scaling_.Edge(dest.x),
@@ -107,6 +209,8 @@ void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp
 }
 
 void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key) {
+  if (print_)
+    return Note(dest, {Word(Op::Mask), Word(src), Word(dest), Word(sx), Word(sy), Word(key)});
   const Rect a = scaling_.Area(dest).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor),
            scaling_.Edge(sx) - scaling_.Edge(dest.x), scaling_.Edge(sy) - scaling_.Edge(dest.y),
@@ -114,12 +218,18 @@ void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color ke
 }
 
 void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
+  if (print_)
+    return Note(Rect{x, y, src.Width(), src.Height()},
+                {Word(Op::Transparent), Word(src), Word(x), Word(y), Word(key)});
   const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(x),
            -scaling_.Edge(y), [key](Color d, Color s) { return s == key ? d : s; });
 }
 
 void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {
+  // A painter's colours cannot be told apart in a print: its area is drawn every time.
+  static std::int64_t paintings = 0;
+  if (print_) return Note(area, {Word(Op::Paint), Word(area), Word(++paintings)});
   const Rect a = scaling_.Area(area).Intersect(clip_);
   const double size = 1.0 / scaling_.factor;
   for (int y = a.y; y < a.y + a.h; ++y) {
@@ -143,6 +253,10 @@ int Canvas::TextLeft(int text_width, const TextPlace& place) {
 
 void Canvas::Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place,
                   Color c) {
+  if (print_) {
+    return Note(clip_,
+                {Word(Op::Text), Word(font), Word(text), Word(smooth), Word(place), Word(c)});
+  }
   const int top = scaling_.Edge(place.top);
   if (scaling_.factor == 1.0) {
     const TextMask mask = RenderText(font, text, smooth);
@@ -159,6 +273,11 @@ void Canvas::Text(const Font& font, std::string_view text, bool smooth, const Te
 
 void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
                    const TextPlace& place, int height, Color c) {
+  if (print_) {
+    return Note(clip_,
+                {Word(Op::Caret), Word(font), Word(text), Word(static_cast<std::int64_t>(before)),
+                 Word(place), Word(height), Word(c)});
+  }
   const int left = TextLeft(MeasureText(font, text), place);
   const int x = scaling_.Edge(left + MeasureText(font, text.substr(0, before)));
   const int top = scaling_.Edge(place.top);
@@ -167,10 +286,12 @@ void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
 }
 
 void Canvas::BlendMask(const TextMask& mask, int x, int y, Color c) {
-  for (int yy = 0; yy < mask.height; ++yy) {
-    for (int xx = 0; xx < mask.width; ++xx) {
+  // Only the part inside the clip: a label across two bands of the frame is drawn in each.
+  const Rect part = Rect{x, y, mask.width, mask.height}.Intersect(clip_);
+  for (int yy = part.y - y; yy < part.y - y + part.h; ++yy) {
+    for (int xx = part.x - x; xx < part.x - x + part.w; ++xx) {
       const int a = mask.coverage[static_cast<std::size_t>(yy * mask.width + xx)];
-      if (a == 0 || !clip_.Contains(x + xx, y + yy)) continue;
+      if (a == 0) continue;
       if (a == 255) {
         Put(x + xx, y + yy, c);
         continue;
@@ -217,6 +338,10 @@ std::vector<Offset> PenBrush(int pen) {
 }  // namespace
 
 void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
+  if (print_) {
+    return Note(Around(x1, y1, x2, y2, width), {Word(Op::Line), Word(x1), Word(y1), Word(x2),
+                                                Word(y2), Word(c), Word(width), Word(dotted)});
+  }
   if (scaling_.factor != 1.0) {
     Stroke(x1, y1, x2, y2, c, width, dotted, true);
     return;
@@ -226,6 +351,11 @@ void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotte
 }
 
 void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted) {
+  if (print_) {
+    return Note(
+        Around(cx - radius, cy - radius, cx + radius, cy + radius, width),
+        {Word(Op::Circle), Word(cx), Word(cy), Word(radius), Word(c), Word(width), Word(dotted)});
+  }
   if (scaling_.factor != 1.0) {
     Ring(cx, cy, radius, c, width, dotted);
     return;
@@ -236,6 +366,11 @@ void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted)
 
 void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted,
                     bool include_last) {
+  if (print_) {
+    return Note(Around(x1, y1, x2, y2, width),
+                {Word(Op::Stroke), Word(x1), Word(y1), Word(x2), Word(y2), Word(c), Word(width),
+                 Word(dotted), Word(include_last)});
+  }
   const int pen = scaling_.Pen(width);
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = [&](int x, int y) {
@@ -248,6 +383,11 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
 }
 
 void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
+  if (print_) {
+    return Note(
+        Around(cx - radius, cy - radius, cx + radius, cy + radius, width),
+        {Word(Op::Ring), Word(cx), Word(cy), Word(radius), Word(c), Word(width), Word(dotted)});
+  }
   if (radius < 0) return;
   const int pen = scaling_.Pen(width);
   const std::vector<Offset> brush = PenBrush(pen);
@@ -262,6 +402,9 @@ void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
 }
 
 void Canvas::Disc(int cx, int cy, int radius, Color c) {
+  if (print_)
+    return Note(Around(cx - radius, cy - radius, cx + radius, cy + radius, 1),
+                {Word(Op::Disc), Word(cx), Word(cy), Word(radius), Word(c)});
   if (radius < 0) return;
   const double f = scaling_.factor;
   const double mx = (cx + 0.5) * f;

@@ -3,9 +3,12 @@
 // to the area of the control being drawn), or the shown picture of a surface. At scale 1 a design
 // pixel is a pixel of the target; at another scale everything is drawn at that scale: text in
 // the font of the scaled size, strokes with scaled pens, pictures from their shown pictures.
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/font.h"
+#include "platform/frame_print.h"
 #include "platform/rect.h"
 #include "platform/scaling.h"
 #include "platform/surface.h"
@@ -30,6 +33,9 @@ class Canvas {
   // target is drawn at one scale only (see Surface::SingleScale); its top-left pixel is the
   // pixel (origin_x, origin_y) of the whole picture at that scale (a part of a frame).
   explicit Canvas(Surface& target, double scale = 1, int origin_x = 0, int origin_y = 0);
+  // A canvas of the design's size that draws nothing: every operation is noted in print instead,
+  // with the clip it is confined to.
+  Canvas(FramePrint& print, int width, int height);
 
   // Narrows the clip, given in design pixels, for the lifetime of the returned guard.
   class ClipScope {
@@ -38,6 +44,8 @@ class Canvas {
       c.clip_ = c.clip_.Intersect(c.scaling_.Area(r));
     }
     ~ClipScope() { canvas_.clip_ = saved_; }
+    // Nothing drawn from here on would show: the frame is drawn a band at a time.
+    bool Empty() const { return canvas_.clip_.Empty(); }
     ClipScope(const ClipScope&) = delete;
     ClipScope& operator=(const ClipScope&) = delete;
 
@@ -50,6 +58,7 @@ class Canvas {
 
   // A design pixel.
   void PSet(int x, int y, Color c) {
+    if (print_) return NotePSet(x, y, c);
     if (scaling_.factor != 1.0) {
       Fill(Rect{x, y, 1, 1}, c);
     } else if (clip_.Contains(x, y)) {
@@ -85,6 +94,9 @@ class Canvas {
   void Disc(int cx, int cy, int radius, Color c);
 
  private:
+  // Notes an operation, given as words, in the print: it draws nothing outside reach.
+  void Note(const Rect& reach, std::initializer_list<std::uint64_t> words);
+  void NotePSet(int x, int y, Color c);
   void BlendMask(const TextMask& mask, int x, int y, Color c);
   // The design pixel where a text of text_width design pixels starts in its place.
   static int TextLeft(int text_width, const TextPlace& place);
@@ -100,6 +112,7 @@ class Canvas {
   Scaling scaling_;
   int origin_x_ = 0, origin_y_ = 0;
   Rect clip_;  // in pixels of the whole picture at this scale, inside the target
+  FramePrint* print_ = nullptr;
 };
 
 }  // namespace platform

@@ -110,9 +110,9 @@ void Display::PresentDrawn(int frame_width, int frame_height, const std::vector<
     for (int y = part.y; y < part.y + part.h; y += kPieceRows) {
       const Rect band{part.x - picture.x, y - picture.y, part.w,
                       std::min(kPieceRows, part.y + part.h - y)};
-      Surface piece = Surface::SingleScale(band.w, band.h, kBlack);
-      draw(piece, band);
-      scaler_.Put(piece, band.x, band.y, pixels);
+      piece_.Reshape(band.w, band.h);
+      draw(piece_, band);
+      scaler_.Put(piece_, band.x, band.y, pixels);
     }
   });
 }

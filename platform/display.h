@@ -72,6 +72,8 @@ class Display {
   SDL_Surface* staging_ = nullptr;
   bool whole_ = true;
   std::int64_t pixels_written_ = 0;
+  Surface piece_ = Surface::SingleScale(
+      0, 0, kBlack);  // a part of the frame drawn at the picture's scale, its memory used again
   std::vector<SDL_Cursor*> cursors_;
   Cursor current_ = Cursor::Default;
 };

@@ -83,6 +83,7 @@ Control* Form::HitTest(int x, int y) const {
 
 void Form::Draw(Canvas& canvas) const {
   Canvas::ClipScope clip(canvas, Rect{Left, Top, Width, Height});
+  if (clip.Empty()) return;
   if (!picture_ || picture_->Width() < Width || picture_->Height() < Height) {
     canvas.Fill(Rect{Left, Top, Width, Height}, BackColor);
   }

@@ -65,12 +65,19 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int weight) {
 }  // namespace
 
 namespace {
-// A colour of the frame (red in the low byte) as a window pixel.
+// A colour of the frame (red in the low byte) in the usual window layout (blue in the low byte).
+inline std::uint32_t RedHigh(std::uint32_t c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+inline bool IsRedHigh(const PixelTarget& t) {
+  return t.red_shift == 16 && t.green_shift == 8 && t.blue_shift == 0;
+}
+
+// A colour of the frame as a window pixel.
 inline std::uint32_t ToTarget(std::uint32_t c, const PixelTarget& t) {
   if (t.red_shift == 0 && t.green_shift == 8 && t.blue_shift == 16) return c & 0xFFFFFFu;
-  if (t.red_shift == 16 && t.green_shift == 8 && t.blue_shift == 0) {
-    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-  }
+  if (IsRedHigh(t)) return RedHigh(c);
   return (static_cast<std::uint32_t>(RedOf(c)) << t.red_shift) |
          (static_cast<std::uint32_t>(GreenOf(c)) << t.green_shift) |
          (static_cast<std::uint32_t>(BlueOf(c)) << t.blue_shift);
@@ -118,12 +125,18 @@ void FrameScaler::Put(const Surface& piece, int frame_x, int frame_y,
   const Rect a =
       Rect{picture_.x + frame_x, picture_.y + frame_y, piece.Width(), piece.Height()}.Intersect(
           picture_);
+  // The usual window layout is converted in a loop of its own, which the compiler widens.
+  const bool red_high = IsRedHigh(target);
   for (int y = a.y; y < a.y + a.h; ++y) {
     const Color* src = piece.Pixels().data() +
                        static_cast<std::size_t>(y - picture_.y - frame_y) * piece.Width() +
                        (a.x - picture_.x - frame_x);
     std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
-    for (int i = 0; i < a.w; ++i) out[i] = ToTarget(src[i], target);
+    if (red_high) {
+      for (int i = 0; i < a.w; ++i) out[i] = RedHigh(src[i]);
+    } else {
+      for (int i = 0; i < a.w; ++i) out[i] = ToTarget(src[i], target);
+    }
   }
 }
 

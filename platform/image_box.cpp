@@ -7,6 +7,7 @@ void ImageBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int x = origin_x + Left;
   const int y = origin_y + Top;
   Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
+  if (clip.Empty()) return;
   canvas.Blit(*picture_, x, y);
 }
 

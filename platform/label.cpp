@@ -96,6 +96,7 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int x = origin_x + box.x;
   const int y = origin_y + box.y;
   Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
+  if (clip.Empty()) return;
   if (Back == BackStyle::Opaque) canvas.Fill(Rect{x, y, Width, Height}, BackColor);
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
   const int line_height = LineHeight(font_);

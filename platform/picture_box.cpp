@@ -12,9 +12,18 @@ Surface& PictureBox::Image() {
   return image_;
 }
 
+PictureBox::Stamp PictureBox::Now() const {
+  return {image_.Version(), picture_ ? picture_->Version() : 0, ShownScaleChanges(), Width, Height};
+}
+
 void PictureBox::SetPicture(std::shared_ptr<const Surface> picture) {
+  // The menu sets its pictures at every pointer move: a picture the image shows untouched since
+  // it was drawn in is left as it is.
+  if (picture && picture == picture_ && Now() == picture_drawn_) return;
   picture_ = std::move(picture);
-  if (picture_) Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+  if (!picture_) return;
+  Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+  picture_drawn_ = Now();
 }
 
 void PictureBox::Cls() {
@@ -38,6 +47,7 @@ void PictureBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int x = origin_x + Left;
   const int y = origin_y + Top;
   Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
+  if (clip.Empty()) return;
   if (image_.Width() < Width || image_.Height() < Height) {
     canvas.Fill(Rect{x, y, Width, Height}, image_.BackColor);
   }

@@ -96,11 +96,29 @@ void Surface::MakeShown(double scale) const {
   shown_made_at_ = ShownScaleChanges();
 }
 
+void Surface::PutRow(int x, int y, const Color* pixels, int n) {
+  version_.Bump();
+  if (y < 0 || y >= height_) return;
+  const int from = std::max(0, -x);
+  const int to = std::min(n, width_ - x);
+  if (from >= to) return;
+  std::copy(pixels + from, pixels + to,
+            pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x + from, y)));
+}
+
+void Surface::Reshape(int width, int height) {
+  version_.Bump();
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+}
+
 void Surface::MirrorPSet(int x, int y, Color c) {
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).PSet(x, y, c);
 }
 
 void Surface::Resize(int width, int height) {
+  version_.Bump();
   Surface* m = Mirror();
   if (m) {
     const Scaling scaling{ShownScale()};
@@ -122,6 +140,7 @@ void Surface::Resize(int width, int height) {
 }
 
 void Surface::Cls() {
+  version_.Bump();
   if (Surface* m = Mirror()) m->FillRect(0, 0, m->width_, m->height_, BackColor);
   std::fill(pixels_.begin(), pixels_.end(), BackColor);
   CurrentX = 0;
@@ -144,6 +163,7 @@ void Surface::Plot(int x, int y, Color c) {
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
+  version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
   if (Surface* m = Mirror()) {
     Canvas(*m, ShownScale()).Stroke(x1, y1, x2, y2, c, DrawWidth, dotted, DrawWidth > 1);
@@ -154,6 +174,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
+  version_.Bump();
   if (Surface* m = Mirror()) {
     Canvas canvas(*m, ShownScale());
     const int pen = std::max(1, DrawWidth);
@@ -176,6 +197,7 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
 }
 
 void Surface::FillRect(int x, int y, int w, int h, Color c) {
+  version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Fill(Rect{x, y, w, h}, c);
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
@@ -187,12 +209,14 @@ void Surface::FillRect(int x, int y, int w, int h, Color c) {
 }
 
 void Surface::Circle(int cx, int cy, int radius, Color c) {
+  version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Ring(cx, cy, radius, c, DrawWidth, dotted);
   RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
+  version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Disc(cx, cy, radius, c);
   for (int dy = -radius; dy <= radius; ++dy) {
     const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
@@ -201,6 +225,7 @@ void Surface::FillCircle(int cx, int cy, int radius, Color c) {
 }
 
 void Surface::Print(std::string_view utf8, bool stay_on_line) {
+  version_.Bump();
   const TextMask mask = RenderText(TextFont, utf8, SmoothText);
   if (Surface* m = Mirror()) {
     Canvas(*m, ShownScale())
@@ -269,6 +294,7 @@ bool ClipBlock(int& dx, int& dy, int& w, int& h, int src_width, int src_height, 
 
 void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
                      RasterOp op) {
+  version_.Bump();
   if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Blit(src, Rect{dx, dy, w, h}, sx, sy, op);
   const bool upward = &src == this && dy > sy;
@@ -295,6 +321,7 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
 
 void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
                        Color key) {
+  version_.Bump();
   if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Mask(src, Rect{dx, dy, w, h}, sx, sy, key);
   // Read before written: src may be this surface.
@@ -312,6 +339,7 @@ void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx,
 }
 
 void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
+  version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Transparent(src, dx, dy, key);
   for (int y = 0; y < src.height_; ++y) {
     for (int x = 0; x < src.width_; ++x) {
@@ -322,6 +350,7 @@ void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
 }
 
 void Surface::InvertRect(int x, int y, int w, int h) {
+  version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Invert(Rect{x, y, w, h});
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
@@ -336,6 +365,7 @@ void Surface::InvertRect(int x, int y, int w, int h) {
 }
 
 void Surface::Paint(const Rect& area, const Painter& paint) {
+  version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Paint(area, paint);
   const Rect a = area.Intersect(Rect{0, 0, width_, height_});
   for (int y = a.y; y < a.y + a.h; ++y) {

@@ -33,6 +33,31 @@ constexpr Color Combine(Color dest, Color src, RasterOp op) {
   return src;
 }
 
+// A number that is new whenever a picture's pixels may have changed: a copy, and both sides of a
+// move, take a new one too. With the picture's address it tells a picture drawn as before.
+class PixelsVersion {
+ public:
+  PixelsVersion() : n_(Next()) {}
+  PixelsVersion(const PixelsVersion&) : n_(Next()) {}
+  PixelsVersion(PixelsVersion&& other) noexcept : n_(Next()) { other.Bump(); }
+  PixelsVersion& operator=(const PixelsVersion&) {
+    Bump();
+    return *this;
+  }
+  PixelsVersion& operator=(PixelsVersion&& other) noexcept {
+    Bump();
+    other.Bump();
+    return *this;
+  }
+  void Bump() { n_ = Next(); }
+  std::uint64_t Value() const { return n_; }
+
+ private:
+  static std::uint64_t Next() { return ++last_; }
+  inline static std::uint64_t last_ = 0;
+  std::uint64_t n_;
+};
+
 class Surface {
  public:
   Surface() = default;
@@ -60,10 +85,18 @@ class Surface {
   }
   void PSet(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    version_.Bump();
     pixels_[Index(x, y)] = c;
     if (ShownScale() != 1.0 && !single_scale_) MirrorPSet(x, y, c);
   }
   const std::vector<Color>& Pixels() const { return pixels_; }
+  std::uint64_t Version() const { return version_.Value(); }
+  // Writes n pixels into row y from column x on (those outside are left out). Only for a picture
+  // drawn at one scale (a canvas's target): nothing is repeated on a shown picture.
+  void PutRow(int x, int y, const Color* pixels, int n);
+  // Changes the size of a picture drawn at one scale and leaves its pixels undefined, keeping the
+  // memory when it is large enough: for pieces drawn anew one after another.
+  void Reshape(int width, int height);
 
   // Drawing state, as on a picture box.
   Color ForeColor = kBlack;
@@ -142,6 +175,7 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
+  PixelsVersion version_;
   bool single_scale_ = false;
   std::string finer_file_;
   mutable std::unique_ptr<Surface> shown_;

@@ -106,6 +106,7 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int y = origin_y + Top;
   const Rect box{x, y, Width, Height};
   Canvas::ClipScope clip(canvas, box);
+  if (clip.Empty()) return;
   canvas.Fill(box, BackColor);
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
   const int line_height = LineHeight(TextFont);

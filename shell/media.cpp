@@ -16,7 +16,14 @@ void PlayClick() {
 }
 
 void PlayEnter() {
-  platform::PlaySound(platform::ResolvePath(MediaDir, "Sound\\enter.wav"));
+  // Looked up once per media folder: the pointer enters a button at every other move.
+  static std::string folder;
+  static std::string path;
+  if (path.empty() || folder != MediaDir) {
+    folder = MediaDir;
+    path = platform::ResolvePath(MediaDir, "Sound\\enter.wav");
+  }
+  platform::PlaySound(path);
 }
 
 }  // namespace shell

@@ -75,16 +75,29 @@ std::vector<std::uint32_t> ScaleAll(const FrameScaler& scaler, const Surface& fr
   return window;
 }
 
+// Brings a copy of before up to after, drawn band by band, and gives the areas found changed.
+std::vector<Rect> Update(const Surface& before, const Surface& after) {
+  Surface shown = before;
+  const std::vector<Rect> changed = UpdateFrame(shown, [&](Surface& band, int top) {
+    band.BitBlt(0, 0, band.Width(), band.Height(), after, 0, top);
+    return true;
+  });
+  EXPECT_TRUE(shown.Pixels() == after.Pixels());
+  return changed;
+}
+
 TEST(FramePresentation, ShowingTheChangedAreasEqualsScalingTheWholeFrame) {
   const Surface before = Patterned();
   Surface after = before;
   after.Line(10, 470, 630, 12, kBlack);  // a long diagonal band
   after.FillRect(300, 200, 1, 1, kRed);  // and one pixel
-  const std::vector<Rect> changed = ChangedAreas(before, after);
+  after.FillRect(0, 479, 1, 1, kRed);    // and the corners of the last and first band
+  after.FillRect(639, 0, 1, 1, kRed);
+  const std::vector<Rect> changed = Update(before, after);
   int changed_pixels = 0;
   for (const Rect& r : changed) changed_pixels += r.w * r.h;
   EXPECT_LT(changed_pixels, 640 * 480 / 8);  // a few bands, not one box around the diagonal
-  EXPECT_TRUE(ChangedAreas(after, after).empty());
+  EXPECT_TRUE(Update(after, after).empty());
 
   for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}, {500, 400}}) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);

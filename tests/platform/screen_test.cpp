@@ -60,6 +60,22 @@ TEST(Screen, PictureBoxKeepsItsDrawingAcrossHidingAndCovering) {
   EXPECT_EQ(App().ComposeFrame().Point(105, 115), kBlack);
 }
 
+TEST(Screen, SettingThePictureAgainDrawsItAgainOverWhatWasDrawnOrChanged) {
+  TestDriver driver;
+  auto& f = App().FormOf<BoardForm>();
+  auto face = std::make_shared<Surface>(50, 40, Rgb(0, 160, 0));
+  f.board->SetPicture(face);
+  f.board->Image().Line(0, 15, 50, 15, kBlack);
+  f.board->SetPicture(face);
+  EXPECT_EQ(f.board->Image().Point(10, 15), Rgb(0, 160, 0));  // the stroke is painted over
+  face->FillRect(0, 0, 50, 40, Rgb(0, 0, 200));
+  f.board->SetPicture(face);
+  EXPECT_EQ(f.board->Image().Point(10, 15), Rgb(0, 0, 200));  // the picture as it is now
+  f.board->Move(100, 100, 60, 40);
+  f.board->SetPicture(face);
+  EXPECT_EQ(f.board->Image().Width(), 60);  // the image follows the control's new size
+}
+
 TEST(Screen, RubberBandIsDrawnAboveThePictureNeverIntoIt) {
   TestDriver driver;
   auto& f = App().FormOf<BoardForm>();

@@ -2,9 +2,13 @@
 // screens drawn at the window's scale, updated in parts without leaving anything stale.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
+#include "platform/image_box.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/shapes.h"
@@ -113,6 +117,70 @@ TEST(ShownFrame, PartialUpdatesLeaveNothingStale) {
     ASSERT_EQ(shown.Width(), screen.picture.w);
     ASSERT_EQ(shown.Height(), screen.picture.h);
     EXPECT_TRUE(PictureOf(window, screen.picture).Pixels() == shown.Pixels());
+  }
+}
+
+// Every kind of change a screen makes, each followed by a frame: the window shows just what the
+// screens draw, at 1:1 and at the window's scale, though only the parts found changed are drawn.
+TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
+  for (const auto& [width, height] : {std::pair{640, 480}, {1366, 768}}) {
+    SCOPED_TRACE(width);
+    TestDriver driver;
+    ASSERT_TRUE(App().OpenHeadlessDisplay(width, height));
+    BoardForm& form = App().FormOf<BoardForm>();
+    auto sticker = std::make_shared<Surface>(60, 40, Rgb(200, 30, 30));
+    auto other = std::make_shared<Surface>(60, 40, Rgb(30, 200, 30));
+    ImageBox& icon = form.Add<ImageBox>("Icon");
+    icon.Move(20, 300, 60, 40);
+    icon.SetPicture(sticker);
+    form.Show();
+    driver.Advance(50);
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"a stroke on the board", [&] { form.board->Image().Line(50, 50, 300, 60, kRed); }},
+        {"the same picture drawn on", [&] { sticker->FillRect(10, 10, 8, 8, kBlack); }},
+        {"another picture", [&] { icon.SetPicture(other); }},
+        {"a control moved", [&] { icon.Left = 40; }},
+        {"a control hidden", [&] { icon.Hide(); }},
+        {"a rubber band",
+         [&] {
+           form.band->X1 = 10;
+           form.band->Y1 = 10;
+           form.band->X2 = 400;
+           form.band->Y2 = 300;
+           form.band->Show();
+         }},
+        {"the band's end moved", [&] { form.band->Y2 = 100; }},
+        {"a ring",
+         [&] {
+           form.ring->Move(100, 100, 80, 80);
+           form.ring->Show();
+         }},
+        {"a caption", [&] { form.readout->SetCaption("12 mm"); }},
+        {"a caption's colour", [&] { form.readout->ForeColor = kRed; }},
+        {"typing with the caret",
+         [&] {
+           form.name->SetFocus();
+           form.name->SetText("Eva");
+         }},
+        {"the screen's colour", [&] { form.BackColor = Rgb(90, 60, 40); }},
+        {"the board cleared", [&] { form.board->Cls(); }},
+    };
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.what);
+      change.make();
+      driver.Advance(20);
+      const Surface window = App().WindowPicture();
+      if (width == 640) {
+        ASSERT_TRUE(window.Pixels() == App().ComposeFrame().Pixels());
+      } else {
+        ASSERT_TRUE(PictureOf(window, {171, 0, 1024, 768}).Pixels() ==
+                    App().ComposeShownFrame().Pixels());
+      }
+    }
   }
 }
 
