@@ -85,7 +85,7 @@ void Application::Shutdown() {
   last_present_ = -1000;
   frame_dirty_ = true;
   shown_ = Surface();
-  shown_prints_.clear();
+  shown_print_.reset();
   frame_ = Surface();
   SetShownScale(1);
   virtual_now_ = 0;
@@ -247,21 +247,21 @@ void Application::Present(bool force) {
   SetShownScale(scale);
   if (shown_.Empty()) {
     shown_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
-    shown_prints_.clear();
+    shown_print_.reset();
   }
-  // Only the bands whose drawing differs from what they show are drawn and compared.
-  FramePrint print(kFrameHeight, kFrameBandRows);
+  // Only the tiles whose drawing differs from what they show are drawn and compared.
+  FramePrint print(kFrameWidth, kFrameHeight);
   Canvas printing(print, kFrameWidth, kFrameHeight);
   Compose(printing);
-  const std::vector<std::uint64_t>& prints = print.Bands();
-  const std::vector<Rect> changed = UpdateFrame(shown_, [&](Surface& band, int top) {
-    const std::size_t i = static_cast<std::size_t>(top / kFrameBandRows);
-    if (i < shown_prints_.size() && shown_prints_[i] == prints[i]) return false;
-    Canvas canvas(band, 1, 0, top);
+  const std::vector<Rect> changed = UpdateFrame(shown_, [&](Surface& tile, const Rect& area) {
+    if (shown_print_ && shown_print_->At(area.x, area.y) == print.At(area.x, area.y)) {
+      return false;
+    }
+    Canvas canvas(tile, 1, area.x, area.y);
     Compose(canvas);
     return true;
   });
-  shown_prints_ = prints;
+  shown_print_ = std::move(print);
   if (changed.empty() && !display_->NeedsWholeFrame()) return;
   if (scale == 1.0) {
     display_->Present(shown_, changed);

@@ -5,12 +5,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/frame_print.h"
 #include "platform/input_event.h"
 #include "platform/surface.h"
 
@@ -163,7 +165,7 @@ class Application {
   std::string window_title_;
   Surface frame_;  // composed on request only: the display is brought up to date in bands
   Surface shown_;  // the frame on the display, made at the first showing
-  std::vector<std::uint64_t> shown_prints_;  // the print of each band of shown_ as it was drawn
+  std::optional<FramePrint> shown_print_;  // the print of shown_ as it was drawn
   int frames_presented_ = 0;
 
   std::vector<std::unique_ptr<Form>> forms_;

@@ -27,28 +27,31 @@ int LastDifference(const Color* a, const Color* b, int w) {
 }
 }  // namespace
 
-std::vector<Rect> UpdateFrame(Surface& shown, const BandPainter& paint) {
+std::vector<Rect> UpdateFrame(Surface& shown, const TilePainter& paint) {
   std::vector<Rect> out;
   const int w = shown.Width();
-  const std::size_t row_bytes = sizeof(Color) * static_cast<std::size_t>(w);
-  Surface band = Surface::SingleScale(w, kFrameBandRows, kBlack);
-  // One rectangle per band of rows: the changed columns of its changed rows.
-  for (int top = 0; top < shown.Height(); top += kFrameBandRows) {
-    if (!paint(band, top)) continue;
-    int x0 = w, x1 = -1, y0 = -1, y1 = -1;
-    for (int y = top; y < std::min(top + kFrameBandRows, shown.Height()); ++y) {
-      const Color* now = band.Pixels().data() + static_cast<std::size_t>(y - top) * w;
-      const Color* before = shown.Pixels().data() + static_cast<std::size_t>(y) * w;
-      if (std::memcmp(before, now, row_bytes) == 0) continue;
-      const int first = FirstDifference(before, now, w);
-      const int last = LastDifference(before, now, w);
-      x0 = std::min(x0, first);
-      x1 = std::max(x1, last);
-      if (y0 < 0) y0 = y;
-      y1 = y;
-      shown.BitBlt(first, y, last - first + 1, 1, band, first, y - top);
+  Surface tile = Surface::SingleScale(0, 0, kBlack);
+  for (int top = 0; top < shown.Height(); top += kTileRows) {
+    Rect changed;  // the changed pixels of this band of tiles
+    for (int left = 0; left < w; left += kTileColumns) {
+      const Rect area{left, top, std::min(kTileColumns, w - left),
+                      std::min(kTileRows, shown.Height() - top)};
+      tile.Reshape(area.w, area.h);
+      if (!paint(tile, area)) continue;
+      for (int y = 0; y < area.h; ++y) {
+        const Color* now = tile.Pixels().data() + static_cast<std::size_t>(y) * area.w;
+        const Color* before = shown.Pixels().data() + static_cast<std::size_t>(top + y) * w + left;
+        if (std::memcmp(before, now, sizeof(Color) * static_cast<std::size_t>(area.w)) == 0) {
+          continue;
+        }
+        const int first = FirstDifference(before, now, area.w);
+        const int last = LastDifference(before, now, area.w);
+        shown.PutRow(left + first, top + y, now + first, last - first + 1);
+        const Rect row{left + first, top + y, last - first + 1, 1};
+        changed = changed.Empty() ? row : changed.Bounds(row);
+      }
     }
-    if (y0 >= 0) out.push_back({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+    if (!changed.Empty()) out.push_back(changed);
   }
   return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What drawing a frame would draw where, taken without drawing it: a fingerprint of each band of
-// rows, mixed from every drawing operation that reaches into the band (its kind, its arguments,
-// the pictures it reads by address and version, and the clip it is confined to). A band whose
-// fingerprint is the one it had when it was last drawn is drawn the same again.
+// What drawing a frame would draw where, taken without drawing it: a fingerprint of each tile of
+// the frame, mixed from every drawing operation that reaches into the tile (its kind, its
+// arguments, the pictures it reads by address and version, and the clip it is confined to). A
+// tile whose fingerprint is the one it had when it was last drawn is drawn the same again.
 #include <cstdint>
 #include <vector>
 
@@ -10,16 +10,22 @@
 
 namespace platform {
 
+// The tiles a frame is printed, drawn and compared in.
+constexpr int kTileRows = 16;
+constexpr int kTileColumns = 128;
+
 class FramePrint {
  public:
-  FramePrint(int height, int band_rows);
-  // Mixes an operation, whose pixels all lie inside clip, into the bands the clip reaches.
+  FramePrint(int width, int height);
+  // Mixes an operation, whose pixels all lie inside clip, into the tiles the clip reaches.
   void Note(const Rect& clip, std::uint64_t operation);
-  const std::vector<std::uint64_t>& Bands() const { return bands_; }
+  // The print of the tile holding the pixel (x, y).
+  std::uint64_t At(int x, int y) const;
 
  private:
-  int band_rows_;
-  std::vector<std::uint64_t> bands_;
+  int columns_;
+  int rows_;
+  std::vector<std::uint64_t> tiles_;  // row by row
 };
 
 // Mixes one more word into a fingerprint (splitmix64's finaliser: every input bit moves about half

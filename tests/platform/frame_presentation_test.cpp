@@ -75,11 +75,11 @@ std::vector<std::uint32_t> ScaleAll(const FrameScaler& scaler, const Surface& fr
   return window;
 }
 
-// Brings a copy of before up to after, drawn band by band, and gives the areas found changed.
+// Brings a copy of before up to after, drawn tile by tile, and gives the areas found changed.
 std::vector<Rect> Update(const Surface& before, const Surface& after) {
   Surface shown = before;
-  const std::vector<Rect> changed = UpdateFrame(shown, [&](Surface& band, int top) {
-    band.BitBlt(0, 0, band.Width(), band.Height(), after, 0, top);
+  const std::vector<Rect> changed = UpdateFrame(shown, [&](Surface& tile, const Rect& area) {
+    tile.BitBlt(0, 0, area.w, area.h, after, area.x, area.y);
     return true;
   });
   EXPECT_TRUE(shown.Pixels() == after.Pixels());
