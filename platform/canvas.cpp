@@ -335,6 +335,16 @@ std::vector<Offset> PenBrush(int pen) {
   return brush;
 }
 
+// A round pen's plot: the brush laid on each point, inside the clip.
+template <class Put>
+auto Brushed(const std::vector<Offset>& brush, const Rect& clip, Put put) {
+  return [&brush, clip, put](int x, int y) {
+    for (const Offset& o : brush) {
+      if (clip.Contains(x + o.dx, y + o.dy)) put(x + o.dx, y + o.dy);
+    }
+  };
+}
+
 }  // namespace
 
 void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
@@ -373,11 +383,7 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
   }
   const int pen = scaling_.Pen(width);
   const std::vector<Offset> brush = PenBrush(pen);
-  const auto plot = [&](int x, int y) {
-    for (const Offset& o : brush) {
-      if (clip_.Contains(x + o.dx, y + o.dy)) Put(x + o.dx, y + o.dy, c);
-    }
-  };
+  const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
   RasterLine(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
              scaling_.Centre(y2, pen), dotted && width <= 1, include_last, plot, scaling_.Dash());
 }
@@ -391,11 +397,7 @@ void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
   if (radius < 0) return;
   const int pen = scaling_.Pen(width);
   const std::vector<Offset> brush = PenBrush(pen);
-  const auto plot = [&](int x, int y) {
-    for (const Offset& o : brush) {
-      if (clip_.Contains(x + o.dx, y + o.dy)) Put(x + o.dx, y + o.dy, c);
-    }
-  };
+  const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
   RasterCircle(scaling_.Centre(cx, pen), scaling_.Centre(cy, pen),
                static_cast<int>(std::lround(radius * scaling_.factor)), dotted && width <= 1, plot,
                scaling_.Dash());

@@ -104,6 +104,15 @@ std::string Prepare(const Font& font, std::string_view utf8) {
 
 namespace {
 TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth);
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale);
+
+// Screens draw the same texts every frame: the recent ones are kept, up to a bound.
+template <class Key, class Value, class Make>
+const Value& Remember(std::map<Key, Value>& kept, const Key& key, Make make) {
+  if (auto hit = kept.find(key); hit != kept.end()) return hit->second;
+  if (kept.size() > 1024) kept.clear();
+  return kept[key] = make();
+}
 }  // namespace
 
 std::string MapSymbolText(std::string_view text) {
@@ -124,13 +133,10 @@ std::string MapSymbolText(std::string_view text) {
 }
 
 TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
-  // Screens draw the same captions every frame; keep the recent ones.
   using Key = std::tuple<std::string, double, bool, bool, std::string, bool>;
-  static std::map<Key, TextMask> cache;
-  Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
-  if (auto hit = cache.find(key); hit != cache.end()) return hit->second;
-  if (cache.size() > 1024) cache.clear();
-  return cache[key] = RenderUncached(font, utf8, smooth);
+  static std::map<Key, TextMask> masks;
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
+  return Remember(masks, key, [&] { return RenderUncached(font, utf8, smooth); });
 }
 
 namespace {
@@ -181,9 +187,12 @@ int LineHeight(const Font& font) {
 ShownLine LayOutShown(const Font& font, std::string_view text, double scale) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, double>;
   static std::map<Key, ShownLine> lines;
-  Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale};
-  if (auto hit = lines.find(key); hit != lines.end()) return hit->second;
-  if (lines.size() > 1024) lines.clear();
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale};
+  return Remember(lines, key, [&] { return LayOutUncached(font, text, scale); });
+}
+
+namespace {
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale) {
   ShownLine line{font, {}};
   std::vector<int> rooms;
   for (std::size_t start = 0; start < text.size();) {
@@ -207,8 +216,9 @@ ShownLine LayOutShown(const Font& font, std::string_view text, double scale) {
   const double step = 0.25 / ScaleFor(font.Name);
   line.font.Size = font.Size * scale;
   for (int tries = 0; tries < 16 && too_wide(); ++tries) line.font.Size -= step;
-  return lines[key] = line;
+  return line;
 }
+}  // namespace
 
 bool CheckFonts(std::string* error) {
   for (const char* name : {"MS Sans Serif", "Symbol"}) {
