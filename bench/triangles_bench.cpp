@@ -1,7 +1,7 @@
 // What a mouse move over the drawing board costs, from the input event to the window's pixels:
-// the screen's handler, the composed frame, the comparison with the frame shown, and the scaling
-// of what changed into a 1024 x 768 window. One iteration is one move; the mouse reports a move
-// every 10 ms.
+// the screen's handler, the frame printed, drawn and compared at the window's scale where it
+// changed, and the changed parts put into the window (1024 x 768 and 1366 x 768: 1.6, 1920 x 1080:
+// 2). One iteration is one move; the mouse reports a move every 10 ms.
 #include <benchmark/benchmark.h>
 
 #include "kernel/construction_records.h"
@@ -14,10 +14,10 @@ namespace {
 
 class TriangleScreen : public test_support::ExerciseTest {
  public:
-  TriangleScreen() {
+  TriangleScreen(int width, int height) {
     SetUp();
     form_ = &OpenScreen<triangles::Troj1Form>();
-    platform::App().OpenHeadlessDisplay(1024, 768);
+    platform::App().OpenHeadlessDisplay(width, height);
     driver_->Advance(100);
   }
   ~TriangleScreen() override { TearDown(); }
@@ -43,7 +43,7 @@ void Report(benchmark::State& state, int frames, std::int64_t pixels) {
 
 // A segment's rubber band and its length readout follow the pointer.
 void BM_DragRubberBand(benchmark::State& state) {
-  TriangleScreen screen;
+  TriangleScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   triangles::Troj1Form& form = screen.Form();
   form.ThisStep.ToolArmed = true;
   form.CurrentTool = kernel::ObjectKind::Segment;
@@ -62,11 +62,11 @@ void BM_DragRubberBand(benchmark::State& state) {
   }
   Report(state, frames, pixels);
 }
-BENCHMARK(BM_DragRubberBand);
+BENCHMARK(BM_DragRubberBand)->Args({1024, 768})->Args({1366, 768})->Args({1920, 1080});
 
 // The pointer passes over the board with no button held: nothing on the screen changes.
 void BM_MoveOverBoard(benchmark::State& state) {
-  TriangleScreen screen;
+  TriangleScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int frames = platform::App().FramesPresented();
   const std::int64_t pixels = platform::App().PixelsPresented();
   int i = 0;
@@ -80,6 +80,6 @@ void BM_MoveOverBoard(benchmark::State& state) {
   }
   Report(state, frames, pixels);
 }
-BENCHMARK(BM_MoveOverBoard);
+BENCHMARK(BM_MoveOverBoard)->Args({1024, 768})->Args({1366, 768})->Args({1920, 1080});
 
 }  // namespace

@@ -40,6 +40,8 @@ Application& Application::Instance() {
 void Application::Start(RunMode mode, const std::string& title) {
   mode_ = mode;
   started_ = true;
+  const char* check = std::getenv(kCheckFramesVariable);
+  check_frames_ = check != nullptr && *check != '\0' && std::string_view(check) != "0";
   running_ = true;
   // The start shows nothing before its first pause; the window and its fonts get ready in that
   // pause instead of before it.
@@ -86,6 +88,7 @@ void Application::Shutdown() {
   frame_dirty_ = true;
   shown_ = Surface();
   shown_print_.reset();
+  frames_differing_ = 0;
   frame_ = Surface();
   SetShownScale(1);
   virtual_now_ = 0;
@@ -245,63 +248,45 @@ void Application::Present(bool force) {
   last_present_ = now;
   const double scale = display_->PictureScale();
   SetShownScale(scale);
-  if (shown_.Empty()) {
-    shown_ = Surface::SingleScale(kFrameWidth, kFrameHeight, kBlack);
+  const Scaling scaling{scale};
+  const int width = scaling.Edge(kFrameWidth);
+  const int height = scaling.Edge(kFrameHeight);
+  // Pictures are shown anew at another scale: nothing drawn at the last one stands.
+  if (shown_.Width() != width || shown_.Height() != height ||
+      shown_made_at_ != ShownScaleChanges()) {
+    shown_ = Surface::SingleScale(width, height, kBlack);
     shown_print_.reset();
+    shown_made_at_ = ShownScaleChanges();
   }
-  // Only the tiles whose drawing differs from what they show are drawn and compared.
-  FramePrint print(kFrameWidth, kFrameHeight);
-  Canvas printing(print, kFrameWidth, kFrameHeight);
+  // Only the tiles whose drawing at the scale differs from what they show are drawn and
+  // compared: each operation is printed over every pixel it reaches at that scale.
+  FramePrint print(width, height);
+  Canvas printing(print, kFrameWidth, kFrameHeight, scale);
   Compose(printing);
   const std::vector<Rect> changed = UpdateFrame(shown_, [&](Surface& tile, const Rect& area) {
     if (shown_print_ && shown_print_->At(area.x, area.y) == print.At(area.x, area.y)) {
       return false;
     }
-    Canvas canvas(tile, 1, area.x, area.y);
+    Canvas canvas(tile, scale, area.x, area.y);
     Compose(canvas);
     return true;
   });
   shown_print_ = std::move(print);
   if (changed.empty() && !display_->NeedsWholeFrame()) return;
-  if (scale == 1.0) {
-    display_->Present(shown_, changed);
-  } else {
-    PresentShown(scale, changed);
-  }
+  display_->Present(shown_, changed);
   ++frames_presented_;
+  if (check_frames_) CheckShownFrame();
 }
 
-namespace {
-// Design pixels around a changed area that are drawn again at the display's scale too: a stroke's
-// pen or a text drawn at that scale may reach a little beyond what it covers in the design.
-constexpr int kShownMargin = 2;
-
-int AreaOf(const Rect& r) {
-  return r.w * r.h;
-}
-}  // namespace
-
-void Application::PresentShown(double scale, const std::vector<Rect>& changed) {
-  const Scaling scaling{scale};
-  const Rect design{0, 0, kFrameWidth, kFrameHeight};
-  // Grown by the margin, the changed bands of one shape overlap: they are drawn as one area
-  // where that draws fewer pixels than drawing each.
-  std::vector<Rect> grown;
-  for (const Rect& r : changed) {
-    const Rect g = r.Grown(kShownMargin).Intersect(design);
-    if (!grown.empty() && AreaOf(grown.back().Bounds(g)) <= AreaOf(grown.back()) + AreaOf(g)) {
-      grown.back() = grown.back().Bounds(g);
-    } else {
-      grown.push_back(g);
-    }
-  }
-  std::vector<Rect> areas;
-  for (const Rect& r : grown) areas.push_back(scaling.Area(r));
-  display_->PresentDrawn(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), areas,
-                         [&](Surface& piece, const Rect& area) {
-                           Canvas canvas(piece, scale, area.x, area.y);
-                           Compose(canvas);
-                         });
+void Application::CheckShownFrame() {
+  const Surface anew = ComposeShownFrame();
+  Rect where;
+  const int differing = display_->Differences(anew, where);
+  if (differing == 0) return;
+  ++frames_differing_;
+  std::cerr << "Rýsenka: frame " << frames_presented_ << " at scale " << display_->PictureScale()
+            << " differs from the whole frame drawn anew in " << differing << " pixels, at "
+            << where.x << "," << where.y << " " << where.w << "x" << where.h << "\n";
 }
 
 void Application::IdleUntil(std::int64_t deadline) {
@@ -410,7 +395,6 @@ const Surface& Application::ComposeFrame() {
 
 Surface Application::ComposeShownFrame() {
   const double scale = display_ ? display_->PictureScale() : 1.0;
-  if (scale == 1.0) return ComposeFrame();
   const Scaling scaling{scale};
   Surface frame =
       Surface::SingleScale(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), kBlack);

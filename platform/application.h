@@ -102,6 +102,11 @@ class Application {
   bool OpenHeadlessDisplay(int width, int height);
   // Frames shown so far, and the window pixels written for them.
   int FramesPresented() const { return frames_presented_; }
+  // With RYSENKA_CHECK_FRAMES set (not to 0) when the program starts, every frame shown is
+  // compared with the whole frame drawn anew at the display's scale, and a difference is
+  // reported on the standard error; this counts the frames that differed.
+  static constexpr const char* kCheckFramesVariable = "RYSENKA_CHECK_FRAMES";
+  int FramesDiffering() const { return frames_differing_; }
   std::int64_t PixelsPresented() const;
 
   // Screen stacking (back to front) and activation, used by Form.
@@ -141,8 +146,8 @@ class Application {
   void Present(bool force);
   // Draws the screens on canvas.
   void Compose(Canvas& canvas);
-  // Draws the changed areas of the design again at the display's scale and shows them.
-  void PresentShown(double scale, const std::vector<Rect>& changed);
+  // Compares the window with the whole frame drawn anew (RYSENKA_CHECK_FRAMES).
+  void CheckShownFrame();
   void IdleUntil(std::int64_t deadline);
   std::int64_t NextTimerDue() const;
   struct Target {
@@ -163,10 +168,13 @@ class Application {
   std::unique_ptr<Display> display_;
   bool window_pending_ = false;
   std::string window_title_;
-  Surface frame_;  // composed on request only: the display is brought up to date in bands
-  Surface shown_;  // the frame on the display, made at the first showing
+  Surface frame_;           // composed on request only: the display is brought up to date in tiles
+  Surface shown_;           // the frame on the display at its scale, made at the first showing
+  int shown_made_at_ = -1;  // ShownScaleChanges() when shown_ was made
   std::optional<FramePrint> shown_print_;  // the print of shown_ as it was drawn
   int frames_presented_ = 0;
+  bool check_frames_ = false;
+  int frames_differing_ = 0;
 
   std::vector<std::unique_ptr<Form>> forms_;
   std::unordered_map<std::type_index, Form*> by_type_;

@@ -40,8 +40,11 @@ Surface& NoTarget() {
 }
 }  // namespace
 
-Canvas::Canvas(FramePrint& print, int width, int height)
-    : target_(NoTarget()), scaling_{1}, clip_{0, 0, width, height}, print_(&print) {}
+Canvas::Canvas(FramePrint& print, int width, int height, double scale)
+    : target_(NoTarget()),
+      scaling_{scale},
+      clip_(scaling_.Area(Rect{0, 0, width, height})),
+      print_(&print) {}
 
 namespace {
 
@@ -85,8 +88,10 @@ std::uint64_t Word(const Font& f) {
                   Word(std::int64_t{f.Bold} * 2 + f.Italic));
 }
 std::uint64_t Word(const TextPlace& p) {
-  return MixPrint(Word(Rect{p.left, p.top, p.width, p.pad}),
-                  Word(static_cast<std::int64_t>(p.align)));
+  const std::int64_t shown_left = p.shown_left ? *p.shown_left : INT64_MIN;
+  return MixPrint(MixPrint(Word(Rect{p.left, p.top, p.width, p.pad}),
+                           Word(static_cast<std::int64_t>(p.align) * 2 + p.typed)),
+                  Word(shown_left));
 }
 
 }  // namespace
@@ -98,25 +103,31 @@ void Canvas::Note(const Rect& reach, std::initializer_list<std::uint64_t> words)
 }
 
 void Canvas::NotePSet(int x, int y, Color c) {
-  Note(Rect{x, y, 1, 1}, {Word(Op::PSet), Word(x), Word(y), Word(c)});
+  Note(scaling_.Area(Rect{x, y, 1, 1}), {Word(Op::PSet), Word(x), Word(y), Word(c)});
 }
 
-namespace {
-// What a stroke between two points can reach with its pen.
-Rect Around(int x1, int y1, int x2, int y2, int pen) {
-  const int reach = pen + 1;
-  const Rect ends = Rect{x1, y1, 1, 1}.Bounds(Rect{x2, y2, 1, 1});
-  return ends.Grown(reach);
+void Canvas::NoteStroke(int x1, int y1, int x2, int y2, int reach,
+                        std::initializer_list<std::uint64_t> words) {
+  std::uint64_t operation = 0;
+  for (const std::uint64_t w : words) operation = MixPrint(operation, w);
+  print_->NoteStroke(x1, y1, x2, y2, reach, clip_, operation);
 }
-}  // namespace
+
+Rect Canvas::RingReach(int cx, int cy, int radius, int width) const {
+  const int pen = scaling_.Pen(width);
+  const int reach = static_cast<int>(std::lround(std::max(0, radius) * scaling_.factor)) + pen + 1;
+  const int x = scaling_.Centre(cx, pen);
+  const int y = scaling_.Centre(cy, pen);
+  return {x - reach, y - reach, 2 * reach + 1, 2 * reach + 1};
+}
 
 void Canvas::Fill(const Rect& r, Color c) {
-  if (print_) return Note(r, {Word(Op::Fill), Word(r), Word(c)});
+  if (print_) return Note(scaling_.Area(r), {Word(Op::Fill), Word(r), Word(c)});
   FillArea(scaling_.Area(r).Intersect(clip_), c);
 }
 
 void Canvas::Invert(const Rect& r) {
-  if (print_) return Note(r, {Word(Op::Invert), Word(r)});
+  if (print_) return Note(scaling_.Area(r), {Word(Op::Invert), Word(r)});
   const Rect a = scaling_.Area(r).Intersect(clip_);
   target_.InvertRect(a.x - origin_x_, a.y - origin_y_, a.w, a.h);
 }
@@ -177,7 +188,7 @@ void Transfer(Surface& target, int origin_x, int origin_y, Rect dest, const Surf
 
 void Canvas::Blit(const Surface& src, int x, int y) {
   if (print_)
-    return Note(Rect{x, y, src.Width(), src.Height()},
+    return Note(scaling_.Area(Rect{x, y, src.Width(), src.Height()}),
                 {Word(Op::Blit), Word(src), Word(x), Word(y)});
   if (scaling_.factor == 1.0) {
     const Rect a = Rect{x, y, src.Width(), src.Height()}.Intersect(clip_);
@@ -199,8 +210,8 @@ void Canvas::Blit(const Surface& src, int x, int y) {
 
 void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp op) {
   if (print_)
-    return Note(dest, {Word(Op::BlitOp), Word(src), Word(dest), Word(sx), Word(sy),
-                       Word(static_cast<std::int64_t>(op))});
+    return Note(scaling_.Area(dest), {Word(Op::BlitOp), Word(src), Word(dest), Word(sx), Word(sy),
+                                      Word(static_cast<std::int64_t>(op))});
   const Rect a = scaling_.Area(dest).Intersect(clip_);
   const Surface& shown = src.Shown(scaling_.factor);
   Transfer(target_, origin_x_, origin_y_, a, shown, scaling_.Edge(sx) - scaling_.Edge(dest.x),
@@ -210,7 +221,8 @@ void Canvas::Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp
 
 void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key) {
   if (print_)
-    return Note(dest, {Word(Op::Mask), Word(src), Word(dest), Word(sx), Word(sy), Word(key)});
+    return Note(scaling_.Area(dest),
+                {Word(Op::Mask), Word(src), Word(dest), Word(sx), Word(sy), Word(key)});
   const Rect a = scaling_.Area(dest).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor),
            scaling_.Edge(sx) - scaling_.Edge(dest.x), scaling_.Edge(sy) - scaling_.Edge(dest.y),
@@ -219,7 +231,7 @@ void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color ke
 
 void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
   if (print_)
-    return Note(Rect{x, y, src.Width(), src.Height()},
+    return Note(scaling_.Area(Rect{x, y, src.Width(), src.Height()}),
                 {Word(Op::Transparent), Word(src), Word(x), Word(y), Word(key)});
   const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
   Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(x),
@@ -229,7 +241,7 @@ void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
 void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {
   // A painter's colours cannot be told apart in a print: its area is drawn every time.
   static std::int64_t paintings = 0;
-  if (print_) return Note(area, {Word(Op::Paint), Word(area), Word(++paintings)});
+  if (print_) return Note(scaling_.Area(area), {Word(Op::Paint), Word(area), Word(++paintings)});
   const Rect a = scaling_.Area(area).Intersect(clip_);
   const double size = 1.0 / scaling_.factor;
   for (int y = a.y; y < a.y + a.h; ++y) {
@@ -251,37 +263,107 @@ int Canvas::TextLeft(int text_width, const TextPlace& place) {
   return place.left + place.pad;
 }
 
+int Canvas::ShownStart(const ShownLine& line, const Font& font, std::string_view text,
+                       const TextPlace& place) const {
+  if (place.shown_left) return *place.shown_left;
+  const ShownRun first = line.runs.empty() ? ShownRun{} : line.runs.front();
+  if (place.align == Alignment::Left || line.runs.size() > 1) {
+    return scaling_.Edge(TextLeft(MeasureText(font, text), place) + first.offset);
+  }
+  // A run aligned in its place is aligned there at the scale.
+  if (place.align == Alignment::Right) {
+    return scaling_.Edge(place.left + place.width - place.pad) - first.width;
+  }
+  const Rect box = scaling_.Area(Rect{place.left, place.top, place.width, 1});
+  return box.x + (box.w - first.width) / 2;
+}
+
+namespace {
+// The left pixels of a line's runs at the scale, the first at start: each run where the design
+// has it relative to the first, and never closer to the run before it than the font's blank.
+std::vector<int> RunLefts(const ShownLine& line, const Scaling& scaling, int design_left,
+                          int start) {
+  std::vector<int> lefts;
+  const int first = scaling.Edge(design_left + line.runs.front().offset);
+  int end = start;
+  for (const ShownRun& run : line.runs) {
+    const int x = lefts.empty() ? start
+                                : std::max(start + scaling.Edge(design_left + run.offset) - first,
+                                           end + line.blank);
+    lefts.push_back(x);
+    end = x + run.width;
+  }
+  return lefts;
+}
+}  // namespace
+
+std::vector<Canvas::PlacedText> Canvas::PlaceText(const Font& font, std::string_view text,
+                                                  bool smooth, const TextPlace& place) const {
+  if (scaling_.factor == 1.0) {
+    std::shared_ptr<const TextMask> mask = TextMaskOf(font, text, smooth);
+    const int left = TextLeft(mask->width, place);
+    return {{std::move(mask), left, place.top}};
+  }
+  const ShownLine line = LayOutShown(font, text, scaling_.factor, place.typed);
+  if (line.runs.empty()) return {};
+  const int design_left = TextLeft(MeasureText(font, text), place);
+  const std::vector<int> lefts =
+      RunLefts(line, scaling_, design_left, ShownStart(line, font, text, place));
+  std::vector<PlacedText> placed;
+  for (std::size_t k = 0; k < line.runs.size(); ++k) {
+    placed.push_back(
+        {TextMaskOf(line.font, line.runs[k].text, smooth), lefts[k], scaling_.Edge(place.top)});
+  }
+  return placed;
+}
+
+int Canvas::TextEnd(const Font& font, std::string_view text, const TextPlace& place) const {
+  const int design_width = MeasureText(font, text);
+  if (scaling_.factor == 1.0) {
+    return TextLeft(design_width, place) +
+           MeasureText(font, text.substr(0, text.find_last_not_of(' ') + 1));
+  }
+  const ShownLine line = LayOutShown(font, text, scaling_.factor, place.typed);
+  if (line.runs.empty()) return ShownStart(line, font, text, place);
+  const std::vector<int> lefts =
+      RunLefts(line, scaling_, TextLeft(design_width, place), ShownStart(line, font, text, place));
+  return lefts.back() + line.runs.back().width;
+}
+
 void Canvas::Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place,
                   Color c) {
+  const std::vector<PlacedText> placed = PlaceText(font, text, smooth, place);
   if (print_) {
-    return Note(clip_,
+    // Letters drawn at the scale reach where their masks lie, past the design's box or not.
+    Rect reach;
+    for (const PlacedText& p : placed) {
+      const Rect box{p.x, p.y, p.mask->width, p.mask->height};
+      reach = reach.Empty() ? box : reach.Bounds(box);
+    }
+    return Note(reach,
                 {Word(Op::Text), Word(font), Word(text), Word(smooth), Word(place), Word(c)});
   }
-  const int top = scaling_.Edge(place.top);
-  if (scaling_.factor == 1.0) {
-    const TextMask mask = RenderText(font, text, smooth);
-    BlendMask(mask, TextLeft(mask.width, place), top, c);
-    return;
-  }
-  // Placed as the design places it, word by word.
-  const int left = TextLeft(MeasureText(font, text), place);
-  const ShownLine line = LayOutShown(font, text, scaling_.factor);
-  for (const ShownWord& word : line.words) {
-    BlendMask(RenderText(line.font, word.text, smooth), scaling_.Edge(left + word.offset), top, c);
-  }
+  for (const PlacedText& p : placed) BlendMask(*p.mask, p.x, p.y, c);
 }
 
 void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
                    const TextPlace& place, int height, Color c) {
-  if (print_) {
-    return Note(clip_,
-                {Word(Op::Caret), Word(font), Word(text), Word(static_cast<std::int64_t>(before)),
-                 Word(place), Word(height), Word(c)});
+  int x = 0;
+  if (scaling_.factor == 1.0) {
+    const int left = TextLeft(MeasureText(font, text), place);
+    x = left + MeasureText(font, text.substr(0, before));
+  } else {
+    // Between the letters as they are drawn at the scale.
+    const ShownLine line = LayOutShown(font, text, scaling_.factor, true);
+    const ShownLine head = LayOutShown(font, text.substr(0, before), scaling_.factor, true);
+    x = ShownStart(line, font, text, place) + (head.runs.empty() ? 0 : head.runs.front().width);
   }
-  const int left = TextLeft(MeasureText(font, text), place);
-  const int x = scaling_.Edge(left + MeasureText(font, text.substr(0, before)));
   const int top = scaling_.Edge(place.top);
   const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};
+  if (print_) {
+    return Note(bar, {Word(Op::Caret), Word(font), Word(text),
+                      Word(static_cast<std::int64_t>(before)), Word(place), Word(height), Word(c)});
+  }
   FillArea(bar.Intersect(clip_), c);
 }
 
@@ -349,8 +431,11 @@ auto Brushed(const std::vector<Offset>& brush, const Rect& clip, Put put) {
 
 void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
   if (print_) {
-    return Note(Around(x1, y1, x2, y2, width), {Word(Op::Line), Word(x1), Word(y1), Word(x2),
-                                                Word(y2), Word(c), Word(width), Word(dotted)});
+    const int pen = scaling_.Pen(width);
+    return NoteStroke(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
+                      scaling_.Centre(y2, pen), pen + 1,
+                      {Word(Op::Line), Word(x1), Word(y1), Word(x2), Word(y2), Word(c), Word(width),
+                       Word(dotted)});
   }
   if (scaling_.factor != 1.0) {
     Stroke(x1, y1, x2, y2, c, width, dotted, true);
@@ -363,7 +448,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotte
 void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted) {
   if (print_) {
     return Note(
-        Around(cx - radius, cy - radius, cx + radius, cy + radius, width),
+        RingReach(cx, cy, radius, width),
         {Word(Op::Circle), Word(cx), Word(cy), Word(radius), Word(c), Word(width), Word(dotted)});
   }
   if (scaling_.factor != 1.0) {
@@ -376,12 +461,13 @@ void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted)
 
 void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted,
                     bool include_last) {
-  if (print_) {
-    return Note(Around(x1, y1, x2, y2, width),
-                {Word(Op::Stroke), Word(x1), Word(y1), Word(x2), Word(y2), Word(c), Word(width),
-                 Word(dotted), Word(include_last)});
-  }
   const int pen = scaling_.Pen(width);
+  if (print_) {
+    return NoteStroke(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
+                      scaling_.Centre(y2, pen), pen + 1,
+                      {Word(Op::Stroke), Word(x1), Word(y1), Word(x2), Word(y2), Word(c),
+                       Word(width), Word(dotted), Word(include_last)});
+  }
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
   RasterLine(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
@@ -390,9 +476,8 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
 
 void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
   if (print_) {
-    return Note(
-        Around(cx - radius, cy - radius, cx + radius, cy + radius, width),
-        {Word(Op::Ring), Word(cx), Word(cy), Word(radius), Word(c), Word(width), Word(dotted)});
+    return Note(RingReach(cx, cy, radius, width), {Word(Op::Ring), Word(cx), Word(cy), Word(radius),
+                                                   Word(c), Word(width), Word(dotted)});
   }
   if (radius < 0) return;
   const int pen = scaling_.Pen(width);
@@ -405,7 +490,7 @@ void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
 
 void Canvas::Disc(int cx, int cy, int radius, Color c) {
   if (print_)
-    return Note(Around(cx - radius, cy - radius, cx + radius, cy + radius, 1),
+    return Note(scaling_.Area(Rect{cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1}),
                 {Word(Op::Disc), Word(cx), Word(cy), Word(radius), Word(c)});
   if (radius < 0) return;
   const double f = scaling_.factor;

@@ -5,7 +5,10 @@
 // the font of the scaled size, strokes with scaled pens, pictures from their shown pictures.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/frame_print.h"
@@ -26,6 +29,11 @@ struct TextPlace {
   int width = 0;
   Alignment align = Alignment::Left;
   int pad = 0;
+  // Typed text: one run whatever its blanks (see LayOutShown).
+  bool typed = false;
+  // At a scale other than 1, where the line starts in pixels of the canvas when the end of
+  // another text decides it (a label that goes on from another's line), else the design's place.
+  std::optional<int> shown_left = std::nullopt;
 };
 
 class Canvas {
@@ -33,9 +41,9 @@ class Canvas {
   // target is drawn at one scale only (see Surface::SingleScale); its top-left pixel is the
   // pixel (origin_x, origin_y) of the whole picture at that scale (a part of a frame).
   explicit Canvas(Surface& target, double scale = 1, int origin_x = 0, int origin_y = 0);
-  // A canvas of the design's size that draws nothing: every operation is noted in print instead,
-  // with the clip it is confined to.
-  Canvas(FramePrint& print, int width, int height);
+  // A canvas of the design's size at scale that draws nothing: every operation is noted in print
+  // (of the frame at that scale) instead, over the pixels it can reach there.
+  Canvas(FramePrint& print, int width, int height, double scale = 1);
 
   // Narrows the clip, given in design pixels, for the lifetime of the returned guard.
   class ClipScope {
@@ -55,6 +63,8 @@ class Canvas {
   };
 
   const Scaling& Scale() const { return scaling_; }
+  // The design pixel where a text of text_width design pixels starts in its place.
+  static int TextLeft(int text_width, const TextPlace& place);
 
   // A design pixel.
   void PSet(int x, int y, Color c) {
@@ -80,6 +90,9 @@ class Canvas {
 
   // One line of text placed in its run.
   void Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place, Color c);
+  // The pixel of this canvas at which a line of text placed so ends: past its last letter (a
+  // blank at its end draws nothing).
+  int TextEnd(const Font& font, std::string_view text, const TextPlace& place) const;
   // The text cursor of a text box after the first `before` bytes of the line text, height
   // design pixels high from top.
   void Caret(const Font& font, std::string_view text, std::size_t before, const TextPlace& place,
@@ -97,9 +110,24 @@ class Canvas {
   // Notes an operation, given as words, in the print: it draws nothing outside reach.
   void Note(const Rect& reach, std::initializer_list<std::uint64_t> words);
   void NotePSet(int x, int y, Color c);
+  // Notes a straight stroke between the pixels (x1, y1) and (x2, y2) of the canvas that reaches
+  // reach pixels beyond the line between them.
+  void NoteStroke(int x1, int y1, int x2, int y2, int reach,
+                  std::initializer_list<std::uint64_t> words);
+  // What a circle's outline of a pen `width` design pixels wide can reach on this canvas.
+  Rect RingReach(int cx, int cy, int radius, int width) const;
   void BlendMask(const TextMask& mask, int x, int y, Color c);
-  // The design pixel where a text of text_width design pixels starts in its place.
-  static int TextLeft(int text_width, const TextPlace& place);
+  // A mask of text and the pixel of the canvas where its top-left corner goes.
+  struct PlacedText {
+    std::shared_ptr<const TextMask> mask;
+    int x = 0, y = 0;
+  };
+  // Where the runs of a line of text are drawn on this canvas.
+  std::vector<PlacedText> PlaceText(const Font& font, std::string_view text, bool smooth,
+                                    const TextPlace& place) const;
+  // The pixel of this canvas where a line's first run starts at a scale other than 1.
+  int ShownStart(const ShownLine& line, const Font& font, std::string_view text,
+                 const TextPlace& place) const;
 
   // Pixels of the whole picture at this scale, written to and read from the target.
   void Put(int x, int y, Color c) { target_.PSet(x - origin_x_, y - origin_y_, c); }

@@ -92,38 +92,19 @@ double Display::PictureScale() {
   return picture_scale_;
 }
 
-void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
-  Show(frame.Width(), frame.Height(), changed,
-       [&](const Rect& area, const PixelTarget& pixels) { scaler_.Scale(frame, area, pixels); });
-}
-
 namespace {
-// Rows of a frame drawn at a time: a piece costs a few hundred kilobytes, not a whole frame.
-constexpr int kPieceRows = 64;
+PixelTarget TargetOf(const SDL_Surface& s) {
+  return {static_cast<std::uint32_t*>(s.pixels), s.pitch / 4, s.format->Rshift, s.format->Gshift,
+          s.format->Bshift};
+}
 }  // namespace
 
-void Display::PresentDrawn(int frame_width, int frame_height, const std::vector<Rect>& areas,
-                           const PieceDrawer& draw) {
-  Show(frame_width, frame_height, areas, [&](const Rect& area, const PixelTarget& pixels) {
-    const Rect& picture = scaler_.Picture();
-    const Rect part = area.Intersect(picture);
-    for (int y = part.y; y < part.y + part.h; y += kPieceRows) {
-      const Rect band{part.x - picture.x, y - picture.y, part.w,
-                      std::min(kPieceRows, part.y + part.h - y)};
-      piece_.Reshape(band.w, band.h);
-      draw(piece_, band);
-      scaler_.Put(piece_, band.x, band.y, pixels);
-    }
-  });
-}
-
-void Display::Show(int frame_width, int frame_height, const std::vector<Rect>& changed,
-                   const std::function<void(const Rect&, const PixelTarget&)>& write) {
+void Display::Present(const Surface& frame, const std::vector<Rect>& changed) {
   SDL_Surface* target = Framebuffer();
   if (!target) return;
-  if (whole_ || frame_width != frame_width_ || frame_height != frame_height_) {
-    frame_width_ = frame_width;
-    frame_height_ = frame_height;
+  if (whole_ || frame.Width() != frame_width_ || frame.Height() != frame_height_) {
+    frame_width_ = frame.Width();
+    frame_height_ = frame.Height();
     scaler_.Resize(frame_width_, frame_height_, window_width_, window_height_);
     whole_ = true;
   }
@@ -139,10 +120,8 @@ void Display::Show(int frame_width, int frame_height, const std::vector<Rect>& c
   }
   if (areas.empty()) return;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4,
-                           target->format->Rshift, target->format->Gshift, target->format->Bshift};
   for (const SDL_Rect& a : areas) {
-    write(Rect{a.x, a.y, a.w, a.h}, pixels);
+    scaler_.Scale(frame, Rect{a.x, a.y, a.w, a.h}, TargetOf(*target));
     pixels_written_ += static_cast<std::int64_t>(a.w) * a.h;
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -152,6 +131,35 @@ void Display::Show(int frame_width, int frame_height, const std::vector<Rect>& c
   }
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
   whole_ = false;
+}
+
+int Display::Differences(const Surface& frame, Rect& where) {
+  SDL_Surface* target = Framebuffer();
+  if (!target || frame.Width() != frame_width_ || frame.Height() != frame_height_) return 0;
+  // The picture as the frame would put it into the window, beside the window's own pixels.
+  const Rect& picture = scaler_.Picture();
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(window_width_) * window_height_);
+  PixelTarget layout = TargetOf(*target);
+  layout.pixels = expected.data();
+  layout.pitch = window_width_;
+  scaler_.Scale(frame, picture, layout);
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
+  const std::uint32_t colour =
+      (0xFFu << layout.red_shift) | (0xFFu << layout.green_shift) | (0xFFu << layout.blue_shift);
+  int differing = 0;
+  where = Rect{};
+  for (int y = picture.y; y < picture.y + picture.h; ++y) {
+    const std::uint32_t* shown = static_cast<const std::uint32_t*>(target->pixels) +
+                                 static_cast<std::size_t>(y) * (target->pitch / 4);
+    const std::uint32_t* wanted = expected.data() + static_cast<std::size_t>(y) * window_width_;
+    for (int x = picture.x; x < picture.x + picture.w; ++x) {
+      if ((shown[x] & colour) == (wanted[x] & colour)) continue;
+      ++differing;
+      where = where.Empty() ? Rect{x, y, 1, 1} : where.Bounds(Rect{x, y, 1, 1});
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return differing;
 }
 
 Surface Display::WindowPicture() {

@@ -6,7 +6,6 @@
 // through its accelerated renderer instead.
 #include <SDL.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,13 @@ class Display {
   // the design. A size the window was just asked to take counts before the window has it.
   double PictureScale();
   // Shows the frame areas `changed` of frame; all of it after the window was uncovered or
-  // resized.
+  // resized. A frame drawn at PictureScale is shown pixel for pixel.
   void Present(const Surface& frame, const std::vector<Rect>& changed);
-  // The same for a frame drawn at PictureScale that is not kept whole: draw(piece, area) draws
-  // the frame's area into piece, of the area's size, as it is needed.
-  using PieceDrawer = std::function<void(Surface& piece, const Rect& area)>;
-  void PresentDrawn(int frame_width, int frame_height, const std::vector<Rect>& areas,
-                    const PieceDrawer& draw);
   // The window's pixels.
   Surface WindowPicture();
+  // How many pixels of the picture in the window differ from frame shown there; where gets the
+  // box around them.
+  int Differences(const Surface& frame, Rect& where);
   // True until the whole window has been drawn again after it was shown, uncovered or resized.
   bool NeedsWholeFrame() const { return whole_; }
   // Window pixels written so far (measures what presenting costs).
@@ -57,10 +54,6 @@ class Display {
   SDL_Surface* Framebuffer();
   // Takes the picture's scale for a window of this size.
   void Place(int width, int height);
-  // Shows the window areas of the frame areas `changed` (all of the window when it needs it),
-  // each written by write into the window's pixels.
-  void Show(int frame_width, int frame_height, const std::vector<Rect>& changed,
-            const std::function<void(const Rect&, const PixelTarget&)>& write);
 
   SDL_Window* window_ = nullptr;
   FrameScaler placement_;  // the design in the window as it is: where input lands
@@ -72,8 +65,6 @@ class Display {
   SDL_Surface* staging_ = nullptr;
   bool whole_ = true;
   std::int64_t pixels_written_ = 0;
-  Surface piece_ = Surface::SingleScale(
-      0, 0, kBlack);  // a part of the frame drawn at the picture's scale, its memory used again
   std::vector<SDL_Cursor*> cursors_;
   Cursor current_ = Cursor::Default;
 };

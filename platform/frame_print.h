@@ -19,10 +19,18 @@ class FramePrint {
   FramePrint(int width, int height);
   // Mixes an operation, whose pixels all lie inside clip, into the tiles the clip reaches.
   void Note(const Rect& clip, std::uint64_t operation);
+  // Mixes a straight stroke between the pixels (x1, y1) and (x2, y2), whose pixels lie inside
+  // clip and within reach of the line between them, into the tiles it crosses: a long diagonal
+  // marks the tiles along it, not every tile of the box around it.
+  void NoteStroke(int x1, int y1, int x2, int y2, int reach, const Rect& clip,
+                  std::uint64_t operation);
   // The print of the tile holding the pixel (x, y).
   std::uint64_t At(int x, int y) const;
 
  private:
+  // Mixes word into the tiles of one row from column first to last.
+  void MixRow(int row, int first, int last, std::uint64_t word);
+
   int columns_;
   int rows_;
   std::vector<std::uint64_t> tiles_;  // row by row

@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text_render.h"
 
@@ -44,7 +45,16 @@ std::vector<std::string> SplitParagraphs(const std::string& text) {
 }
 }  // namespace
 
-std::vector<std::string> Label::Lines() const {
+const std::vector<std::string>& Label::Lines() const {
+  // Drawn at every frame, and at a larger scale in every part of the frame drawn: broken once.
+  if (!broken_ || broken_->caption != caption_ || broken_->font != font_ ||
+      broken_->width != Width || broken_->wrap != WordWrap) {
+    broken_ = BrokenCaption{caption_, font_, Width, WordWrap, BreakIntoLines()};
+  }
+  return broken_->lines;
+}
+
+std::vector<std::string> Label::BreakIntoLines() const {
   const std::vector<std::string> paragraphs = SplitParagraphs(caption_);
   if (!WordWrap) return paragraphs;
   std::vector<std::string> lines;
@@ -91,20 +101,77 @@ Rect Label::DrawnBox() const {
   return box;
 }
 
+void Label::Follow(const Label& before, int gap) {
+  Left = before.Left + before.Width + gap;
+  before_ = &before;
+  attached_ = false;
+}
+
+void Label::Attach(const Label& before, int offset) {
+  Left = before.Left + offset;
+  before_ = &before;
+  attached_ = true;
+}
+
+TextPlace Label::PlaceOfLine(int origin_x, int top) const {
+  return TextPlace{origin_x + DrawnBox().x, top, Width, Align};
+}
+
+std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
+  if (!before_ || canvas.Scale().factor == 1.0) return std::nullopt;
+  const Label& before = *before_;
+  const std::string line = before.Lines().back();
+  const std::string letters = line.substr(0, line.find_last_not_of(' ') + 1);
+  TextPlace place = before.PlaceOfLine(origin_x, 0);
+  place.shown_left = before.ShownLeft(canvas, origin_x);
+  const int end = canvas.TextEnd(before.font_, line, place);
+  // The design's distance from the last letter of that line to this label's text.
+  const int distance =
+      Canvas::TextLeft(MeasureText(font_, Lines().front()), PlaceOfLine(origin_x, 0)) -
+      (Canvas::TextLeft(MeasureText(before.font_, line), before.PlaceOfLine(origin_x, 0)) +
+       MeasureText(before.font_, letters));
+  if (attached_ || distance >= 2 * MeasureText(font_, " ")) {
+    return end + static_cast<int>(std::lround(distance * canvas.Scale().factor));
+  }
+  return end + LayOutShown(font_, " ", canvas.Scale().factor).blank;
+}
+
 void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const Rect box = DrawnBox();
   const int x = origin_x + box.x;
   const int y = origin_y + box.y;
-  Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
-  if (clip.Empty()) return;
-  if (Back == BackStyle::Opaque) canvas.Fill(Rect{x, y, Width, Height}, BackColor);
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
   const int line_height = LineHeight(font_);
-  int line_y = y;
-  for (const std::string& line : Lines()) {
-    canvas.Text(font_, line, SmoothText, TextPlace{x, line_y, Width, Align}, ink);
-    line_y += line_height;
+  const auto print = [&] {
+    int line_y = y;
+    std::optional<int> shown_left = ShownLeft(canvas, origin_x);
+    for (const std::string& line : Lines()) {
+      TextPlace place = PlaceOfLine(origin_x, line_y);
+      place.shown_left = shown_left;
+      canvas.Text(font_, line, SmoothText, place, ink);
+      line_y += line_height;
+      shown_left.reset();
+    }
+  };
+  {
+    Canvas::ClipScope clip(canvas, Rect{x, y, Width, Height});
+    if (!clip.Empty() && Back == BackStyle::Opaque) {
+      canvas.Fill(Rect{x, y, Width, Height}, BackColor);
+    }
+    if (canvas.Scale().factor == 1.0) {
+      if (!clip.Empty()) print();
+      return;
+    }
   }
+  // At another scale the letters are drawn in the font of that size, which may reach a little
+  // past the sides of the box the design measured (the label's container confines them); they
+  // keep to its rows, give or take a line, so a part of the frame away from those has nothing
+  // of the label to draw.
+  constexpr int kFar = 1 << 14;
+  const int rows = std::max(Height, line_height * static_cast<int>(Lines().size()));
+  Canvas::ClipScope rows_only(canvas,
+                              Rect{-kFar, y - line_height, 2 * kFar, rows + 2 * line_height});
+  if (!rows_only.Empty()) print();
 }
 
 void Label::CopyFrom(const Label& other) {

@@ -1,6 +1,8 @@
 #pragma once
 // A label: text with alignment, auto-size and word wrap, on a transparent or opaque back.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/control.h"
@@ -20,6 +22,15 @@ class Label : public Control {
   void SetFont(const Font& font);
   // With auto-size on, the label takes the size of its text (at its set width when it wraps).
   void SetAutoSize(bool on);
+  // Places the label gap pixels right of the label before it, its text going on with that
+  // label's line. At the screen's scale it goes on from where that line's last letter ends there:
+  // less than two blanks from it in the design is the one blank between words, more is a gap
+  // the design keeps, scaled.
+  void Follow(const Label& before, int gap);
+  // Places the label offset pixels right of where the label before it starts, close to its text
+  // (a subscript after its letter): at the screen's scale it keeps that distance from the end of
+  // the letter's text, scaled.
+  void Attach(const Label& before, int offset);
   bool WordWrap = false;
   Alignment Align = Alignment::Left;
   BackStyle Back = BackStyle::Opaque;
@@ -39,13 +50,28 @@ class Label : public Control {
   void CopyFrom(const Label& other);
 
   // The caption broken into the lines that are drawn.
-  std::vector<std::string> Lines() const;
+  const std::vector<std::string>& Lines() const;
 
  private:
   void FitToText();
+  std::vector<std::string> BreakIntoLines() const;
+  // Where the first line starts on canvas, when it goes on from another label's line.
+  std::optional<int> ShownLeft(const Canvas& canvas, int origin_x) const;
+  TextPlace PlaceOfLine(int origin_x, int top) const;
   std::string caption_;
   Font font_;
   bool auto_size_ = false;
+  const Label* before_ = nullptr;  // the label whose line this one goes on with
+  bool attached_ = false;
+  // The lines of the caption as last broken, with what they were broken for.
+  struct BrokenCaption {
+    std::string caption;
+    Font font;
+    int width = 0;
+    bool wrap = false;
+    std::vector<std::string> lines;
+  };
+  mutable std::optional<BrokenCaption> broken_;
 };
 
 }  // namespace platform

@@ -199,6 +199,8 @@ MsgResult MsgBox(const std::string& text, const std::string& title, MsgButtons b
   if (Responder()) return Responder()(request);
   Application& app = App();
   if (app.Mode() == RunMode::Headless) return default_answer;
+  // A box before any screen (a failed start) is shown on the full screen too, at its scale.
+  if (app.ShownForms().empty()) app.EnterFullScreen();
   std::optional<MsgResult> answer;
   Form& form = ShowMessageBox(request, answer);
   app.WaitUntil(INT64_MAX, [&] { return answer.has_value() || !app.Running(); });

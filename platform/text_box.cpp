@@ -121,7 +121,7 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   }
   int line_y = MultiLine ? y + 2 : y + (Height - line_height) / 2;
   for (const std::string& line : lines) {
-    canvas.Text(TextFont, line, true, TextPlace{x, line_y, Width, Align, 2}, ink);
+    canvas.Text(TextFont, line, true, TextPlace{x, line_y, Width, Align, 2, true}, ink);
     line_y += line_height;
   }
   if (HasFocus() && !MultiLine) {
@@ -132,8 +132,8 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
                        chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
             .size();
     const int top = y + (Height - line_height) / 2;
-    canvas.Caret(TextFont, lines.front(), before, TextPlace{x, top, Width, Align, 2}, line_height,
-                 ink);
+    canvas.Caret(TextFont, lines.front(), before, TextPlace{x, top, Width, Align, 2, true},
+                 line_height, ink);
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);

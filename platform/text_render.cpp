@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
+
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -104,7 +107,7 @@ std::string Prepare(const Font& font, std::string_view utf8) {
 
 namespace {
 TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth);
-ShownLine LayOutUncached(const Font& font, std::string_view text, double scale);
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed);
 
 // Screens draw the same texts every frame: the recent ones are kept, up to a bound.
 template <class Key, class Value, class Make>
@@ -132,11 +135,17 @@ std::string MapSymbolText(std::string_view text) {
   return out;
 }
 
-TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
+std::shared_ptr<const TextMask> TextMaskOf(const Font& font, std::string_view utf8, bool smooth) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, bool>;
-  static std::map<Key, TextMask> masks;
+  static std::map<Key, std::shared_ptr<const TextMask>> masks;
   const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
-  return Remember(masks, key, [&] { return RenderUncached(font, utf8, smooth); });
+  return Remember(masks, key, [&] {
+    return std::make_shared<const TextMask>(RenderUncached(font, utf8, smooth));
+  });
+}
+
+TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
+  return *TextMaskOf(font, utf8, smooth);
 }
 
 namespace {
@@ -171,12 +180,18 @@ TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
 }  // namespace
 
 int MeasureText(const Font& font, std::string_view utf8) {
-  TTF_Font* f = OpenFont(font);
-  const std::string text = Prepare(font, utf8);
-  int w = 0;
-  int h = 0;
-  if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-  return w;
+  // Shaping a line costs microseconds, and the screens measure the same lines at every frame.
+  using Key = std::tuple<std::string, double, bool, bool, std::string>;
+  static std::map<Key, int> widths;
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8)};
+  return Remember(widths, key, [&] {
+    TTF_Font* f = OpenFont(font);
+    const std::string text = Prepare(font, utf8);
+    int w = 0;
+    int h = 0;
+    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+  });
 }
 
 int LineHeight(const Font& font) {
@@ -184,38 +199,67 @@ int LineHeight(const Font& font) {
   return f ? TTF_FontHeight(f) : 0;
 }
 
-ShownLine LayOutShown(const Font& font, std::string_view text, double scale) {
-  using Key = std::tuple<std::string, double, bool, bool, std::string, double>;
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed) {
+  using Key = std::tuple<std::string, double, bool, bool, std::string, double, bool>;
   static std::map<Key, ShownLine> lines;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale};
-  return Remember(lines, key, [&] { return LayOutUncached(font, text, scale); });
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale, typed};
+  return Remember(lines, key, [&] { return LayOutUncached(font, text, scale, typed); });
 }
 
 namespace {
-ShownLine LayOutUncached(const Font& font, std::string_view text, double scale) {
-  ShownLine line{font, {}};
-  std::vector<int> rooms;
+
+// True when the face of the screens' text has every letter of text.
+bool TextFaceHas(std::string_view text) {
+  TTF_Font* f = OpenFont(Font{});
+  if (!f) return false;
+  for (int c : DecodeUtf8(text)) {
+    if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return false;
+  }
+  return true;
+}
+
+// The font and the text drawn for a text of font at the scale.
+std::pair<Font, std::string> ShownFace(const Font& font, std::string_view text, double scale) {
+  Font shown = font;
+  shown.Size = font.Size * scale;
+  if (font.Name != "Symbol") return {shown, std::string(text)};
+  // The Greek letters in the face of the text beside them; a sign that face lacks (the
+  // perpendicular) stays in the Symbol face, at the size of those letters.
+  const std::string greek = MapSymbolText(text);
+  if (TextFaceHas(greek)) {
+    shown.Name = Font{}.Name;
+    return {shown, greek};
+  }
+  shown.Size *= ScaleFor(Font{}.Name) / ScaleFor(font.Name);
+  return {shown, std::string(text)};
+}
+
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed) {
+  ShownLine line;
+  std::string shown_text;
+  std::tie(line.font, shown_text) = ShownFace(font, text, scale);
+  line.blank = MeasureText(line.font, " ");
+  if (typed) {
+    if (!text.empty()) line.runs.push_back({shown_text, 0, MeasureText(line.font, shown_text)});
+    return line;
+  }
+  // Runs are cut at blank runs of the design's text; a Symbol text's letters map one to one, so
+  // its cuts fall at the same characters of the text drawn.
+  const bool mapped = shown_text != text;
   for (std::size_t start = 0; start < text.size();) {
     if (text[start] == ' ') {
       ++start;
       continue;
     }
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    line.words.push_back({std::string(word), MeasureText(font, text.substr(0, start))});
-    rooms.push_back(static_cast<int>(std::lround(MeasureText(font, word) * scale)));
+    std::size_t end = text.find("  ", start);
+    if (end == std::string_view::npos) end = text.size();
+    while (end > start && text[end - 1] == ' ') --end;
+    const std::string_view run = text.substr(start, end - start);
+    const std::string drawn = mapped ? MapSymbolText(run) : std::string(run);
+    line.runs.push_back(
+        {drawn, MeasureText(font, text.substr(0, start)), MeasureText(line.font, drawn)});
     start = end;
   }
-  const auto too_wide = [&] {
-    for (std::size_t k = 0; k < rooms.size(); ++k) {
-      if (MeasureText(line.font, line.words[k].text) > rooms[k] + 1) return true;
-    }
-    return false;
-  };
-  // A quarter point of the font file's own size.
-  const double step = 0.25 / ScaleFor(font.Name);
-  line.font.Size = font.Size * scale;
-  for (int tries = 0; tries < 16 && too_wide(); ++tries) line.font.Size -= step;
   return line;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Turns text into coverage masks with the program's fonts (SDL_ttf, files found by fontconfig).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,22 +18,29 @@ struct TextMask {
 
 // Renders one line of UTF-8 text. Without smoothing every pixel is either 0 or 255.
 TextMask RenderText(const Font& font, std::string_view utf8, bool smooth);
+// The same mask, shared: the masks of recent texts are kept, and a held one stays valid.
+std::shared_ptr<const TextMask> TextMaskOf(const Font& font, std::string_view utf8, bool smooth);
 // Width in pixels of one line and the height of a line of the font.
 int MeasureText(const Font& font, std::string_view utf8);
 int LineHeight(const Font& font);
-// A line of text as shown at scale, word by word: each word starts where the design's line has
-// it (offset: design pixels from the line's start), so that spaces, and texts printed into them,
-// keep their design places. The font is the scaled size, made smaller by quarter points where a
-// word would be wider than the design's width of it at that scale.
-struct ShownWord {
-  std::string text;
-  int offset = 0;
+
+// A line of text as it is drawn at a scale larger than the design's: runs of words, each drawn
+// as one string in the font of the scaled size, with the font's own blanks and kerning. A run
+// starts where the design starts it: at the line's first word, or past a blank run (two blanks
+// or more) that the design leaves for another text printed into it. A typed text is one run
+// whatever its blanks. Letters of the "Symbol" font are drawn in the face of the text around them
+// where it has them, so that a Greek letter has the size and weight of its neighbours.
+struct ShownRun {
+  std::string text;  // as the line's font draws it
+  int offset = 0;    // of its first letter, in design pixels from the line's start
+  int width = 0;     // in shown pixels
 };
 struct ShownLine {
   Font font;
-  std::vector<ShownWord> words;
+  std::vector<ShownRun> runs;
+  int blank = 0;  // the font's blank, in shown pixels
 };
-ShownLine LayOutShown(const Font& font, std::string_view text, double scale);
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed = false);
 
 // The Latin letters of the classic Symbol font shown as the Greek ones (a -> alpha, ^ -> ⊥ ...).
 std::string MapSymbolText(std::string_view text);

@@ -47,7 +47,7 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
   // Each label of a row follows its left neighbour with the shape's gap; a value follows the
   // subscript of its height or median, which stands right after the letter in a smaller font.
   const auto follow = [&](int label, int neighbour, int gap) {
-    lblZadani[label].Left = lblZadani[neighbour].Left + lblZadani[neighbour].Width + gap;
+    lblZadani[label].Follow(lblZadani[neighbour], gap);
   };
   const auto subscriptOf = [&](int subscript, int letter) {
     if (!lblZadani.Has(subscript) || !lblZadani[subscript].Visible()) return letter;
@@ -56,7 +56,7 @@ void TriangleForm::WriteStatement(const std::array<int, 3>& values) {
     font.Size = lblZadani[letter].TextFont().Size * workspace::kSubscriptScale;
     small.SetFont(font);
     if (const auto offset = SubscriptOffset(lblZadani[letter].Caption())) {
-      small.Left = lblZadani[letter].Left + *offset;
+      small.Attach(lblZadani[letter], *offset);
     }
     return subscript;
   };

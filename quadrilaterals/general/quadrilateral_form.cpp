@@ -122,9 +122,8 @@ void QuadrilateralForm::WriteStatement() {
     valueLabel.SetCaption(workspace::StatementValue(
         Example.GivenValue[static_cast<std::size_t>(pair.Value)], unit, last));
     // A row's first name keeps its place; the rest follow their left neighbour.
-    if (i % 2 == 1)
-      nameLabel.Left = lblZadani[2 * i - 1].Left + lblZadani[2 * i - 1].Width + kLabelGap;
-    valueLabel.Left = nameLabel.Left + nameLabel.Width + kLabelGap;
+    if (i % 2 == 1) nameLabel.Follow(lblZadani[2 * i - 1], kLabelGap);
+    valueLabel.Follow(nameLabel, kLabelGap);
   }
 }
 

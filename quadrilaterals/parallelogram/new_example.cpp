@@ -46,9 +46,7 @@ void RovnoForm::StartExample(std::int16_t task) {
 
 void RovnoForm::WriteStatement() {
   const kernel::TaskRecord& t = Task();
-  auto follow = [this](int label) {
-    lblZadani[label].Left = lblZadani[label - 1].Left + lblZadani[label - 1].Width + 2;
-  };
+  auto follow = [this](int label) { lblZadani[label].Follow(lblZadani[label - 1], 2); };
   auto setFont = [](platform::Label& label, const char* name, bool italic) {
     platform::Font font = label.TextFont();
     font.Name = name;

@@ -133,6 +133,29 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
     ImageBox& icon = form.Add<ImageBox>("Icon");
     icon.Move(20, 300, 60, 40);
     icon.SetPicture(sticker);
+    // Rows 300 to 320: the last is the first row of a band of tiles at 640 x 480.
+    ImageBox& strip = form.Add<ImageBox>("Strip");
+    strip.Move(90, 300, 40, 21);
+    strip.SetPicture(sticker);
+    // A name whose letters at 1.6 reach a few pixels past its box, which ends on a tile's edge
+    // (shown column 256), and a statement's value going on from its letter.
+    Label& name = form.Add<Label>("Name");
+    name.Back = BackStyle::Transparent;
+    name.SetFont(Font{"MS Sans Serif", 12, false, false});
+    name.SetAutoSize(true);
+    name.SetCaption("Pavla Nováková");
+    name.Move(160 - name.Width, 440);
+    Label& letter = form.Add<Label>("Letter");
+    Label& value = form.Add<Label>("Value");
+    for (Label* l : {&letter, &value}) {
+      l->Back = BackStyle::Transparent;
+      l->SetAutoSize(true);
+      l->Top = 460;
+    }
+    letter.Left = 20;
+    letter.SetCaption("a");
+    value.SetCaption("= 12 cm");
+    value.Follow(letter, 2);
     form.Show();
     driver.Advance(50);
     struct Change {
@@ -160,6 +183,11 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
            form.ring->Show();
          }},
         {"a caption", [&] { form.readout->SetCaption("12 mm"); }},
+        {"a caption shortened whose letters reached past its box", [&] { name.SetCaption("P"); }},
+        {"the letter a value goes on from", [&] { letter.SetCaption("wide"); }},
+        {"a circle alone on the board", [&] { form.board->Image().Circle(200, 150, 40, kRed); }},
+        {"a picture whose last row is the first of a band of tiles",
+         [&] { strip.SetPicture(other); }},
         {"a caption's colour", [&] { form.readout->ForeColor = kRed; }},
         {"typing with the caret",
          [&] {

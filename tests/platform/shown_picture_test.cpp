@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/image_file.h"
 #include "platform/picture.h"
@@ -215,29 +216,54 @@ TEST(ShownPicture, DrawingAgainInWhiteWipesTheShownPictureToo) {
   }
 }
 
-TEST(ShownPicture, TextKeepsTheRoomAndThePlacesTheDesignGivesIt) {
-  const Font fonts[] = {{"MS Sans Serif", 10, false, false},
-                        {"MS Sans Serif", 10, true, false},
-                        {"Symbol", 12, false, false}};
-  for (const Font& font : fonts) {
-    for (std::string_view text :
-         {"Zvolte bod na kružnici k a veďte tečnu", "c = 6,5 cm", "abg", "Sestroj     :"}) {
-      for (double scale : {1.25, 1.6, 2.0}) {
-        SCOPED_TRACE(std::string(text) + " at " + std::to_string(scale));
-        const ShownLine line = LayOutShown(font, text, scale);
-        EXPECT_GT(line.font.Size, font.Size * scale * 0.9) << "no smaller than it needs to be";
-        std::string words;
-        for (const ShownWord& word : line.words) {
-          const std::size_t at = text.find(word.text, words.size());
-          ASSERT_NE(at, std::string_view::npos);
-          EXPECT_EQ(word.offset, MeasureText(font, text.substr(0, at)));
-          EXPECT_LE(MeasureText(line.font, word.text),
-                    std::lround(MeasureText(font, word.text) * scale) + 1);
-          words = std::string(text.substr(0, at + word.text.size()));
-        }
+TEST(ShownPicture, TextAtScaleIsLaidOutInRunsCutOnlyAtBlankRuns) {
+  const Font plain{"MS Sans Serif", 10, false, false};
+  const Font bold{"MS Sans Serif", 10, true, false};
+  struct Case {
+    Font font;
+    std::string_view text;
+    bool typed;
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+      {plain,
+       "Zvolte bod na kružnici k a veďte tečnu",
+       false,
+       {"Zvolte bod na kružnici k a veďte tečnu"}},
+      {bold, " c = 6,5 cm, ", false, {"c = 6,5 cm,"}},
+      {plain, "Sestroj trojúhelník     :", false, {"Sestroj trojúhelník", ":"}},
+      {plain, "přímka b, b      AB", false, {"přímka b, b", "AB"}},
+      {plain, "Nov  ak", true, {"Nov  ak"}},
+  };
+  for (const Case& c : cases) {
+    for (double scale : {1.25, 1.6, 2.0}) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(scale));
+      const ShownLine line = LayOutShown(c.font, c.text, scale, c.typed);
+      EXPECT_EQ(line.font.Size, c.font.Size * scale) << "one size for every text of the font";
+      ASSERT_EQ(line.runs.size(), c.runs.size());
+      for (std::size_t k = 0; k < c.runs.size(); ++k) {
+        EXPECT_EQ(line.runs[k].text, c.runs[k]);
+        EXPECT_EQ(line.runs[k].width, MeasureText(line.font, c.runs[k]));
+        const std::size_t at = c.typed ? 0 : c.text.find(c.runs[k]);
+        EXPECT_EQ(line.runs[k].offset, MeasureText(c.font, c.text.substr(0, at)));
       }
+      EXPECT_EQ(line.blank, MeasureText(line.font, " "));
     }
   }
+}
+
+TEST(ShownPicture, GreekLettersAtScaleAreDrawnInTheFaceOfTheTextBesideThem) {
+  const Font symbol{"Symbol", 10, false, false};
+  const ShownLine greek = LayOutShown(symbol, "abgd", 1.6);
+  EXPECT_EQ(greek.font, (Font{"MS Sans Serif", 16, false, false}));
+  ASSERT_EQ(greek.runs.size(), 1u);
+  EXPECT_EQ(greek.runs[0].text, "αβγδ");
+  // The perpendicular's sign, which that face lacks, keeps its own at the letters' size.
+  const ShownLine sign = LayOutShown(symbol, "^", 2);
+  EXPECT_EQ(sign.font.Name, "Symbol");
+  EXPECT_EQ(sign.font.Size, 20 * 0.9);
+  ASSERT_EQ(sign.runs.size(), 1u);
+  EXPECT_EQ(sign.runs[0].text, "^");
 }
 
 TEST(ShownPicture, TextPrintedAfterSpacesStaysWhereTheDesignPutsIt) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""A failed start's box ("Chyba") is drawn at the screen's scale: under Xvfb, started without a
+Vortana.ini on a 640 x 480 screen and on a 1366 x 768 one, the box's title band is 1.6 times as
+wide on the larger screen.
+
+  start_box_test.py PROGRAM
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE_BAND = (28, 62, 104)  # the message box's title band
+
+
+def title_band_width(program, size):
+    work = tempfile.mkdtemp(prefix="rysenka-start-box-")
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24",
+                             "-fbdir", work, "-nolisten", "tcp"], pass_fds=[write_fd],
+                            stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    started = None
+    try:
+        display = os.read(read_fd, 16).decode().strip()
+        env = dict(os.environ, DISPLAY=":" + display, WINDIR=work, SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        started = subprocess.Popen([program], env=env)
+        widest = 0
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and widest == 0:
+            time.sleep(0.2)
+            with open(os.path.join(work, "Xvfb_screen0"), "rb") as f:
+                header = struct.unpack(">25I", f.read(100))
+                width, height, line_bytes = header[4], header[5], header[12]
+                f.seek(header[0] + header[19] * 12)
+                pixels = f.read(line_bytes * height)
+            for y in range(height):
+                row = pixels[y * line_bytes:y * line_bytes + width * 4]
+                run = sum(1 for x in range(width)
+                          if (row[4 * x + 2], row[4 * x + 1], row[4 * x]) == TITLE_BAND)
+                widest = max(widest, run)
+        return widest
+    finally:
+        for p in (started, xvfb):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait()
+
+
+def main():
+    program = sys.argv[1]
+    design = title_band_width(program, "640x480")
+    shown = title_band_width(program, "1366x768")
+    print(f"title band: {design} pixels on 640 x 480, {shown} on 1366 x 768")
+    if design == 0 or abs(shown - 1.6 * design) > 2:
+        sys.exit("the start's box is not drawn at the screen's scale")
+
+
+if __name__ == "__main__":
+    main()
