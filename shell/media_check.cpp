@@ -8,8 +8,14 @@
 namespace shell {
 namespace {
 
-// Pictures named in the message; a whole folder would fill the screen.
+// Up to this many pictures are named; of more, the first few and how many others, so that a
+// whole folder does not fill the screen.
 constexpr std::size_t kNamedPictures = 4;
+
+// "a další 3", "a dalších 5": the others, in the form the number asks for.
+std::string Others(std::size_t count) {
+  return (count <= 4 ? " a další " : " a dalších ") + std::to_string(count);
+}
 
 }  // namespace
 
@@ -26,12 +32,10 @@ std::vector<std::string> UnreadablePictures() {
 
 std::string UnreadablePicturesMessage(const std::vector<std::string>& pictures) {
   std::string text = pictures.size() == 1 ? "Nelze načíst obrázek " : "Nelze načíst tyto obrázky: ";
-  for (std::size_t i = 0; i < pictures.size() && i < kNamedPictures; ++i) {
-    text += (i > 0 ? ", " : "") + pictures[i];
-  }
-  if (pictures.size() > kNamedPictures) {
-    text += " a dalších " + std::to_string(pictures.size() - kNamedPictures);
-  }
+  const std::size_t named =
+      pictures.size() <= kNamedPictures ? pictures.size() : kNamedPictures - 1;
+  for (std::size_t i = 0; i < named; ++i) text += (i > 0 ? ", " : "") + pictures[i];
+  if (named < pictures.size()) text += Others(pictures.size() - named);
   return text + ". Nainstalujte aplikaci znovu.";
 }
 

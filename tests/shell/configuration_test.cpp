@@ -170,9 +170,13 @@ TEST_F(ConfigurationTest, UnreadablePicturesMessage) {
             "Nelze načíst obrázek Bitmap\\Help\\07.bmp. Nainstalujte aplikaci znovu.");
   EXPECT_EQ(shell::UnreadablePicturesMessage({"a.bmp", "b.bmp"}),
             "Nelze načíst tyto obrázky: a.bmp, b.bmp. Nainstalujte aplikaci znovu.");
-  // A whole folder is named by its first pictures and a count.
-  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d", "e", "f", "g"}),
-            "Nelze načíst tyto obrázky: a, b, c, d a dalších 3. Nainstalujte aplikaci znovu.");
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d"}),
+            "Nelze načíst tyto obrázky: a, b, c, d. Nainstalujte aplikaci znovu.");
+  // More are named by the first of them and a count, in the form the number asks for.
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d", "e"}),
+            "Nelze načíst tyto obrázky: a, b, c a další 2. Nainstalujte aplikaci znovu.");
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d", "e", "f", "g", "h"}),
+            "Nelze načíst tyto obrázky: a, b, c a dalších 5. Nainstalujte aplikaci znovu.");
 }
 
 // A folder of pictures closed to the pupil's account: each of its pictures is named. The check

@@ -26,9 +26,7 @@ class ResultsScreenTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    shell::DataDir = install_.DataFolder() + "/";
-    shell::MediaDir = install_.MediaFolder() + "/";
-    shell::ExerciseType = 7;
+    UseInstallation(7);
     opener_ = &App().FormOf<OpenerScreen>();
     opener_->Show();
     shell::CurrentForm = opener_;

@@ -46,9 +46,7 @@ class StoringTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    shell::DataDir = install_.DataFolder() + "/";
-    shell::MediaDir = install_.MediaFolder() + "/";
-    shell::ExerciseType = 7;
+    UseInstallation(7);
     shell::ExampleCount = 3;
     WriteDataFile(Table(), {"Petr|40|10|1"});
   }
