@@ -57,25 +57,30 @@ struct FontCloser {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
-// Fonts stay open for the life of the program; a screen uses a handful of sizes.
-TTF_Font* OpenFont(const Font& font) {
+using OpenedFont = std::unique_ptr<TTF_Font, FontCloser>;
+
+int Quarters(const Font& font) {
+  return static_cast<int>(font.Size * ScaleFor(font.Name) * 4 + 0.5);
+}
+
+OpenedFont OpenFontFile(const Font& font) {
   static bool ready = TTF_WasInit() || TTF_Init() == 0;
   if (!ready) return nullptr;
+  const std::string file = FindFontFile(FamilyFor(font.Name), font.Bold, font.Italic);
+  if (file.empty()) return nullptr;
+  // Sizes are points at the classic 96 dots per inch: quarter points at 24 dots per inch give
+  // the same pixels and keep the quarters.
+  return OpenedFont(TTF_OpenFontDPI(file.c_str(), Quarters(font), 24, 24));
+}
+
+// Fonts stay open for the life of the program; a screen uses a handful of sizes.
+TTF_Font* OpenFont(const Font& font) {
   using Key = std::tuple<std::string, int, bool, bool>;
-  static std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> cache;
-  const int quarters = static_cast<int>(font.Size * ScaleFor(font.Name) * 4 + 0.5);
-  Key key{font.Name, quarters, font.Bold, font.Italic};
+  static std::map<Key, OpenedFont> cache;
+  Key key{font.Name, Quarters(font), font.Bold, font.Italic};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second.get();
-  const std::string file = FindFontFile(FamilyFor(font.Name), font.Bold, font.Italic);
-  TTF_Font* opened = nullptr;
-  if (!file.empty()) {
-    // Sizes are points at the classic 96 dots per inch: quarter points at 24 dots per inch
-    // give the same pixels and keep the quarters.
-    opened = TTF_OpenFontDPI(file.c_str(), quarters, 24, 24);
-  }
-  cache.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(opened));
-  return opened;
+  return cache.emplace(key, OpenFontFile(font)).first->second.get();
 }
 
 bool IsLetterByte(char c) {
@@ -218,18 +223,64 @@ bool TextFaceHas(std::string_view text) {
   return true;
 }
 
+// The size of a font at a scale: from the size scaled, by quarter points towards the design's
+// room scaled for a line of every letter, the size that comes nearest to it (hinting draws a
+// small size wider or narrower than its scaled copy, and neighbouring sizes alike). One size for
+// the whole font keeps every text in step with the design's room for it, and one more letter
+// never changes it. The sizes tried on the way are not kept open.
+double ShownSize(const Font& font, double scale) {
+  using Key = std::tuple<std::string, double, bool, bool, double>;
+  static std::map<Key, double> sizes;
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, scale};
+  if (const auto known = sizes.find(key); known != sizes.end()) return known->second;
+  constexpr std::string_view kLetters =
+      "Příliš žluťoučký kůň úpěl ďábelské ódy. PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY. "
+      "Quick fox, wax jogs: 0123456789 = |AB|.";
+  const double room = MeasureText(font, kLetters) * scale;
+  Font sized = font;
+  const auto width = [&](double size) {
+    sized.Size = size;
+    const OpenedFont f = OpenFontFile(sized);
+    int w = 0;
+    int h = 0;
+    const std::string text = Prepare(sized, kLetters);
+    if (!f || TTF_SizeUTF8(f.get(), text.c_str(), &w, &h) != 0) return room;
+    return static_cast<double>(w);
+  };
+  const double scaled = font.Size * scale;
+  double size = scaled;
+  double w = width(size);
+  const bool narrow = w < room;
+  const double way = (narrow ? 0.25 : -0.25) / ScaleFor(font.Name);
+  double best = size;
+  double best_off = std::abs(w - room);
+  // On until a size reaches the room, within a fifth of the size scaled.
+  while ((w < room) == narrow && w != room && std::abs(size + way - scaled) <= scaled / 5) {
+    size += way;
+    w = width(size);
+    if (std::abs(w - room) < best_off) {
+      best = size;
+      best_off = std::abs(w - room);
+    }
+  }
+  return sizes[key] = best;
+}
+
 // The font and the text drawn for a text of font at the scale.
 std::pair<Font, std::string> ShownFace(const Font& font, std::string_view text, double scale) {
-  Font shown = font;
-  shown.Size = font.Size * scale;
-  if (font.Name != "Symbol") return {shown, std::string(text)};
-  // The Greek letters in the face of the text beside them; a sign that face lacks (the
-  // perpendicular) stays in the Symbol face, at the size of those letters.
-  const std::string greek = MapSymbolText(text);
-  if (TextFaceHas(greek)) {
-    shown.Name = Font{}.Name;
-    return {shown, greek};
+  if (font.Name != "Symbol") {
+    Font shown = font;
+    shown.Size = ShownSize(font, scale);
+    return {shown, std::string(text)};
   }
+  // The Greek letters in the face of the text beside them, at the size of that face; a sign the
+  // face lacks (the perpendicular) stays in the Symbol face, at the size of those letters.
+  Font shown = font;
+  shown.Name = Font{}.Name;
+  shown.Size = ShownSize(shown, scale);
+  const std::string greek = MapSymbolText(text);
+  if (TextFaceHas(greek)) return {shown, greek};
+  shown.Name = font.Name;
   shown.Size *= ScaleFor(Font{}.Name) / ScaleFor(font.Name);
   return {shown, std::string(text)};
 }

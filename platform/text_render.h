@@ -25,7 +25,8 @@ int MeasureText(const Font& font, std::string_view utf8);
 int LineHeight(const Font& font);
 
 // A line of text as it is drawn at a scale larger than the design's: runs of words, each drawn
-// as one string in the font of the scaled size, with the font's own blanks and kerning. A run
+// as one string in the font at the scale (the size scaled, set to the quarter point at which the
+// font's letters take the design's room scaled), with the font's own blanks and kerning. A run
 // starts where the design starts it: at the line's first word, or past a blank run (two blanks
 // or more) that the design leaves for another text printed into it. A typed text is one run
 // whatever its blanks. Letters of the "Symbol" font are drawn in the face of the text around them

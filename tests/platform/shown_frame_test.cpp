@@ -2,6 +2,8 @@
 // screens drawn at the window's scale, updated in parts without leaving anything stale.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,6 +210,41 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
         ASSERT_TRUE(PictureOf(window, {171, 0, 1024, 768}).Pixels() ==
                     App().ComposeShownFrame().Pixels());
       }
+    }
+  }
+}
+
+// A control that draws another colour every time it is drawn: what the window shows can never be
+// the frame drawn anew.
+class Flicker : public Control {
+ public:
+  using Control::Control;
+  void Draw(Canvas& canvas, int origin_x, int origin_y) const override {
+    canvas.Fill(Rect{origin_x + Left, origin_y + Top, Width, Height}, Rgb(0, 0, ++draws_));
+  }
+
+ private:
+  mutable int draws_ = 0;
+};
+
+TEST(ShownFrame, TheCheckSwitchFindsAFrameUnlikeTheFrameDrawnAnew) {
+  for (const bool check : {true, false}) {
+    SCOPED_TRACE(check ? "checked" : "unchecked");
+    if (check) ::setenv(Application::kCheckFramesVariable, "1", 1);
+    TestDriver driver;
+    ::unsetenv(Application::kCheckFramesVariable);
+    ASSERT_TRUE(App().OpenHeadlessDisplay(1366, 768));
+    BoardForm& form = App().FormOf<BoardForm>();
+    form.Show();
+    driver.Advance(50);
+    EXPECT_EQ(App().FramesDiffering(), 0) << "a screen that draws the same every time";
+    form.Add<Flicker>("Flicker").Move(10, 400, 40, 40);
+    driver.MoveTo(300, 300);
+    driver.Advance(50);
+    if (check) {
+      EXPECT_GT(App().FramesDiffering(), 0);
+    } else {
+      EXPECT_EQ(App().FramesDiffering(), 0) << "nothing is compared without the switch";
     }
   }
 }

@@ -239,7 +239,8 @@ TEST(ShownPicture, TextAtScaleIsLaidOutInRunsCutOnlyAtBlankRuns) {
     for (double scale : {1.25, 1.6, 2.0}) {
       SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(scale));
       const ShownLine line = LayOutShown(c.font, c.text, scale, c.typed);
-      EXPECT_EQ(line.font.Size, c.font.Size * scale) << "one size for every text of the font";
+      EXPECT_EQ(line.font, LayOutShown(c.font, "x", scale).font)
+          << "one size for every text of the font";
       ASSERT_EQ(line.runs.size(), c.runs.size());
       for (std::size_t k = 0; k < c.runs.size(); ++k) {
         EXPECT_EQ(line.runs[k].text, c.runs[k]);
@@ -252,16 +253,33 @@ TEST(ShownPicture, TextAtScaleIsLaidOutInRunsCutOnlyAtBlankRuns) {
   }
 }
 
+TEST(ShownPicture, AFontAtScaleTakesTheDesignsRoomScaled) {
+  // Hinting draws small sizes wider or narrower than their scaled copies (MS Sans Serif 8 at 1.6
+  // by a tenth): the size at the scale is the one whose letters keep the design's proportions.
+  const std::string_view text = "Sestroj trojúhelník ABC, je-li dáno: |AB| = 6,5 cm, α = 45°";
+  for (const Font& font :
+       {Font{"MS Sans Serif", 8, false, false}, Font{"MS Sans Serif", 10, true, false},
+        Font{"DejaVu Sans", 16, true, false}}) {
+    for (double scale : {1.6, 2.0}) {
+      SCOPED_TRACE(font.Name + " " + std::to_string(font.Size) + " at " + std::to_string(scale));
+      const Font shown = LayOutShown(font, "x", scale).font;
+      EXPECT_NEAR(shown.Size, font.Size * scale, 0.15 * font.Size * scale);
+      const double room = MeasureText(font, text) * scale;
+      EXPECT_NEAR(MeasureText(shown, text), room, 0.03 * room);
+    }
+  }
+}
+
 TEST(ShownPicture, GreekLettersAtScaleAreDrawnInTheFaceOfTheTextBesideThem) {
   const Font symbol{"Symbol", 10, false, false};
   const ShownLine greek = LayOutShown(symbol, "abgd", 1.6);
-  EXPECT_EQ(greek.font, (Font{"MS Sans Serif", 16, false, false}));
+  EXPECT_EQ(greek.font, LayOutShown(Font{"MS Sans Serif", 10, false, false}, "x", 1.6).font);
   ASSERT_EQ(greek.runs.size(), 1u);
   EXPECT_EQ(greek.runs[0].text, "αβγδ");
   // The perpendicular's sign, which that face lacks, keeps its own at the letters' size.
   const ShownLine sign = LayOutShown(symbol, "^", 2);
   EXPECT_EQ(sign.font.Name, "Symbol");
-  EXPECT_EQ(sign.font.Size, 20 * 0.9);
+  EXPECT_EQ(sign.font.Size, LayOutShown(symbol, "abgd", 2).font.Size * 0.9);
   ASSERT_EQ(sign.runs.size(), 1u);
   EXPECT_EQ(sign.runs[0].text, "^");
 }

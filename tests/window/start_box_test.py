@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""A failed start's box ("Chyba") is drawn at the screen's scale: under Xvfb, started without a
-Vortana.ini on a 640 x 480 screen and on a 1366 x 768 one, the box's title band is 1.6 times as
-wide on the larger screen.
+"""Every box of a failed start ("Chyba": no Vortana.ini, no data files, no pictures) is drawn at
+the screen's scale: under Xvfb, started on a 640 x 480 screen and on a 1366 x 768 one, the box's
+title band is 1.6 times as wide on the larger screen.
 
-  start_box_test.py PROGRAM
+  start_box_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
 import os
 import struct
@@ -15,8 +15,11 @@ import time
 TITLE_BAND = (28, 62, 104)  # the message box's title band
 
 
-def title_band_width(program, size):
+def title_band_width(program, size, ini):
     work = tempfile.mkdtemp(prefix="rysenka-start-box-")
+    if ini is not None:
+        with open(os.path.join(work, "Vortana.ini"), "w") as f:
+            f.write(ini)
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24",
                              "-fbdir", work, "-nolisten", "tcp"], pass_fds=[write_fd],
@@ -51,12 +54,22 @@ def title_band_width(program, size):
 
 
 def main():
-    program = sys.argv[1]
-    design = title_band_width(program, "640x480")
-    shown = title_band_width(program, "1366x768")
-    print(f"title band: {design} pixels on 640 x 480, {shown} on 1366 x 768")
-    if design == 0 or abs(shown - 1.6 * design) > 2:
-        sys.exit("the start's box is not drawn at the screen's scale")
+    program, data, media = sys.argv[1:4]
+    empty = tempfile.mkdtemp(prefix="rysenka-empty-")
+    starts = [
+        ("no Vortana.ini", None),
+        ("no data files", f"[RYSK1]\r\nCD={media}/\r\nHD={empty}/\r\n"),
+        ("no pictures", f"[RYSK1]\r\nCD={empty}/\r\nHD={data}/\r\n"),
+    ]
+    failed = False
+    for what, ini in starts:
+        design = title_band_width(program, "640x480", ini)
+        shown = title_band_width(program, "1366x768", ini)
+        print(f"{what}: title band {design} pixels on 640 x 480, {shown} on 1366 x 768")
+        if design == 0 or abs(shown - 1.6 * design) > 2:
+            print(f"{what}: the start's box is not drawn at the screen's scale")
+            failed = True
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
