@@ -233,16 +233,18 @@ platform::Font FinerFont(const platform::Font& font, double scale) {
       "Příliš žluťoučký kůň úpěl ďábelské ódy. PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY. "
       "Quick fox, Wax jogs, 0123456789.";
   const double room = platform::MeasureText(font, kLetters) * scale;
+  const auto off = [&](double size) {
+    finer.Size = size;
+    return std::abs(platform::MeasureText(finer, kLetters) - room);
+  };
+  // From the size scaled a quarter point at a time the way the letters come nearer their room;
+  // the width grows with the size.
   double best = font.Size * scale;
-  double off = 1e9;
-  // In quarter points, no further than a tenth from the size scaled.
-  const int middle = static_cast<int>(std::lround(font.Size * scale * 4));
-  for (int quarters = middle - middle / 10; quarters <= middle + middle / 10; ++quarters) {
-    finer.Size = quarters / 4.0;
-    const double d = std::abs(platform::MeasureText(finer, kLetters) - room);
-    if (d < off) {
-      off = d;
-      best = finer.Size;
+  double best_off = off(best);
+  for (const double step : {0.25, -0.25}) {
+    for (double nearer = off(best + step); nearer < best_off; nearer = off(best + step)) {
+      best += step;
+      best_off = nearer;
     }
   }
   finer.Size = sizes[key] = best;
