@@ -101,11 +101,14 @@ double FigureLabels::FreeSide(Point p) const {
   for (const Circle& circle : circles_) {
     if (std::abs(Distance(circle.centre, p) - circle.r) > kNear) continue;
     const double at = Direction(circle.centre, p);
+    const double span = circle.a1 - circle.a0;
+    const double slack = kNear / circle.r;
+    const bool whole = span >= 2 * kPi - 1e-9;
     const double past = Normalized(at - circle.a0);
-    if (past > circle.a1 - circle.a0 + kNear / circle.r) continue;
-    // Along the circle both ways, but not beyond an end of the arc.
-    if (past > kNear / circle.r) ways.push_back(Normalized(at - kPi / 2));
-    if (past < circle.a1 - circle.a0 - kNear / circle.r) ways.push_back(Normalized(at + kPi / 2));
+    if (!whole && past > span + slack) continue;
+    // Along the circle both ways, but not beyond an end of an arc.
+    if (whole || past > slack) ways.push_back(Normalized(at - kPi / 2));
+    if (whole || past < span - slack) ways.push_back(Normalized(at + kPi / 2));
   }
   if (ways.empty()) return kUsualSide;
   std::sort(ways.begin(), ways.end());
