@@ -8,6 +8,7 @@
 #include "platform/color.h"
 #include "platform/scaling.h"
 #include "platform/text_render.h"
+#include "tools/mediagen/geometry.h"
 
 namespace mediagen {
 
@@ -24,14 +25,6 @@ double RoundRectDistance(double px, double py, double x, double y, double w, dou
   double qy = std::abs(py - cy) - (h / 2 - r);
   double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
   return outside + std::min(std::max(qx, qy), 0.0) - r;
-}
-
-double SegmentDistance(Point p, Point a, Point b, double* along = nullptr) {
-  double dx = b.x - a.x, dy = b.y - a.y;
-  double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  if (along) *along = t * std::sqrt(len2);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // ink over under with the coverage 0..1.
