@@ -10,6 +10,7 @@
 #include "platform/input_event.h"
 #include "platform/scaling.h"
 #include "shell/setup_form.h"
+#include "tests/support/sweep.h"
 #include "tests/window/random_pupil.h"
 #include "tests/window/shown_program.h"
 #include "tests/window/word_spacing.h"
@@ -19,7 +20,8 @@ namespace {
 
 using test_support::ScreenSize;
 
-constexpr int kActions = 120;
+// Actions of the random pupil per type and scale; RYSENKA_SWEEP_DRAWS makes it a long run.
+const int kActions = test_support::SweepDraws(120);
 
 class ShownSequence : public ShownProgram, public testing::WithParamInterface<TypeAtScale> {};
 
