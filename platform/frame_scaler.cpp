@@ -87,6 +87,23 @@ inline std::uint32_t ToTarget(std::uint32_t c, const PixelTarget& t) {
 void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarget& target) const {
   const Rect a = area.Intersect(picture_);
   if (a.w <= 0 || a.h <= 0) return;
+  if (sharp_factor_ == 1) {
+    // A frame of the window's size (drawn at the screen's scale) is copied; the usual window
+    // layout in a loop of its own, which the compiler widens.
+    const bool red_high = IsRedHigh(target);
+    for (int y = a.y; y < a.y + a.h; ++y) {
+      const Color* src = frame.Pixels().data() +
+                         static_cast<std::size_t>(y - picture_.y) * frame_width_ +
+                         (a.x - picture_.x);
+      std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
+      if (red_high) {
+        for (int i = 0; i < a.w; ++i) out[i] = RedHigh(src[i]);
+      } else {
+        for (int i = 0; i < a.w; ++i) out[i] = ToTarget(src[i], target);
+      }
+    }
+    return;
+  }
   // Frame rows scaled across, kept while the next window rows blend the same two.
   std::vector<std::uint32_t> upper(static_cast<std::size_t>(a.w));
   std::vector<std::uint32_t> lower(static_cast<std::size_t>(a.w));
@@ -116,26 +133,6 @@ void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarge
     std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
     for (std::size_t i = 0; i < upper.size(); ++i) {
       out[i] = ToTarget(Mix(upper[i], lower[i], row.weight), target);
-    }
-  }
-}
-
-void FrameScaler::Put(const Surface& piece, int frame_x, int frame_y,
-                      const PixelTarget& target) const {
-  const Rect a =
-      Rect{picture_.x + frame_x, picture_.y + frame_y, piece.Width(), piece.Height()}.Intersect(
-          picture_);
-  // The usual window layout is converted in a loop of its own, which the compiler widens.
-  const bool red_high = IsRedHigh(target);
-  for (int y = a.y; y < a.y + a.h; ++y) {
-    const Color* src = piece.Pixels().data() +
-                       static_cast<std::size_t>(y - picture_.y - frame_y) * piece.Width() +
-                       (a.x - picture_.x - frame_x);
-    std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.pitch + a.x;
-    if (red_high) {
-      for (int i = 0; i < a.w; ++i) out[i] = RedHigh(src[i]);
-    } else {
-      for (int i = 0; i < a.w; ++i) out[i] = ToTarget(src[i], target);
     }
   }
 }

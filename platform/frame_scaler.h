@@ -37,8 +37,6 @@ class FrameScaler {
   Rect WindowArea(const Rect& r) const;
   // Writes the pixels of window area `area` (inside Picture()) from frame.
   void Scale(const Surface& frame, const Rect& area, const PixelTarget& target) const;
-  // Writes piece, a part of a frame of the picture's own size, at (frame_x, frame_y) of it.
-  void Put(const Surface& piece, int frame_x, int frame_y, const PixelTarget& target) const;
   // The frame pixel under a window pixel; outside the picture it lies outside the frame.
   void ToFrame(int wx, int wy, int& fx, int& fy) const;
 
