@@ -253,8 +253,7 @@ FigureTrial TryFigure(const TrialTriangle& triangle, const Locus& first, const L
     const auto lastPan = NearestPan([&](PanOffset pan) {
       if (!Drawable(lastLocus, *vertices, pan)) return false;
       for (const std::vector<Vec>& ahead : meetings) {
-        if (std::none_of(ahead.begin(), ahead.end(),
-                         [&](Vec p) { return Found(reach, p, pan); })) {
+        if (std::none_of(ahead.begin(), ahead.end(), [&](Vec p) { return Found(reach, p, pan); })) {
           return false;
         }
       }
