@@ -269,7 +269,7 @@ bool RoadPupil::Work() {
   return true;
 }
 
-bool RoadPupil::WorkWrong(const WrongLocus& wrong) {
+bool RoadPupil::WorkWrong(const test_support::WrongLocus& wrong) {
   steps_.MarkGivens();
   steps_.BuildTriangle();
   for (const int j : {0, 1}) {
@@ -282,7 +282,7 @@ bool RoadPupil::WorkWrong(const WrongLocus& wrong) {
   return true;
 }
 
-bool RoadPupil::DrawWrong(const WrongLocus& wrong) {
+bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong) {
   const BoardPoint at = steps_.PointOf(wrong.At);
   if (!OnBoard(ToSpot(at))) return false;
   form_.ToolButtonDown(wrong.Button, {platform::kLeftButton, 0, 10, 10});

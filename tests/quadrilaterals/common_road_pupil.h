@@ -37,16 +37,9 @@ class RoadPupil {
   // Works the example; false when the road cannot be taken with this figure (no pan keeps the
   // pressed vertices on the board and puts the fourth vertex off it).
   bool Work();
-  // A wrong road: in place of the task's locus `Step` (0 or 1), tool button `Button` and list row
-  // `Row`, pressed at the triangle's vertex `At` and drawn with that locus's value, typed and shown
-  // where the readout can show it. False when the list does not offer the row.
-  struct WrongLocus {
-    int Step = 0;
-    int Button = 1;
-    int Row = 1;
-    std::string At;
-  };
-  bool WorkWrong(const WrongLocus& wrong);
+  // The triangle built, the task's other locus drawn exactly and the wrong one, pressed at a
+  // vertex of the triangle; false when the list does not offer the row.
+  bool WorkWrong(const test_support::WrongLocus& wrong);
   // The places of the fourth vertex, on the unpanned board.
   std::vector<test_support::Spot> Places() const;
   // Whether a point of the unpanned board lies where the loci this pupil drew meet.
@@ -65,7 +58,7 @@ class RoadPupil {
   void DrawRay(int j);
   void DrawCircle(int j);
   void DrawParallel(int j);
-  bool DrawWrong(const WrongLocus& wrong);
+  bool DrawWrong(const test_support::WrongLocus& wrong);
   bool OnBoard(test_support::Spot p, double margin = 1) const;
 
   quadrilaterals::QuadrilateralForm& form_;

@@ -3,6 +3,7 @@
 // completion must put the vertex.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "kernel/board_point.h"
@@ -37,6 +38,16 @@ struct DrawnLocus {
   Spot From;
   Spot Along;
   double Radius = 0;
+};
+
+// A wrong road a pupil may take: in place of the task's locus `Step` (0 or 1), tool button
+// `Button` and list row `Row`, pressed at the named point `At` and drawn with that locus's value,
+// typed and shown where the readout can show it.
+struct WrongLocus {
+  int Step = 0;
+  int Button = 1;
+  int Row = 1;
+  std::string At;
 };
 
 // Where two loci meet: every meeting point, ahead on a ray.

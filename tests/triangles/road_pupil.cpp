@@ -423,7 +423,7 @@ bool RoadPupil::Work() {
   return true;
 }
 
-bool RoadPupil::WorkWrong(const WrongLocus& wrong) {
+bool RoadPupil::WorkWrong(const test_support::WrongLocus& wrong) {
   side_ = marks_.SideLetter();
   PlanLoci();
   PlaceSide();
@@ -439,7 +439,7 @@ bool RoadPupil::WorkWrong(const WrongLocus& wrong) {
   return true;
 }
 
-bool RoadPupil::DrawWrong(const WrongLocus& wrong, const LocusPlan& replaced) {
+bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong, const LocusPlan& replaced) {
   const Side side = DrawnSide();
   const int value = Value(replaced.Element);
   const kernel::ConstructionObject& drawnSide = kernel::ObjectTable(1);

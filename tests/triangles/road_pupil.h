@@ -43,18 +43,9 @@ class RoadPupil {
   // Works the example; false when the road found no place for the figure (nothing drawn then).
   bool Work();
 
-  // A wrong road: in place of the locus the task lists `Step`-th (0 or 1), tool button `Button`
-  // and list row `Row`, pressed at the named point `At` ("A", "B", "C" or the side's midpoint "S")
-  // and drawn with the value of that locus, typed and shown.
-  struct WrongLocus {
-    int Step = 0;
-    int Button = 1;
-    int Row = 1;
-    std::string At;
-  };
-  // The side drawn level, the task's other locus exactly, and the wrong one; false when the list
-  // does not offer the row.
-  bool WorkWrong(const WrongLocus& wrong);
+  // The side drawn level, the task's other locus exactly, and the wrong one, pressed at "A", "B",
+  // "C" or the side's midpoint "S"; false when the list does not offer the row.
+  bool WorkWrong(const test_support::WrongLocus& wrong);
   // The vertices the finished figure shows, on the unpanned board.
   std::vector<Spot> Vertices() const;
   // Whether a point of the unpanned board lies where the loci this pupil drew meet.
@@ -92,7 +83,7 @@ class RoadPupil {
   void DragRay(const LocusPlan& plan, kernel::BoardPoint from, kernel::BoardPoint to);
   void DrawCircle(const LocusPlan& plan);
   void DrawParallel(const LocusPlan& plan);
-  bool DrawWrong(const WrongLocus& wrong, const LocusPlan& replaced);
+  bool DrawWrong(const test_support::WrongLocus& wrong, const LocusPlan& replaced);
   Spot NamedPoint(const Side& side, const std::string& name) const;
   bool OnBoard(Spot p, double margin = 1) const;
   double Uniform(double low, double high);
