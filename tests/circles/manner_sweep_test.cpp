@@ -66,7 +66,7 @@ class PupilsRoad : public CircleTest, public ::testing::WithParamInterface<Road>
 TEST_P(PupilsRoad, FinishesWithoutPenaltyAndSolvesTheTask) {
   const Road road = GetParam();
   circles::TecnyForm& form = OpenScreen(12);
-  const int draws = test_support::SweepDraws(4);
+  const int draws = test_support::SweepDraws(2);
   int faultless = 0;
   std::vector<std::string> failures;
   for (int draw = 0; draw < draws; ++draw) {

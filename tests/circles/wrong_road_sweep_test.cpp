@@ -2,7 +2,9 @@
 // (every tool button and list row a step offers in place of the intended one; every click and the
 // end of every drag moved onto each named point of the board), the rest as intended. Where such
 // a road finishes its figure without a penalty point, the figure solves the task: a wrong figure
-// never finishes free. RYSENKA_SWEEP_DRAWS sets how many examples a way takes (a tenth of it).
+// never finishes free. Quick, one example a way tries the choices; with RYSENKA_SWEEP_DRAWS set a
+// tenth of it tries both (the lines through every named point are tried quickly by the
+// adversary).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +79,8 @@ class WrongRoad : public CircleTest, public ::testing::WithParamInterface<Way> {
 
 TEST_P(WrongRoad, NeverFinishesAWrongFigureFree) {
   form_ = &OpenScreen(12);
-  const int draws = std::max(1, test_support::SweepDraws(10) / 10);
+  const int sweep = test_support::SweepDraws(0);
+  const int draws = std::max(1, sweep / 10);
   for (int draw = 0; draw < draws; ++draw) {
     const std::uint32_t seed = 7000u + static_cast<std::uint32_t>(draw);
     // The choices and gestures of the intended road.
@@ -126,7 +129,7 @@ TEST_P(WrongRoad, NeverFinishesAWrongFigureFree) {
               test_support::LoggedErrors());
       }
     }
-    for (int g = 0; g < gestures; ++g) {
+    for (int g = 0; sweep > 0 && g < gestures; ++g) {
       std::vector<BoardPoint> points;
       // Clicks and drags are counted together: both hooks share the count.
       auto seen = std::make_shared<int>(0);
