@@ -61,9 +61,9 @@ std::vector<Road> Roads() {
   return roads;
 }
 
-class PupilsRoad : public CircleTest, public ::testing::WithParamInterface<Road> {};
+class WaySweep : public CircleTest, public ::testing::WithParamInterface<Road> {};
 
-TEST_P(PupilsRoad, FinishesWithoutPenaltyAndSolvesTheTask) {
+TEST_P(WaySweep, FinishesWithoutPenaltyAndSolvesTheTask) {
   const Road road = GetParam();
   circles::TecnyForm& form = OpenScreen(12);
   const int draws = test_support::SweepDraws(2);
@@ -91,7 +91,7 @@ TEST_P(PupilsRoad, FinishesWithoutPenaltyAndSolvesTheTask) {
   EXPECT_EQ(faultless, draws) << ::testing::PrintToString(failures);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, PupilsRoad, ::testing::ValuesIn(Roads()));
+INSTANTIATE_TEST_SUITE_P(EveryWay, WaySweep, ::testing::ValuesIn(Roads()));
 
 }  // namespace
 }  // namespace circles_test

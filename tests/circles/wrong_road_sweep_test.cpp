@@ -32,7 +32,7 @@ using kernel::BoardPoint;
 
 struct Stop {};
 
-class WrongRoad : public CircleTest, public ::testing::WithParamInterface<Way> {
+class WrongRoadSweep : public CircleTest, public ::testing::WithParamInterface<Way> {
  protected:
   // Works the example of the seed with `change` set on the pupil; true when it was carried to its
   // end (a change may stop it).
@@ -77,7 +77,7 @@ class WrongRoad : public CircleTest, public ::testing::WithParamInterface<Way> {
   std::vector<std::string> faults_;
 };
 
-TEST_P(WrongRoad, NeverFinishesAWrongFigureFree) {
+TEST_P(WrongRoadSweep, NeverFinishesAWrongFigureFree) {
   form_ = &OpenScreen(12);
   const int sweep = test_support::SweepDraws(0);
   const int draws = std::max(1, sweep / 10);
@@ -165,7 +165,7 @@ TEST_P(WrongRoad, NeverFinishesAWrongFigureFree) {
   EXPECT_TRUE(faults_.empty()) << ::testing::PrintToString(faults_);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWays, WrongRoad, ::testing::ValuesIn(AllWays()));
+INSTANTIATE_TEST_SUITE_P(AllWays, WrongRoadSweep, ::testing::ValuesIn(AllWays()));
 
 }  // namespace
 }  // namespace circles_test
