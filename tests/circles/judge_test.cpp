@@ -249,6 +249,21 @@ TEST(LineThroughItsPoint, TargetSnapTakesUpTo14Pixels) {
   }
 }
 
+// Code 06: the perpendicular c through B meets b at D, also where both lines start at D (each
+// pressed at D's x): the exact c costs nothing and D is offered for the pick.
+TEST(LineThroughItsPoint, TwoLinesThatStartAtOnePointMeetThere) {
+  Sketch sketch;
+  sketch.Line("a", 0, 200, 384, 200).Point("B", 200, 200).Line("b", 200, 120, 384, 28);
+  for (const double from : {120.0, 335.0}) {
+    SCOPED_TRACE(from == 120 ? "c drawn from D" : "c drawn up from the bottom edge, at D's x");
+    const Verdict v =
+        JudgeAt(6, 3, kind::Perpendicular, sketch, {.Line = {200, from, 200, 335 - from}});
+    EXPECT_EQ(Codes(v), std::vector<int>{});
+    ASSERT_TRUE(v.Candidates.has_value());
+    EXPECT_EQ((*v.Candidates)[0], (BoardPoint{200, 120}));
+  }
+}
+
 // Code 03: a tangent from A to a touching point, either way; the second may not take the point
 // of the first again.
 TEST(LineFromA, ReachesTheChosenTouchingPointThatNoTangentTook) {
