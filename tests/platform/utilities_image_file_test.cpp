@@ -484,7 +484,8 @@ TEST(LoadFinerPng, ReadsEveryRowFilterWithOrWithoutAlpha) {
 // A picture made for the ties of the Paeth predictor: with a the byte to the left, b the one
 // above and c the one above left, red makes |b - c| = |a + b - 2c| < |a - c| at every pixel off
 // the first row and column (a wins the tie with c), green |a - c| = |a + b - 2c| < |b - c| (b
-// wins it). A reader that breaks either tie the other way reads wrong bytes.
+// wins it). A reader that breaks either tie the other way reads wrong bytes. (A tie of a with b
+// alone changes nothing: it needs a = b.)
 Surface PaethTiePicture() {
   Surface picture(8, 10);
   for (int y = 0; y < picture.Height(); ++y) {
