@@ -45,6 +45,12 @@ Case CirclesAroundPAndQ(const std::string& name, double a, std::optional<Finishi
   return {name, {false, a, 10, 90}, CircleLocus(kP, a * 0.6), CircleLocus(kQ, a * 0.6), true, plan};
 }
 
+// Circles around P and R, R straight above Q at y = 210 - 8b: the circle around R, drawn last,
+// needs R pressed more than 25 pixels below the board's top, y > 25.
+Case CirclesAroundPAndR(const std::string& name, double b, std::optional<FinishingPlan> plan) {
+  return {name, {false, 10, b, 90}, CircleLocus(kP, 20), CircleLocus(kR, 20), true, plan};
+}
+
 // The parallel to PQ through R, 80 pixels above P, and a circle around P of the radius given:
 // they meet at x = 150 +- sqrt(r² - 80²) on R's row, and the completion finds the meeting only
 // on the board, 3 pixels inside its edge (x < 381).
@@ -76,18 +82,8 @@ TEST(FigureTrialLimits, FinishesAFigureUpToEachLimitAndNoFurther) {
       CirclesAroundPAndQ("Q a pixel inside the press margin", 26, PlanOf(1, {0, 0}, {0, 0})),
       CirclesAroundPAndQ("Q on the press margin", 26.125, PlanOf(1, {0, 0}, {-20, 0})),
       // The same at the top: R at y = 26 or on the margin at y = 25, the circle around R last.
-      {"R a pixel inside the top margin",
-       {false, 10, 23, 90},
-       CircleLocus(kP, 20),
-       CircleLocus(kR, 20),
-       true,
-       PlanOf(1, {0, 0}, {0, 0})},
-      {"R on the top margin",
-       {false, 10, 23.125, 90},
-       CircleLocus(kP, 20),
-       CircleLocus(kR, 20),
-       true,
-       PlanOf(1, {0, 0}, {0, 20})},
+      CirclesAroundPAndR("R a pixel inside the top margin", 23, PlanOf(1, {0, 0}, {0, 0})),
+      CirclesAroundPAndR("R on the top margin", 23.125, PlanOf(1, {0, 0}, {0, 20})),
       // The largest pan: Q at x = 550 needs all 200 pixels of it; at x = 566 even they leave Q
       // beyond the margin, and the figure cannot be finished.
       CirclesAroundPAndQ("Q needs the largest pan", 50, PlanOf(1, {0, 0}, {-200, 0})),
