@@ -31,7 +31,6 @@ void IntersectLines(const BoardPoint& P1, const BoardPoint& P2, const BoardPoint
   const float y = static_cast<float>(BiasedCoordinate(P1.Y, d, ay, f));
   if (x < -800.0 || x > 800.0 || y < -800.0f || y > 800.0f) return;
   A = {platform::RoundHalfEven(x + 0.2), platform::RoundHalfEven(y + 0.2)};
-  if (A.X == P1.X && A.X == P3.X) A = NoPoint;
 }
 
 }  // namespace kernel

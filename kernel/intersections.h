@@ -7,8 +7,8 @@
 namespace kernel {
 
 // The line through P1 and P2 with the line through P3 and P4. The result is biased: half a
-// pixel away from P1, then +0.2, rounded half to even. NoPoint for parallel lines, a meeting
-// point beyond +-800 pixels, or one whose x equals both P1's and P3's. B is always NoPoint.
+// pixel away from P1, then +0.2, rounded half to even. NoPoint for parallel lines or a meeting
+// point beyond +-800 pixels; two lines that start at one point meet there. B is always NoPoint.
 void IntersectLines(const BoardPoint& P1, const BoardPoint& P2, const BoardPoint& P3,
                     const BoardPoint& P4, BoardPoint& A, BoardPoint& B);
 
