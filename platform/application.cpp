@@ -13,6 +13,7 @@
 #include "platform/frame_diff.h"
 #include "platform/frame_print.h"
 #include "platform/picture.h"
+#include "platform/sound.h"
 #include "platform/text_render.h"
 #include "platform/timer.h"
 
@@ -70,6 +71,9 @@ void Application::OpenPendingWindow() {
 }
 
 void Application::Shutdown() {
+  // The sound's threads post events that wake the window's wait (a message the X server is sent
+  // for the window): they end before the window does.
+  if (mode_ == RunMode::Window) CloseSound();
   capture_set_ = false;
   focus_ = nullptr;
   active_ = nullptr;

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
+
+#include "platform/text_file.h"
 
 namespace platform {
 
@@ -66,13 +67,12 @@ std::string WindowsDirectory() {
 
 std::optional<std::string> ReadIniValue(const std::string& path, const std::string& section,
                                         const std::string& key) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
   bool in_section = false;
-  std::string raw;
-  while (std::getline(file, raw)) {
-    std::string_view line = Trim(raw);
-    if (line.starts_with("\xEF\xBB\xBF")) line = Trim(line.substr(3));  // byte order mark
+  // Whatever editor wrote it: a byte order mark, and lines ended by CR LF, LF or CR alone.
+  for (const std::string& raw : SplitLines(WithoutByteOrderMark(*bytes))) {
+    const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const std::size_t close = line.find(']');

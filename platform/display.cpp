@@ -18,6 +18,10 @@ bool Display::Open(const std::string& title, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // Sound devices coming and going mean nothing to the program; the sound's threads would post
+  // them from outside the program's one thread, waking the window's wait at any moment.
+  SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+  SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
                              480, SDL_WINDOW_RESIZABLE);
   if (!window_) {
@@ -43,6 +47,9 @@ Display::~Display() {
     if (c) SDL_FreeCursor(c);
   }
   if (staging_) SDL_FreeSurface(staging_);
+  // What the X server still has for the window is taken before the window goes.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

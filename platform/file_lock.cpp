@@ -1,28 +1,86 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace platform {
+namespace {
 
-FileLock::FileLock(const std::string& path, bool wait) {
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) return;
+// Rounds of "opened, but renamed over before it was locked" before the file counts as busy.
+constexpr int kReplacedTries = 8;
+
+// Locks the whole file for writing, without waiting. The lock of the open file (OFD) where the
+// system has it, so that no other descriptor of the file in this process can release it.
+bool TryLockWhole(int fd, bool& busy) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   int result = 0;
+#ifdef F_OFD_SETLK
   do {
-    result = ::fcntl(fd_, wait ? F_SETLKW : F_SETLK, &lock);
+    result = ::fcntl(fd, F_OFD_SETLK, &lock);
   } while (result != 0 && errno == EINTR);
-  locked_ = result == 0;
+  if (result == 0 || errno != EINVAL) {
+    busy = result != 0 && (errno == EAGAIN || errno == EACCES);
+    return result == 0;
+  }
+  lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+#endif
+  do {
+    result = ::fcntl(fd, F_SETLK, &lock);
+  } while (result != 0 && errno == EINTR);
+  busy = result != 0 && (errno == EAGAIN || errno == EACCES);
+  return result == 0;
+}
+
+bool SameFile(int fd, const std::string& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::string& path) : path_(path) {
+  if (!MayWrite(path)) return;
+  for (int round = 0; round < kReplacedTries; ++round) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;  // missing, or closed to this user
+    struct stat file {};
+    bool busy = false;
+    const bool locked = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && TryLockWhole(fd, busy);
+    if (locked && SameFile(fd, path)) {
+      fd_ = fd;
+      state_ = LockState::Locked;
+      return;
+    }
+    ::close(fd);
+    if (busy) {
+      state_ = LockState::Busy;
+      return;
+    }
+    if (!locked) return;
+    // Another pupil renamed a new copy over the file before it was locked: lock that one.
+  }
+  // Replaced every time: others are saving it right now.
+  state_ = LockState::Busy;
 }
 
 FileLock::~FileLock() {
   // Closing the file releases the lock.
   if (fd_ >= 0) ::close(fd_);
+}
+
+bool MayWrite(const std::string& path) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0) return errno == ENOENT;
+  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 }  // namespace platform

@@ -226,17 +226,23 @@ std::optional<std::uintmax_t> OpenPictureFile(std::ifstream& file, const std::st
   return static_cast<std::uintmax_t>(size);
 }
 
-// The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
-// the whole file as well.
-std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels) {
-  std::ifstream file;
+// The layout of the BMP at path, read from its headers; file is left open after them.
+std::optional<BmpLayout> OpenBmp(std::ifstream& file, const std::string& path,
+                                 std::int64_t max_pixels) {
   const std::optional<std::uintmax_t> file_size = OpenPictureFile(file, path);
   if (!file_size) return std::nullopt;
   Bytes head(static_cast<std::size_t>(std::min<std::uintmax_t>(*file_size, kLargestHeadSize)));
   if (!file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) {
     return std::nullopt;
   }
-  const std::optional<BmpLayout> layout = ReadLayout(head, *file_size, max_pixels);
+  return ReadLayout(head, *file_size, max_pixels);
+}
+
+// The pixels are read a row at a time: a picture costs its surface and one row, not a copy of
+// the whole file as well.
+std::optional<Surface> ReadBmp(const std::string& path, std::int64_t max_pixels) {
+  std::ifstream file;
+  const std::optional<BmpLayout> layout = OpenBmp(file, path, max_pixels);
   if (!layout) return std::nullopt;
   const int width = static_cast<int>(layout->width);
   const int height = static_cast<int>(layout->height);
@@ -438,6 +444,11 @@ std::optional<Surface> ReadPng(const std::string& path, std::int64_t max_pixels)
 
 std::optional<Surface> LoadBmp(const std::string& path) {
   return ReadBmp(path, kMaxPixels);
+}
+
+bool BmpReadable(const std::string& path) {
+  std::ifstream file;
+  return OpenBmp(file, path, kMaxPixels).has_value();
 }
 
 std::optional<Surface> LoadFinerPng(const std::string& path) {

@@ -81,7 +81,10 @@ class MessageBoxForm : public Form {
     const int bodyHeight = std::max(text.Height, icon ? kIconSize : 0);
     Width = std::max(
         {280, titleWidth + 2 * kFrame, 2 * kFrame + 2 * kMargin + 8 + iconSpace + text.Width});
-    Height = bodyTop + bodyHeight + kMargin + 6 + kButtonHeight + kMargin + kFrame;
+    const bool yesNo = request_.buttons == MsgButtons::YesNo;
+    const int count = yesNo ? 2 : request_.buttons == MsgButtons::Ok ? 1 : 0;
+    const int buttonRow = count > 0 ? 6 + kButtonHeight + kMargin : 0;
+    Height = bodyTop + bodyHeight + kMargin + buttonRow + kFrame;
     Left = (640 - Width) / 2;
     Top = (480 - Height) / 2;
     BackColor = kCard;
@@ -94,8 +97,6 @@ class MessageBoxForm : public Form {
     face.On.MouseMove = [this](const MouseArgs&) { Light(nullptr); };
     text.On.MouseMove = face.On.MouseMove;
 
-    const bool yesNo = request_.buttons == MsgButtons::YesNo;
-    const int count = yesNo ? 2 : 1;
     int x = (Width - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
     const int y = Height - kFrame - kMargin - kButtonHeight;
     for (int i = 0; i < count; ++i) {
@@ -114,7 +115,8 @@ class MessageBoxForm : public Form {
     // Keys reach text boxes only; a hidden one keeps the keyboard for Enter and Escape.
     keys_ = &Add<TextBox>("Keys");
     keys_->Move(0, 0, 0, 0);
-    keys_->OnKeyDown = [this, yesNo](int& key, int) {
+    keys_->OnKeyDown = [this, yesNo, count](int& key, int) {
+      if (count == 0) key = 0;
       if (key == kKeyReturn) answer_ = yesNo ? MsgResult::Yes : MsgResult::Ok;
       if (key == kKeyEscape) answer_ = yesNo ? MsgResult::No : MsgResult::Ok;
       key = 0;

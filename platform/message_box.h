@@ -6,7 +6,11 @@
 
 namespace platform {
 
-enum class MsgButtons { Ok, YesNo };
+enum class MsgButtons {
+  Ok,
+  YesNo,
+  None,  // a notice without buttons, shown by ShowMessageBox until the caller unloads it
+};
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { Ok, Yes, No };
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/file_lock.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -47,26 +47,37 @@ std::optional<char> EncodeWindows1250(char32_t c) {
   return std::nullopt;
 }
 
-// What tells the program's own temporary files from a teacher's "07.res.backup".
-constexpr const char* kTemporaryMark = ".~";
+// What tells the program's own temporary files from a teacher's "07.res.backup": the mark, then
+// six characters that mkstemp draws from these.
+constexpr std::string_view kTemporaryMark = ".~";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kTemporaryAlphabet =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-std::optional<std::string> ReadAll(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsUtf8(std::string_view text) {
+  constexpr int kReplacement = 0xFFFD;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    if (DecodeUtf8At(text, pos) == kReplacement && text.substr(at, 3) != "\xEF\xBF\xBD") {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every byte of an open file, read from its start whatever its position.
+std::optional<std::string> ReadFrom(int fd) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return bytes;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -79,18 +90,21 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool WriteAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
 std::string EncodeLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += ToWindows1250(line) + "\r\n";
   return bytes;
-}
-
-// False for a file that is there but that the program may not write: marked read-only, which
-// even the superuser respects here, or closed to this user.
-bool MayWrite(const std::string& path) {
-  struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) return errno == ENOENT;
-  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 // What goes before an appended record so that it starts on a line of its own: nothing after a
@@ -110,6 +124,15 @@ std::optional<std::string_view> LineBreakBefore(int fd, off_t size) {
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view fileName) {
+  if (!name.starts_with(fileName)) return false;
+  name.remove_prefix(fileName.size());
+  if (!name.starts_with(kTemporaryMark)) return false;
+  name.remove_prefix(kTemporaryMark.size());
+  return name.size() == kTemporaryLetters &&
+         name.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
 }
 
 }  // namespace
@@ -150,30 +173,65 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  const std::optional<std::string> bytes = ReadAll(path);
-  if (!bytes) return std::nullopt;
-  const std::string text = FromWindows1250(*bytes);
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  auto bytes = ReadFrom(fd);
+  ::close(fd);
+  return bytes;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
+    lines.emplace_back(text.substr(start, i - start));
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
+}
+
+std::vector<std::string> DecodeTextLines(std::string_view bytes) {
+  // An editor that writes a byte order mark has written UTF-8.
+  const std::string_view text = WithoutByteOrderMark(bytes);
+  if (text.size() != bytes.size() && IsUtf8(text)) return SplitLines(text);
+  return SplitLines(FromWindows1250(text));
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return DecodeTextLines(*bytes);
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
+  if (!file.Locked()) return std::nullopt;
+  const std::optional<std::string> bytes = ReadFrom(file.Descriptor());
+  if (!bytes) return std::nullopt;
+  return DecodeTextLines(*bytes);
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
   if (!MayWrite(path)) return false;
-  std::string temporary = path + kTemporaryMark + "XXXXXX";
+  std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  // The new file keeps the old one's permissions (mkstemp makes it private).
+  // The new file keeps the old one's permissions (mkstemp makes it private) and its group, so
+  // every account the teacher let write it still may. Only the superuser can keep its owner too.
   struct stat old_file {};
-  const mode_t mode = ::stat(path.c_str(), &old_file) == 0 ? old_file.st_mode & 07777 : 0644;
+  const bool had_file = ::stat(path.c_str(), &old_file) == 0;
+  const mode_t mode = had_file ? old_file.st_mode & 07777 : 0644;
+  if (had_file && ::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
+  }
   const bool written =
       ::fchmod(fd, mode) == 0 && WriteAll(fd, EncodeLines(lines)) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
@@ -191,16 +249,12 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
 }
 
 std::vector<std::string> LeftoverTemporaries(const std::string& path) {
-  const std::string prefix = std::filesystem::path(path).filename().string() + kTemporaryMark;
-  auto isTemporaryName = [&prefix](const std::string& name) {
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-  };
+  const std::string fileName = std::filesystem::path(path).filename().string();
   std::vector<std::string> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
-    if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error)) {
+    if (IsTemporaryName(entry.path().filename().string(), fileName) &&
+        entry.is_regular_file(error)) {
       found.push_back(entry.path().string());
     }
   }
@@ -214,22 +268,20 @@ void RemoveLeftoverTemporaries(const std::string& path) {
   }
 }
 
-bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!MayWrite(path)) return false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+bool AppendTextLines(const FileLock& file, const std::vector<std::string>& lines) {
+  if (!file.Locked()) return false;
+  const int fd = file.Descriptor();
   struct stat before {};
-  const bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-  const auto lineBreak =
-      regular ? LineBreakBefore(fd, before.st_size) : std::optional<std::string_view>("");
-  const bool written =
-      lineBreak && WriteAll(fd, std::string(*lineBreak) + EncodeLines(lines)) && ::fsync(fd) == 0;
+  if (::fstat(fd, &before) != 0) return false;
+  const auto lineBreak = LineBreakBefore(fd, before.st_size);
+  const std::string bytes = lineBreak ? std::string(*lineBreak) + EncodeLines(lines) : "";
+  // Written at the end the lock keeps: no other pupil's program appends meanwhile.
+  const bool written = lineBreak && WriteAt(fd, bytes, before.st_size) && ::fsync(fd) == 0;
   // A record cut short by a full disk is taken back, so the log never holds half a record.
-  if (!written && regular) {
+  if (!written) {
     [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
   }
-  const bool closed = ::close(fd) == 0;
-  return written && closed;
+  return written;
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_lock.h"
+
 namespace platform {
 
 // Converts Windows-1250 bytes to UTF-8. The five bytes the code page leaves undefined become the
@@ -21,14 +23,23 @@ bool FitsWindows1250(std::string_view utf8);
 
 bool FileExists(const std::string& path);
 
-// Reads a text file as UTF-8 lines (CR LF, LF or CR ends a line; a last line without an end
-// counts). No value when the file cannot be read.
+// Every byte of a file; no value when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// The bytes without the UTF-8 byte order mark that some editors put at the start.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+// Lines of a text: CR LF, LF or CR ends a line; a last line without an end counts.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a data file as UTF-8 lines. It is Windows-1250, unless an editor saved it as UTF-8 with a
+// byte order mark. No value when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// The same, through a lock that is held.
+std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file);
 
 // Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
-// failure leaves the old file as it was. A file the program may not write (marked read-only, or
-// closed to this user) is not replaced: that is a failure too.
+// failure leaves the old file as it was. The new file keeps the old one's mode and group. A file
+// the program may not write (see MayWrite) is not replaced: that is a failure too.
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and
@@ -36,9 +47,9 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
 std::vector<std::string> LeftoverTemporaries(const std::string& path);
 void RemoveLeftoverTemporaries(const std::string& path);
 
-// Appends the lines, each ended by CR LF, in one write, starting on a line of their own also when
-// the file's last line has no line end. False when the file cannot be written (or may not be, as
-// above); a write cut short is taken back, so the file keeps its old size.
-bool AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
+// Appends the lines to the locked file, each ended by CR LF, in one write, starting on a line of
+// their own also when the file's last line has no line end. False when the lock is not held or
+// the write fails; a write cut short is taken back, so the file keeps its old size.
+bool AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "shell/data_files.h"
 #include "shell/marks.h"
+#include "shell/media_check.h"
 #include "shell/penalty.h"
 #include "shell/results_table.h"
 #include "shell/state.h"
@@ -46,12 +47,14 @@ bool AllDataFilesExist() {
 
 }  // namespace
 
-std::string_view StartupMessage(StartupResult result) {
+std::string StartupMessage(StartupResult result) {
   switch (result) {
     case StartupResult::ConfigurationMissing:
       return "Nelze nalézt soubor VORTANA.INI. Nainstalujte aplikaci znovu.";
     case StartupResult::DataFilesMissing:
       return "Nelze nalézt soubory se zdroji dat. Nainstalujte aplikaci znovu.";
+    case StartupResult::PicturesUnreadable:
+      return UnreadablePicturesMessage(UnreadablePictures());
     case StartupResult::Ok:
       break;
   }
@@ -76,6 +79,7 @@ StartupResult LoadConfiguration() {
   if (!MediaFolderExists() || !AllDataFilesExist()) return StartupResult::DataFilesMissing;
   if (!LoadMarks(DataDir + kMarksFile)) return StartupResult::DataFilesMissing;
   if (!LoadErrorsTable(DataDir + kErrorsFile)) return StartupResult::DataFilesMissing;
+  if (!UnreadablePictures().empty()) return StartupResult::PicturesUnreadable;
   RemoveInterruptedSaves();
   return StartupResult::Ok;
 }

@@ -10,6 +10,7 @@ enum class StartupResult {
   ConfigurationMissing,  // Vortana.ini, its section or a value is missing, empty or "Chyba"
   DataFilesMissing,      // the media folder or a data file is missing, or the marks or
                          // error-message table is unusable
+  PicturesUnreadable,    // a picture of the media folder cannot be read
 };
 
 inline constexpr const char* kConfigurationFile = "Vortana.ini";
@@ -17,16 +18,16 @@ inline constexpr const char* kConfigurationSection = "RYSK1";
 inline constexpr const char* kStartupMessageTitle = "Chyba";
 
 // The text of the message box that ends the program after a failed start.
-std::string_view StartupMessage(StartupResult result);
+std::string StartupMessage(StartupResult result);
 
 // A directory with exactly the one trailing '/' that file names are appended to; every "\" is
 // read as "/".
 std::string WithTrailingSeparator(std::string_view directory);
 
 // Sets WindowsDir, MediaDir and DataDir from the configuration, checks that the media folder and
-// every data file exist, loads the marks and error-message tables and removes what interrupted
-// saves left. Reports the first failure in that order; on a failure the caller shows StartupMessage
-// titled "Chyba" and ends the program.
+// every data file exist, loads the marks and error-message tables, checks that every picture can
+// be read and removes what interrupted saves left. Reports the first failure in that order; on a
+// failure the caller shows StartupMessage titled "Chyba" and ends the program.
 StartupResult LoadConfiguration();
 
 }  // namespace shell

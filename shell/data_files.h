@@ -11,12 +11,6 @@ inline constexpr const char* kResultsLogFile = "Vysledky.dat";
 inline constexpr const char* kMarksFile = "Znamky.dat";
 inline constexpr const char* kErrorsFile = "Errors.dat";
 
-// The lock file beside a data file that pupils sharing the data folder take turns at while they
-// write it.
-inline std::string LockPath(const std::string& path) {
-  return path + ".lock";
-}
-
 // "07.dat": the task file of an exercise type.
 inline std::string TaskFileName(int exerciseType) {
   return platform::Format00(exerciseType) + ".dat";

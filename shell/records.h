@@ -26,6 +26,13 @@ struct MarkBand {
   std::uint8_t Mark = 0;
 };
 
+// What one try to store a result in a shared data file came to.
+enum class SaveOutcome {
+  Stored,
+  Busy,    // another pupil's program holds the file's lock now: try again later
+  Failed,  // the file cannot be read or written; what it held is kept
+};
+
 // One row of a results table, every field held as text.
 struct ResultRow {
   std::string Jmeno;

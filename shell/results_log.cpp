@@ -34,16 +34,20 @@ std::vector<std::string> ResultLogLines(const std::string& name, const std::stri
   };
 }
 
-bool AppendResultLog(const std::string& name, const std::string& topic, const std::string& typeName,
-                     const std::string& good, const std::string& bad, const std::string& mark) {
+std::vector<std::string> ResultLogRecord(const std::string& name, const std::string& topic,
+                                         const std::string& typeName, const std::string& good,
+                                         const std::string& bad, const std::string& mark) {
   // One reading of the clock, so a record finished at midnight has a matching date and time.
-  const auto lines = ResultLogLines(SanitizePlayerName(name), topic, typeName, ExampleCount, good,
-                                    bad, mark, platform::Now());
+  return ResultLogLines(SanitizePlayerName(name), topic, typeName, ExampleCount, good, bad, mark,
+                        platform::Now());
+}
+
+SaveOutcome AppendResultLog(const std::vector<std::string>& record) {
   // On a network folder an append is not atomic: pupils finishing together take turns, so their
   // records cannot interleave.
-  const std::string path = DataDir + kResultsLogFile;
-  const platform::FileLock lock(LockPath(path), true);
-  return lock.Locked() && platform::AppendTextLines(path, lines);
+  const platform::FileLock lock(DataDir + kResultsLogFile);
+  if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
+  return platform::AppendTextLines(lock, record) ? SaveOutcome::Stored : SaveOutcome::Failed;
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/date_time.h"
+#include "shell/records.h"
 
 namespace shell {
 
@@ -15,11 +16,14 @@ std::vector<std::string> ResultLogLines(const std::string& name, const std::stri
                                         const std::string& mark,
                                         const platform::LocalDateTime& finished);
 
-// Appends the record of the series (ExampleCount examples, finished now, the name made safe by
-// SanitizePlayerName) to DataDir + "Vysledky.dat" in one write, on lines of its own, while holding
-// the log's lock. False when the log cannot be locked or written; a record cut short is taken
-// back.
-bool AppendResultLog(const std::string& name, const std::string& topic, const std::string& typeName,
-                     const std::string& good, const std::string& bad, const std::string& mark);
+// The record of the series that ends now (ExampleCount examples, the name made safe by
+// SanitizePlayerName).
+std::vector<std::string> ResultLogRecord(const std::string& name, const std::string& topic,
+                                         const std::string& typeName, const std::string& good,
+                                         const std::string& bad, const std::string& mark);
+
+// Tries once to append the record to DataDir + "Vysledky.dat" in one write, on lines of its own,
+// holding the log's lock. A record cut short is taken back.
+SaveOutcome AppendResultLog(const std::vector<std::string>& record);
 
 }  // namespace shell

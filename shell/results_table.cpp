@@ -54,12 +54,16 @@ std::string ResultsTablePath() {
 }
 
 bool ResultsTable::LoadResults(const std::string& path) {
-  rows_.clear();
   const auto lines = platform::ReadTextLines(path);
+  Adopt(lines.value_or(std::vector<std::string>{}));
   read_ = lines.has_value();
-  if (!read_) return false;
-  for (const std::string& line : *lines) rows_.push_back(ReadRow(line));
-  return true;
+  return read_;
+}
+
+void ResultsTable::Adopt(const std::vector<std::string>& lines) {
+  rows_.clear();
+  for (const std::string& line : lines) rows_.push_back(ReadRow(line));
+  read_ = true;
 }
 
 bool ResultsTable::SaveResults(const std::string& path) const {
@@ -84,17 +88,19 @@ bool ResultsTable::Insert(ResultRow row) {
   return true;
 }
 
-bool ResultsTable::Record(ResultRow row, const std::string& path) {
-  const platform::FileLock lock(LockPath(path), true);
+SaveOutcome ResultsTable::Record(const ResultRow& row, const std::string& path) {
+  const platform::FileLock lock(path);
+  if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
   // Another pupil sharing the folder may have saved since this table was read.
+  const auto lines = platform::ReadTextLines(lock);
+  if (!lines) return SaveOutcome::Failed;
   ResultsTable current;
-  const bool read = lock.Locked() && current.LoadResults(path);
-  if (read) *this = std::move(current);
-  // The row is shown even when it cannot be stored.
-  const bool inserted = Insert(std::move(row));
-  if (!read) return false;
+  current.Adopt(*lines);
+  if (!current.Insert(row)) return SaveOutcome::Failed;
   platform::RemoveLeftoverTemporaries(path);
-  return inserted && SaveResults(path);
+  if (!current.SaveResults(path)) return SaveOutcome::Failed;
+  *this = std::move(current);
+  return SaveOutcome::Stored;
 }
 
 void RemoveInterruptedSaves() {
@@ -102,8 +108,8 @@ void RemoveInterruptedSaves() {
     const std::string path = DataDir + ResultsFileName(type);
     if (platform::LeftoverTemporaries(path).empty()) continue;
     // A table being saved by another pupil right now is left alone.
-    const platform::FileLock lock(LockPath(path), false);
-    if (lock.Locked()) platform::RemoveLeftoverTemporaries(path);
+    const platform::FileLock lock(path);
+    if (lock.State() != platform::LockState::Busy) platform::RemoveLeftoverTemporaries(path);
   }
 }
 

@@ -16,8 +16,8 @@ inline constexpr std::size_t kShownResultRows = 10;
 // DataDir + "NN.res" of the current ExerciseType.
 std::string ResultsTablePath();
 
-// Removes what interrupted saves left beside the results tables, except where another pupil is
-// saving right now.
+// Removes what interrupted saves left beside the results tables, except beside a table that
+// another pupil is saving right now.
 void RemoveInterruptedSaves();
 
 class ResultsTable {
@@ -38,17 +38,19 @@ class ResultsTable {
   // the table is full.
   bool Insert(ResultRow row);
 
-  // Inserts the row into the table at path and saves it while holding the table's lock: the file
-  // is read again under the lock, so a row another pupil saved meanwhile is kept. Also removes
-  // what interrupted saves of this table left. False when the table could not be locked, read or
-  // saved; the row is then in this table but not in the file.
-  bool Record(ResultRow row, const std::string& path);
+  // Tries once to insert the row into the table at path and save it, holding the table's lock:
+  // the file is read again under the lock, so a row another pupil saved meanwhile is kept, and
+  // what interrupted saves of this table left is removed. When it is Stored, this table holds
+  // what the file now holds; otherwise it is unchanged.
+  SaveOutcome Record(const ResultRow& row, const std::string& path);
 
   const std::vector<ResultRow>& Rows() const { return rows_; }
   // The first ten rows, or fewer.
   std::span<const ResultRow> ShownRows() const;
 
  private:
+  void Adopt(const std::vector<std::string>& lines);
+
   std::vector<ResultRow> rows_;
   bool read_ = false;
 };

@@ -82,8 +82,8 @@ void SelectForm::FormLoad() {
   auto& app = platform::App();
   const StartupResult started = LoadConfiguration();
   if (started != StartupResult::Ok) {
-    platform::MsgBox(std::string(StartupMessage(started)), kStartupMessageTitle,
-                     platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+    platform::MsgBox(StartupMessage(started), kStartupMessageTitle, platform::MsgButtons::Ok,
+                     platform::MsgIcon::Critical);
     app.Quit();
     return;
   }

@@ -18,6 +18,10 @@ constexpr std::uint8_t kHoverBack = 4;
 constexpr int kRowsTop = 165;
 constexpr int kRowSpacing = 30;
 constexpr int kRowHeight = 20;
+// The note that the pupil's row is not in the table: between the title and the table's card, in
+// the warm colour the program marks things with.
+constexpr int kNoteTop = 92;
+constexpr platform::Color kNoteColor = platform::Rgb(255, 214, 102);
 
 void DesignRowLabel(platform::Label& label, int left, int width) {
   label.Move(left, kRowsTop, width, kRowHeight);
@@ -28,7 +32,9 @@ void DesignRowLabel(platform::Label& label, int left, int width) {
 }  // namespace
 
 TabulkaForm::TabulkaForm()
-    : INadpis(Add<platform::ImageBox>("INadpis")), picKonec(Add<platform::PictureBox>("picKonec")) {
+    : INadpis(Add<platform::ImageBox>("INadpis")),
+      picKonec(Add<platform::PictureBox>("picKonec")),
+      LNeulozeno(Add<platform::Label>("LNeulozeno")) {
   MousePointer = platform::Cursor::Standard;
   INadpis.Move(0, 0, 238, 80);
   INadpis.MousePointer = platform::Cursor::Banner;
@@ -40,6 +46,12 @@ TabulkaForm::TabulkaForm()
   DesignRowLabel(LSpatne.Add(1), 464, 70);
   DesignRowLabel(LZnamka.Add(1), 544, 70);
   LPoradi[1].SetCaption("1.");
+  LNeulozeno.Move(20, kNoteTop, 600, kRowHeight);
+  LNeulozeno.ForeColor = kNoteColor;
+  LNeulozeno.Align = platform::Alignment::Center;
+  LNeulozeno.SetFont(platform::Font{"MS Sans Serif", 10, true, false});
+  LNeulozeno.Back = platform::BackStyle::Transparent;
+  LNeulozeno.Hide();
 
   On.MouseMove = [this](const platform::MouseArgs&) { Form_MouseMove(); };
   picKonec.On.Click = [this] { picKonec_Click(); };
@@ -104,12 +116,18 @@ void TabulkaForm::ShowRows() {
   }
 }
 
-bool TabulkaForm::VlozNovyZaznam(const std::string& name, const std::string& good,
-                                 const std::string& bad, const std::string& mark) {
-  const bool stored = table_.Record(ResultRow{name, good, bad, mark}, ResultsTablePath());
+SaveOutcome TabulkaForm::VlozNovyZaznam(const std::string& name, const std::string& good,
+                                        const std::string& bad, const std::string& mark) {
+  const SaveOutcome outcome = table_.Record(ResultRow{name, good, bad, mark}, ResultsTablePath());
+  if (outcome == SaveOutcome::Stored) ShowRows();
+  return outcome;
+}
+
+void TabulkaForm::ShowRowNotStored() {
+  table_.LoadResults(ResultsTablePath());
   ShowRows();
-  if (!stored) TellResultsTableNotSaved();
-  return stored;
+  LNeulozeno.SetCaption("Váš výsledek se do této tabulky nepodařilo uložit.");
+  LNeulozeno.Show();
 }
 
 void TabulkaForm::picKonec_Click() {

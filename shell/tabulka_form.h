@@ -26,10 +26,12 @@ class TabulkaForm : public platform::Form {
   // The screen shown again by the back button.
   platform::Form* ReturnForm = nullptr;
 
-  // Inserts the result into the table, rewrites the file and shows the rows again. False when
-  // the result could not be stored; the pupil has then been told.
-  bool VlozNovyZaznam(const std::string& name, const std::string& good, const std::string& bad,
-                      const std::string& mark);
+  // Tries once to insert the result into the table's file and shows the rows again when it was
+  // stored. Tells the pupil nothing: StoreSeriesResult does.
+  SaveOutcome VlozNovyZaznam(const std::string& name, const std::string& good,
+                             const std::string& bad, const std::string& mark);
+  // The result was not stored: shows what the file holds and says so below the rows.
+  void ShowRowNotStored();
 
   platform::ImageBox& INadpis;     // title of the exercise type: help
   platform::PictureBox& picKonec;  // back
@@ -38,6 +40,7 @@ class TabulkaForm : public platform::Form {
   platform::ControlArray<platform::Label> LSpravne{*this, "LSpravne"};
   platform::ControlArray<platform::Label> LSpatne{*this, "LSpatne"};
   platform::ControlArray<platform::Label> LZnamka{*this, "LZnamka"};
+  platform::Label& LNeulozeno;  // the pupil's result is not in the table
 
  protected:
   void FormLoad() override;

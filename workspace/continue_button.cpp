@@ -6,7 +6,7 @@
 #include "shell/marks.h"
 #include "shell/media.h"
 #include "shell/results_log.h"
-#include "shell/save_failure.h"
+#include "shell/series_result.h"
 #include "shell/setup_form.h"
 #include "shell/state.h"
 #include "shell/tabulka_form.h"
@@ -59,13 +59,12 @@ void ExerciseScreen::EndSeries() {
   const std::string good = std::to_string(shell::PositivePoints);
   const std::string bad = std::to_string(shell::NegativePoints);
   const auto total = static_cast<std::uint8_t>(shell::PositivePoints + shell::NegativePoints);
+  const std::string mark = shell::ComputeMark(shell::PositivePoints, total);
   shell::TabulkaForm& table = platform::App().FormOf<shell::TabulkaForm>();
-  table.VlozNovyZaznam(shell::PlayerName, good, bad,
-                       shell::ComputeMark(shell::PositivePoints, total));
-  if (!shell::AppendResultLog(shell::PlayerName, shell::TopicName, shell::ExerciseTypeName, good,
-                              bad, shell::ComputeMark(shell::PositivePoints, total))) {
-    shell::TellResultLogNotWritten();
-  }
+  shell::StoreSeriesResult(
+      table, {{shell::PlayerName, good, bad, mark},
+              shell::ResultLogRecord(shell::PlayerName, shell::TopicName, shell::ExerciseTypeName,
+                                     good, bad, shell::ComputeMark(shell::PositivePoints, total))});
   if (!IsLoaded()) return;
   shell::TabulkaForm::Open(platform::App().FormOf<shell::SetupForm>());
   Hide();

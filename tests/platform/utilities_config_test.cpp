@@ -103,6 +103,11 @@ TEST(ReadIniValue, SurvivesMalformedFiles) {
       {"[RYSK1]\r\nCD=/first\r\nCD=/second\r\n", "/first"},
       {"[RYSK1]\r\n[Next]\r\nCD=/next\r\n", std::nullopt},
       {"[RYSK1]\r\nCD=/a\0b\r\n"s, "/a\0b"s},
+      // Line ends of every kind of editor, alone or with a byte order mark.
+      {"[RYSK1]\rHD=/data\rCD=/cr-only\r", "/cr-only"},
+      {"\xEF\xBB\xBF[RYSK1]\rCD=/bom-cr\r", "/bom-cr"},
+      {"[RYSK1]\nCD=/lf\n", "/lf"},
+      {"[Other]\rCD=/wrong\r[RYSK1]\rCD=/second-section", "/second-section"},
   };
   for (const auto& c : cases) {
     WriteBytes(dir / "Vortana.ini", c.content);

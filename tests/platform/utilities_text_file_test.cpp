@@ -20,6 +20,12 @@ using test_support::TempDir;
 using test_support::WriteBytes;
 using Lines = std::vector<std::string>;
 
+// Appends as the program does: under the file's own lock.
+bool Append(const std::string& path, const Lines& lines) {
+  const FileLock lock(path);
+  return AppendTextLines(lock, lines);
+}
+
 TEST(Windows1250, CzechLettersHaveTheirCodesAndComeBack) {
   const struct {
     const char* utf8;
@@ -92,6 +98,15 @@ TEST(TextFile, ReadsAnyLineEnd) {
       {"last without end", {"last without end"}},
       {"\r\n", {""}},
       {"\xE8\x61s\r\n", {"čas"}},
+      // An editor's byte order mark: the text after it is UTF-8, the mark no character.
+      {"\xEF\xBB\xBF"
+       "0|29|5\r\n30|49|4",
+       {"0|29|5", "30|49|4"}},
+      {"\xEF\xBB\xBF\xC4\x8D\x61s\rb", {"čas", "b"}},
+      {"\xEF\xBB\xBF", {}},
+      // After a mark, bytes that are no UTF-8 are still Windows-1250 text; a mark further on is.
+      {"\xEF\xBB\xBF\xE8\x61s", {"čas"}},
+      {"a\r\xEF\xBB\xBF", {"a", "ď»ż"}},
   };
   for (const auto& c : cases) {
     WriteBytes(dir / "t.dat", c.bytes);
@@ -132,6 +147,22 @@ TEST(TextFile, AtomicWriteKeepsItsPermissions) {
   EXPECT_EQ(std::filesystem::status(dir / "01.res").permissions(), std::filesystem::perms(0640));
 }
 
+// The table a teacher made writable for a group of pupils stays so, whoever saved it: the new
+// file gets the old one's group (and, for the superuser, its owner).
+TEST(TextFile, AtomicWriteKeepsItsGroupAndOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file away";
+  TempDir dir;
+  WriteBytes(dir / "01.res", "old\r\n");
+  ASSERT_EQ(::chown((dir / "01.res").c_str(), 1234, 4321), 0);
+  ASSERT_EQ(::chmod((dir / "01.res").c_str(), 0664), 0);
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  struct stat file {};
+  ASSERT_EQ(::stat((dir / "01.res").c_str(), &file), 0);
+  EXPECT_EQ(file.st_uid, 1234u);
+  EXPECT_EQ(file.st_gid, 4321u);
+  EXPECT_EQ(file.st_mode & 07777, 0664u);
+}
+
 TEST(TextFile, FailedAtomicWriteLeavesTheOldContent) {
   TempDir dir;
   // The target is a folder with a file in it: the rename over it must fail.
@@ -157,11 +188,12 @@ TEST(TextFile, AtomicWriteIntoAReadOnlyFolderFails) {
 TEST(TextFile, AppendAddsWholeRecords) {
   TempDir dir;
   WriteBytes(dir / "Vysledky.dat", "first\r\n");
-  ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"Žák: Eva", "  -1 bod"}));
-  ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"x"}));
+  ASSERT_TRUE(Append(dir / "Vysledky.dat", {"Žák: Eva", "  -1 bod"}));
+  ASSERT_TRUE(Append(dir / "Vysledky.dat", {"x"}));
   EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), "first\r\n\x8E\xE1k: Eva\r\n  -1 bod\r\nx\r\n");
-  ASSERT_TRUE(AppendTextLines(dir / "new.dat", {"a"}));
-  EXPECT_EQ(ReadBytes(dir / "new.dat"), "a\r\n");
+  // The log is there from the installation on: a missing one is not made anew.
+  EXPECT_FALSE(Append(dir / "new.dat", {"a"}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.dat"));
 }
 
 // Whatever ended the file, the appended lines begin on a line of their own, and a file that ends
@@ -183,7 +215,7 @@ TEST(TextFile, AppendStartsOnALineOfItsOwn) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     WriteBytes(dir / "Vysledky.dat", c.old);
-    ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"Jméno: Jan", "==="}));
+    ASSERT_TRUE(Append(dir / "Vysledky.dat", {"Jméno: Jan", "==="}));
     EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), c.old + c.added + "Jm\xE9no: Jan\r\n===\r\n");
   }
 }
@@ -197,10 +229,10 @@ TEST(TextFile, AppendCutShortIsTakenBack) {
     WriteBytes(dir / "Vysledky.dat", old);
     {
       const FileSizeLimit limit(old.size() + 5);
-      EXPECT_FALSE(AppendTextLines(dir / "Vysledky.dat", {"Jméno: Jan", std::string(75, '=')}));
+      EXPECT_FALSE(Append(dir / "Vysledky.dat", {"Jméno: Jan", std::string(75, '=')}));
     }
     EXPECT_EQ(ReadBytes(dir / "Vysledky.dat"), old);
-    ASSERT_TRUE(AppendTextLines(dir / "Vysledky.dat", {"a"}));
+    ASSERT_TRUE(Append(dir / "Vysledky.dat", {"a"}));
     EXPECT_TRUE(ReadBytes(dir / "Vysledky.dat").ends_with("\na\r\n"));
   }
 }
@@ -214,7 +246,7 @@ TEST(TextFile, ReadOnlyFileIsNotWritten) {
     std::filesystem::permissions(dir / name, std::filesystem::perms(0444));
   }
   EXPECT_FALSE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
-  EXPECT_FALSE(AppendTextLines(dir / "Vysledky.dat", {"new"}));
+  EXPECT_FALSE(Append(dir / "Vysledky.dat", {"new"}));
   for (const char* name : {"01.res", "Vysledky.dat"}) {
     EXPECT_EQ(ReadBytes(dir / name), "old\r\n") << name;
     EXPECT_EQ(std::filesystem::status(dir / name).permissions(), std::filesystem::perms(0444));
@@ -228,10 +260,10 @@ TEST(TextFile, ReadOnlyFileIsNotWritten) {
 
 TEST(TextFile, AppendFailureIsReported) {
   TempDir dir;
-  EXPECT_FALSE(AppendTextLines(dir / "no-such-folder/Vysledky.dat", {"a"}));
-  EXPECT_FALSE(AppendTextLines(dir.Path().string(), {"a"}));  // a folder
+  EXPECT_FALSE(Append(dir / "no-such-folder/Vysledky.dat", {"a"}));
+  EXPECT_FALSE(Append(dir.Path().string(), {"a"}));  // a folder
   if (std::filesystem::exists("/dev/full")) {
-    EXPECT_FALSE(AppendTextLines("/dev/full", {"a"}));  // the write itself fails: disk full
+    EXPECT_FALSE(Append("/dev/full", {"a"}));  // a device, not a file
   }
 }
 

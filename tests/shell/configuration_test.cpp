@@ -1,18 +1,27 @@
 #include "shell/configuration.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "shell/marks.h"
+#include "shell/media_check.h"
+#include "shell/penalty.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/accounts.h"
 #include "tests/support/files.h"
 #include "tests/support/installation.h"
+#include "tools/media_manifest/media_manifest.h"
+#include "workspace/task_file_reader.h"
 
 namespace shell_test {
 namespace {
 
 using shell::StartupResult;
+
+constexpr uid_t kPupil = 1001;
 
 class ConfigurationTest : public ShellTest {
  protected:
@@ -109,9 +118,87 @@ TEST_F(ConfigurationTest, MissingMediaOrDataFolderEndsTheStartLikeMissingDataFil
     install_.WriteIni("CD=" + c.media + "\r\nHD=" + c.data + "\r\n");
     EXPECT_EQ(shell::LoadConfiguration(), StartupResult::DataFilesMissing);
   }
-  // An empty media folder is one: its missing pictures show where they are used.
-  install_.WriteIni("CD=" + install_.MediaFolder() + "\r\nHD=" + install_.DataFolder() + "\r\n");
-  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  // An empty media folder has no picture the screens could show.
+  const std::string empty = install_.MediaFolder() + "-empty";
+  std::filesystem::create_directory(empty);
+  install_.WriteIni("CD=" + empty + "\r\nHD=" + install_.DataFolder() + "\r\n");
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::PicturesUnreadable);
+}
+
+// A picture the program cannot read would leave an invisible button that still takes clicks, or
+// a black screen: the start names it and ends, as for a missing data file.
+TEST_F(ConfigurationTest, UnreadablePicturesEndTheStartAndAreNamed) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& games, const std::string& help)> spoil;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"a help picture replaced by a folder",
+       [](const std::string&, const std::string& help) {
+         std::filesystem::remove(help + "/07.bmp");
+         std::filesystem::create_directory(help + "/07.bmp");
+       },
+       {"Bitmap\\Help\\07.bmp"}},
+      {"a button picture missing, another cut short",
+       [](const std::string& games, const std::string&) {
+         std::filesystem::remove(games + "/check_0.bmp");
+         std::filesystem::resize_file(games + "/board1.bmp", 300);
+       },
+       {"Bitmap\\Games\\check_0.bmp", "Bitmap\\Games\\board1.bmp"}},
+      {"a picture that is no BMP",
+       [](const std::string& games, const std::string&) {
+         WriteBytes(games + "/new_1.bmp", "GIF89a");
+       },
+       {"Bitmap\\Games\\new_1.bmp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::Installation install;
+    c.spoil(install.OwnMediaFolder("Bitmap/Games"), install.OwnMediaFolder("Bitmap/Help"));
+    ASSERT_EQ(shell::LoadConfiguration(), StartupResult::PicturesUnreadable);
+    EXPECT_EQ(shell::UnreadablePictures(), c.named);
+    const std::string message = shell::StartupMessage(StartupResult::PicturesUnreadable);
+    for (const std::string& name : c.named) {
+      EXPECT_NE(message.find(name), std::string::npos) << message;
+    }
+    EXPECT_TRUE(message.ends_with(". Nainstalujte aplikaci znovu.")) << message;
+  }
+}
+
+TEST_F(ConfigurationTest, UnreadablePicturesMessage) {
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"Bitmap\\Help\\07.bmp"}),
+            "Nelze načíst obrázek Bitmap\\Help\\07.bmp. Nainstalujte aplikaci znovu.");
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a.bmp", "b.bmp"}),
+            "Nelze načíst tyto obrázky: a.bmp, b.bmp. Nainstalujte aplikaci znovu.");
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d"}),
+            "Nelze načíst tyto obrázky: a, b, c, d. Nainstalujte aplikaci znovu.");
+  // More are named by the first of them and a count, in the form the number asks for.
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d", "e"}),
+            "Nelze načíst tyto obrázky: a, b, c a další 2. Nainstalujte aplikaci znovu.");
+  EXPECT_EQ(shell::UnreadablePicturesMessage({"a", "b", "c", "d", "e", "f", "g", "h"}),
+            "Nelze načíst tyto obrázky: a, b, c a dalších 5. Nainstalujte aplikaci znovu.");
+}
+
+// A folder of pictures closed to the pupil's account: each of its pictures is named. The check
+// runs as another account where the tests run as the superuser, who could read it.
+TEST_F(ConfigurationTest, PicturesClosedToTheAccountAreUnreadable) {
+  const std::string games = install_.OwnMediaFolder("Bitmap/Games");
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  std::filesystem::permissions(games, std::filesystem::perms::none);
+  // The pupil's account may pass through the test's folders.
+  for (const std::string& folder : {root_, install_.MediaFolder() + "/..", install_.MediaFolder(),
+                                    install_.MediaFolder() + "/Bitmap"}) {
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+  }
+  const auto unreadable = [] { return static_cast<int>(shell::UnreadablePictures().size()); };
+  const int found = test_support::CanActAsOtherAccounts()
+                        ? test_support::RunAsAccount({kPupil, kPupil, {}}, unreadable)
+                        : unreadable();
+  std::filesystem::permissions(games, std::filesystem::perms::owner_all);
+  const auto& manifest = media::MediaManifest();
+  EXPECT_EQ(found, std::count_if(manifest.begin(), manifest.end(), [](const auto& file) {
+              return file.path.starts_with("Bitmap\\Games\\");
+            }));
 }
 
 // A teacher's marks or error-message table that cannot be used is told like a missing file.
@@ -137,20 +224,56 @@ TEST_F(ConfigurationTest, UnusableTeacherFilesEndTheStartLikeMissingOnes) {
   EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
 }
 
-// A save cut short leaves its temporary file; the next start removes it and nothing else.
+// Teachers' editors: a UTF-8 file with a byte order mark, or lines ended by CR alone. Nothing is
+// lost of the first line, and every line counts.
+TEST_F(ConfigurationTest, TeacherFilesFromOtherEditorsAreReadWhole) {
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteBytes(install_.DataFile("Znamky.dat"),
+             bom + "0|29|5\r\n30|49|4\r\n50|69|3\r\n70|89|2\r\n90|100|1\r\n");
+  WriteBytes(install_.DataFile("Errors.dat"),
+             bom + StrideLine("016 Chybí úsečka.x") + "\r\n" + StrideLine("017 Druhá.x") + "\r\n");
+  WriteBytes(install_.DataFile("07.dat"), bom + StrideLine("01#a#b") + "\r\n" + StrideLine("02#c"));
+  WriteBytes(install_.DataFile("08.dat"), StrideLine("01#a") + "\r" + StrideLine("02#b") + "\r");
+  WriteBytes(
+      install_.WindowsFolder() + "/Vortana.ini",
+      bom + "[RYSK1]\rCD=" + install_.MediaFolder() + "\rHD=" + install_.DataFolder() + "\r");
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_EQ(shell::DataDir, install_.DataFolder() + "/");
+
+  EXPECT_EQ(shell::MarkBandsLoaded, 5);
+  EXPECT_EQ(shell::ComputeMark(2, 10), "5");  // 20 %: the first band
+  shell::LogError(16, "  -1 bod", 1);
+  ASSERT_EQ(shell::ErrorCount, 1);
+  EXPECT_EQ(shell::ErrorLog[1].Message, "Chybí úsečka.  -1 bod");
+  const auto withMark = workspace::ReadTaskLines(install_.DataFile("07.dat"));
+  ASSERT_EQ(withMark.size(), 2u);
+  EXPECT_EQ(withMark[0][0], "01");
+  EXPECT_EQ(workspace::ReadTaskLines(install_.DataFile("08.dat")).size(), 2u);
+
+  // Vortana.ini with CR alone.
+  WriteBytes(install_.WindowsFolder() + "/Vortana.ini",
+             "[RYSK1]\rCD=" + install_.MediaFolder() + "\rHD=" + install_.DataFolder() + "\r");
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+}
+
+// A save cut short leaves its temporary file; the next start removes it and nothing else: not a
+// teacher's file of a similar name, nor a folder.
 TEST_F(ConfigurationTest, StartRemovesWhatInterruptedSavesLeft) {
-  const std::vector<std::string> leftovers = {"07.res.~a1B2c3", "20.res.~XXXXXX"};
-  const std::vector<std::string> kept = {"07.res",        "07.res.lock",       "07.res.backup",
-                                         "07.res.~a1B2c", "notes.res.~a1B2c3", "07.dat.~a1B2c3"};
+  std::vector<std::string> leftovers = InterruptedSavesOf07();
+  leftovers.push_back("20.res.~XXXXXX");
+  const std::vector<std::string> kept = TeachersFilesLike07Leftovers();
   for (const std::string& name : leftovers) WriteBytes(install_.DataFile(name), "Petr|40");
   for (const std::string& name : kept) WriteBytes(install_.DataFile(name), "keep");
+  std::filesystem::create_directory(install_.DataFile("07.res.~Folder"));
   ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
   for (const std::string& name : leftovers) {
     EXPECT_FALSE(std::filesystem::exists(install_.DataFile(name))) << name;
   }
   for (const std::string& name : kept) {
-    EXPECT_TRUE(std::filesystem::exists(install_.DataFile(name))) << name;
+    EXPECT_EQ(ReadBytes(install_.DataFile(name)), "keep") << name;
   }
+  EXPECT_TRUE(std::filesystem::is_directory(install_.DataFile("07.res.~Folder")));
+  EXPECT_EQ(ReadBytes(install_.DataFile("07.res")), "");
 }
 
 // Another pupil's program saving a table right now has its temporary file there: the start

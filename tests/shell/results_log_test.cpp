@@ -1,8 +1,5 @@
 #include "shell/results_log.h"
 
-#include <chrono>
-#include <future>
-
 #include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
@@ -41,11 +38,17 @@ TEST_F(ResultsLogTest, LongValuesStayWholeAndEmptyMarkEndsTheLine) {
   EXPECT_TRUE(lines[2].starts_with("Počet příkladů:   5    "));
 }
 
+std::vector<std::string> Record(const std::string& name) {
+  return shell::ResultLogRecord(name, "Kružnice", "Tečny", "20", "0", "1");
+}
+
 TEST_F(ResultsLogTest, AppendsRecordsInWindows1250) {
   WriteBytes(DataPath("Vysledky.dat"), "older record\r\n");
   shell::ExampleCount = 2;
-  ASSERT_TRUE(shell::AppendResultLog("Jiří", "Kružnice", "Tečny", "15", "5", "2"));
-  ASSERT_TRUE(shell::AppendResultLog("Eva\r\n", "Kružnice", "Tečny", "20", "0", "1"));
+  ASSERT_EQ(
+      shell::AppendResultLog(shell::ResultLogRecord("Jiří", "Kružnice", "Tečny", "15", "5", "2")),
+      shell::SaveOutcome::Stored);
+  ASSERT_EQ(shell::AppendResultLog(Record("Eva\r\n")), shell::SaveOutcome::Stored);
 
   const std::string bytes = ReadBytes(DataPath("Vysledky.dat"));
   EXPECT_TRUE(bytes.starts_with("older record\r\nJm\xe9no: Ji\xf8\xed ")) << bytes;
@@ -65,21 +68,16 @@ TEST_F(ResultsLogTest, AppendsRecordsInWindows1250) {
 }
 
 // On a network folder an append is not atomic, so pupils finishing together take turns: while
-// another pupil's program holds the log's lock, the record waits, and it follows once the lock is
-// free.
-TEST_F(ResultsLogTest, AppendWaitsForTheLogsLock) {
+// another pupil's program holds the log's lock, the log is busy and nothing is written; once the
+// lock is free, the record follows.
+TEST_F(ResultsLogTest, LogIsBusyWhileAnotherPupilHoldsItsLock) {
   const std::string before = "older record\r\n";
   WriteBytes(DataPath("Vysledky.dat"), before);
   LockHeldElsewhere otherPupil(DataPath("Vysledky.dat"));
-  auto appended = std::async(std::launch::async, [] {
-    return shell::AppendResultLog("Eva", "Kružnice", "Tečny", "20", "0", "1");
-  });
-  // A quarter of a second cannot show that it waits for ever, but one that does not wait has
-  // written long before.
-  EXPECT_EQ(appended.wait_for(std::chrono::milliseconds(250)), std::future_status::timeout);
+  EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::Busy);
   EXPECT_EQ(ReadBytes(DataPath("Vysledky.dat")), before);
   otherPupil.Release();
-  EXPECT_TRUE(appended.get());
+  EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::Stored);
   const auto lines = platform::ReadTextLines(DataPath("Vysledky.dat"));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 5u);
@@ -88,7 +86,7 @@ TEST_F(ResultsLogTest, AppendWaitsForTheLogsLock) {
 
 TEST_F(ResultsLogTest, FailedAppendIsReported) {
   shell::DataDir = root_ + "no such folder/";
-  EXPECT_FALSE(shell::AppendResultLog("Eva", "Kružnice", "Tečny", "20", "0", "1"));
+  EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::Failed);
 }
 
 }  // namespace

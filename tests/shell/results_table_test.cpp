@@ -192,23 +192,29 @@ TEST_F(ResultsTableTest, SavingKeepsTheBytesOfEveryStoredLine) {
       "|||\r\n";
   WriteBytes(path_, stored);
   ResultsTable table;
-  ASSERT_TRUE(table.Record({"Jan", "50", "0", "1"}, path_));
+  ASSERT_EQ(table.Record({"Jan", "50", "0", "1"}, path_), shell::SaveOutcome::Stored);
   EXPECT_EQ(ReadBytes(path_), "Jan|50|0|1\r\n" + stored);
 }
 
 TEST_F(ResultsTableTest, RecordingRemovesWhatInterruptedSavesLeft) {
   WriteDataFile(path_, {"Petr|40|10|1"});
-  WriteBytes(path_ + ".~Ab3xY9", "Petr|40|10|1\r\nJ");
-  WriteBytes(root_ + "08.res.~Ab3xY9", "other table");
+  for (const std::string& name : InterruptedSavesOf07()) {
+    WriteBytes(root_ + name, "Petr|40|10|1\r\nJ");
+  }
+  std::vector<std::string> kept = TeachersFilesLike07Leftovers();
+  kept.push_back("08.res.~Ab3xY9");  // another table's save is that table's business
+  for (const std::string& name : kept) WriteBytes(root_ + name, "keep");
   ResultsTable table;
-  ASSERT_TRUE(table.Record({"Jan", "50", "0", "1"}, path_));
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".~Ab3xY9"));
-  EXPECT_TRUE(std::filesystem::exists(root_ + "08.res.~Ab3xY9"));
+  ASSERT_EQ(table.Record({"Jan", "50", "0", "1"}, path_), shell::SaveOutcome::Stored);
+  for (const std::string& name : InterruptedSavesOf07()) {
+    EXPECT_FALSE(std::filesystem::exists(root_ + name)) << name;
+  }
+  for (const std::string& name : kept) EXPECT_EQ(ReadBytes(root_ + name), "keep") << name;
   EXPECT_EQ(table.Rows().size(), 2u);
 }
 
 // Pupils sharing one data folder finish together: each process records its row at the same
-// moment, and the table ends with every row.
+// moment, trying again while the table is busy, and the table ends with every row.
 TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
   WriteDataFile(path_, {"Petr|40|10|1"});
   constexpr int kPupils = 12;
@@ -222,10 +228,10 @@ TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
       for (int series = 0; series < kSeriesEach; ++series) {
         ResultsTable table;
         table.LoadResults(path_);  // the screen's own reading, before the lock
-        stored =
-            table.Record({"Žák " + std::to_string(pupil * kSeriesEach + series), "30", "20", "3"},
-                         path_) &&
-            stored;
+        const ResultRow row{"Žák " + std::to_string(pupil * kSeriesEach + series), "30", "20", "3"};
+        shell::SaveOutcome outcome = shell::SaveOutcome::Busy;
+        while ((outcome = table.Record(row, path_)) == shell::SaveOutcome::Busy) ::usleep(1000);
+        stored = outcome == shell::SaveOutcome::Stored && stored;
       }
       ::_exit(stored ? 0 : 1);
     }

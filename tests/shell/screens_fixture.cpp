@@ -44,6 +44,12 @@ void ScreensTest::ChooseType(int k, int j) {
   driver_.Click(menu.RI[j]);
 }
 
+void ScreensTest::UseInstallation(int exerciseType) {
+  shell::DataDir = install_.DataFolder() + "/";
+  shell::MediaDir = install_.MediaFolder() + "/";
+  shell::ExerciseType = exerciseType;
+}
+
 const platform::Surface* ScreensTest::Shown(const std::string& relative) {
   return shell::MediaPicture(relative).get();
 }

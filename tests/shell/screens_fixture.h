@@ -28,6 +28,10 @@ class ScreensTest : public ::testing::Test {
   // From the menu: topic k, then its type j; the setup screen is then in front.
   void ChooseType(int k, int j);
 
+  // The shell's folders are the installation's, and the exercise type is this one, as after a
+  // start and a choice in the menu.
+  void UseInstallation(int exerciseType);
+
   // MediaDir + relative, as the screens load it.
   static const platform::Surface* Shown(const std::string& relative);
 

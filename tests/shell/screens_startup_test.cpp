@@ -15,7 +15,13 @@ namespace {
 
 using platform::App;
 
-enum class Spoil { NoConfigurationFile, EmptyMediaValue, NoMediaFolder, NoResultsTableOfType7 };
+enum class Spoil {
+  NoConfigurationFile,
+  EmptyMediaValue,
+  NoMediaFolder,
+  NoResultsTableOfType7,
+  DamagedToolBarPicture,
+};
 
 class StartupFailureTest : public ScreensTest, public ::testing::WithParamInterface<Spoil> {};
 
@@ -36,6 +42,11 @@ TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
     case Spoil::NoResultsTableOfType7:
       std::filesystem::remove(install_.DataFile("07.res"));
       break;
+    case Spoil::DamagedToolBarPicture:
+      // Not a button without its picture, still taking clicks: no start at all.
+      std::filesystem::resize_file(install_.OwnMediaFolder("Bitmap/Games") + "/check_0.bmp", 60);
+      expected = shell::StartupResult::PicturesUnreadable;
+      break;
   }
   StartProgram();
   ASSERT_EQ(messages_.size(), 1u);
@@ -49,7 +60,8 @@ TEST_P(StartupFailureTest, ShowsOneMessageAndEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartupFailureTest,
                          ::testing::Values(Spoil::NoConfigurationFile, Spoil::EmptyMediaValue,
-                                           Spoil::NoMediaFolder, Spoil::NoResultsTableOfType7));
+                                           Spoil::NoMediaFolder, Spoil::NoResultsTableOfType7,
+                                           Spoil::DamagedToolBarPicture));
 
 TEST_F(ScreensTest, TitleGivesWayToTheMenuAfterTenSeconds) {
   shell::SelectForm& menu = StartProgram();

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "platform/file_lock.h"
-#include "shell/data_files.h"
 #include "shell/penalty.h"
 #include "shell/state.h"
 
@@ -21,7 +20,7 @@ LockHeldElsewhere::LockHeldElsewhere(const std::string& path) {
   if (child_ == 0) {
     ::close(ready[0]);
     ::close(release[1]);
-    const platform::FileLock lock(shell::LockPath(path), true);
+    const platform::FileLock lock(path);
     const char held = lock.Locked() ? '1' : '0';
     char ignored = 0;
     const bool told = ::write(ready[1], &held, 1) == 1;
@@ -48,6 +47,23 @@ void LockHeldElsewhere::Release() {
   ::waitpid(child_, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   child_ = -1;
+}
+
+std::vector<std::string> InterruptedSavesOf07() {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at < alphabet.size(); at += 6) {
+    names.push_back("07.res.~" + (alphabet + alphabet).substr(at, 6));
+  }
+  return names;
+}
+
+std::vector<std::string> TeachersFilesLike07Leftovers() {
+  return {"07.res.lock",        "07.res.backup",       "07.res.~a1B2c",     "07.res.~a1B2c3d",
+          "07.res.~a1B-c3",     "07.res.~a1B c3",      "07.res.~a1B_c3",    "07.res.~a1B.c3",
+          "07.res.~ábcde",      "07.res~a1B2c3",       "07.res.-a1B2c3",    "07.res..~a1B2c",
+          "07.RES.~a1B2c3",     "x07.res.~a1B2c",      "notes.res.~a1B2c3", "07.dat.~a1B2c3",
+          "07.res.~a1B2c3.bak", "Vysledky.dat.~a1B2c3"};
 }
 
 void ShellTest::SetUp() {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/files.h"
 #include "tests/support/installation.h"
@@ -19,8 +20,7 @@ using test_support::StrideLine;
 using test_support::WriteBytes;
 using test_support::WriteDataFile;
 
-// Another process, another pupil, holding the lock of a data file: an advisory lock belongs to
-// its process, so a thread of the test would take it too.
+// Another process, another pupil, holding the lock of a data file.
 class LockHeldElsewhere {
  public:
   // Returns once the other process holds the lock of path.
@@ -37,6 +37,12 @@ class LockHeldElsewhere {
   pid_t child_ = -1;
   int release_ = -1;  // closing it lets the other process end
 };
+
+// What saves of the results table "07.res" cut short may leave beside it: every character a
+// temporary name may hold appears in one of them.
+std::vector<std::string> InterruptedSavesOf07();
+// Files of a teacher's with names like those, which must stay; and a folder "07.res.~Folder".
+std::vector<std::string> TeachersFilesLike07Leftovers();
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 // An installed program for a test: in a fresh folder, a data folder with a small data set that
-// the start-up accepts, an empty media folder, and Vortana.ini in a windows folder pointing at
+// the start-up accepts, a media folder with links to the built pictures and sounds, and
+// Vortana.ini in a windows folder pointing at
 // both. WINDIR names the windows folder while the installation lives.
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class Installation {
   void WriteIni(const std::string& body) const;
   // DataFolder() + "/" + name.
   std::string DataFile(const std::string& name) const;
+  // Puts a copy of the built media folder ("Bitmap/Games") in place of its link, for the test to
+  // spoil; returns its path.
+  std::string OwnMediaFolder(const std::string& relative) const;
 
  private:
   TempDir root_;

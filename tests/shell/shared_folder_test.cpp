@@ -1,0 +1,118 @@
+// A classroom on one shared data folder: pupils with accounts of their own finish series of the
+// same type one after another, and each pupil's row and record are stored.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text_file.h"
+#include "shell/results_log.h"
+#include "shell/results_table.h"
+#include "shell/state.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/accounts.h"
+
+namespace shell_test {
+namespace {
+
+using test_support::Account;
+
+constexpr gid_t kPupilsGroup = 2000;
+const Account kFirstPupil{1001, 1001, {kPupilsGroup}};
+const Account kSecondPupil{1002, 1002, {kPupilsGroup}};
+
+struct FileState {
+  mode_t mode = 0;
+  gid_t group = 0;
+};
+
+FileState StateOf(const std::string& path) {
+  struct stat file {};
+  EXPECT_EQ(::stat(path.c_str(), &file), 0) << path;
+  return {file.st_mode & 07777, file.st_gid};
+}
+
+class SharedFolderTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    if (!test_support::CanActAsOtherAccounts()) {
+      GTEST_SKIP() << "acting as the pupils' accounts needs the superuser";
+    }
+    shell::ExerciseType = 1;
+  }
+
+  // The pupil's program at the end of a series: one try at the row, one at the record, as an
+  // unhurried classroom gives them. 0 when both were stored.
+  static int FinishSeries(const Account& pupil, const std::string& name) {
+    return test_support::RunAsAccount(pupil, [&name] {
+      shell::ResultsTable table;
+      const bool row = table.Record({name, "40", "10", "2"}, shell::ResultsTablePath()) ==
+                       shell::SaveOutcome::Stored;
+      const bool record =
+          shell::AppendResultLog(shell::ResultLogRecord(name, "Trojúhelníky", "sss", "40", "10",
+                                                        "2")) == shell::SaveOutcome::Stored;
+      return (row ? 0 : 1) + (record ? 0 : 2);
+    });
+  }
+};
+
+// How a school may set the folder up; in each, the table and the log keep the mode the teacher
+// set, and the group where the pupils' rights come from it.
+// The lock files an earlier version left, made by the first pupil and writable by nobody else,
+// are in the folder too and change nothing.
+TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
+  const struct {
+    const char* what;
+    mode_t folder;
+    mode_t files;
+    gid_t group;
+  } setups[] = {
+      {"everyone may write", 0777, 0666, 0},
+      {"the pupils' group, new files get the folder's group", 02770, 0660, kPupilsGroup},
+      {"the pupils' group alone", 0770, 0660, kPupilsGroup},
+  };
+  for (const auto& setup : setups) {
+    SCOPED_TRACE(setup.what);
+    test_support::TempDir folder;
+    shell::DataDir = folder.Folder();
+    const std::string table = shell::ResultsTablePath();
+    const std::string log = shell::DataDir + "Vysledky.dat";
+    WriteDataFile(table, {"Petr|30|20|3"});
+    WriteBytes(log, "");
+    for (const std::string& path : {table, log}) {
+      ASSERT_EQ(::chown(path.c_str(), 0, setup.group), 0);
+      ASSERT_EQ(::chmod(path.c_str(), setup.files), 0);
+    }
+    for (const std::string& stale : {table + ".lock", log + ".lock"}) {
+      WriteBytes(stale, "");
+      ASSERT_EQ(::chown(stale.c_str(), kFirstPupil.uid, kFirstPupil.gid), 0);
+      ASSERT_EQ(::chmod(stale.c_str(), 0644), 0);
+    }
+    ASSERT_EQ(::chown(shell::DataDir.c_str(), 0, setup.group), 0);
+    ASSERT_EQ(::chmod(shell::DataDir.c_str(), setup.folder), 0);
+
+    EXPECT_EQ(FinishSeries(kFirstPupil, "Anna"), 0);
+    EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 0);
+    EXPECT_EQ(FinishSeries(kFirstPupil, "Anna"), 0);
+
+    const auto rows = platform::ReadTextLines(table);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Anna|40|10|2", "Bořek|40|10|2", "Anna|40|10|2",
+                                              "Petr|30|20|3"}));
+    const auto records = platform::ReadTextLines(log);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 12u);
+    for (const std::string& path : {table, log}) {
+      const FileState state = StateOf(path);
+      EXPECT_EQ(state.mode, setup.files) << path;
+      if (setup.group != 0) {
+        EXPECT_EQ(state.group, setup.group) << path;
+      }
+    }
+    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+  }
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,27 @@
+#include "tests/support/accounts.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test_support {
+
+bool CanActAsOtherAccounts() {
+  return ::geteuid() == 0;
+}
+
+int RunAsAccount(const Account& account, const std::function<int()>& work) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    // Groups first: once the user id is dropped, they cannot be changed.
+    const bool became = ::setgroups(account.groups.size(), account.groups.data()) == 0 &&
+                        ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0;
+    ::_exit(became ? work() & 0xFF : 255);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
+}  // namespace test_support
