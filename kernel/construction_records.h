@@ -52,6 +52,9 @@ struct PointRecord {
   std::int32_t X2 = 0, Y2 = 0;
   std::int32_t X3 = 0, Y3 = 0;
   std::string Name1, Name2, Name3;
+  // How many of the points, from the first, are points of the figure that a press may snap to:
+  // a ray's or line's second point lies pushed out on the frame, a circle holds its centre only.
+  int FigurePoints = 3;
   bool operator==(const PointRecord&) const = default;
 };
 

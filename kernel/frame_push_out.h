@@ -7,6 +7,10 @@ namespace kernel {
 // left and right edges of a width x height board, 10 below its top and 20 above its bottom.
 // Coordinates are rounded half to even. A horizontal line above or below the frame band cannot
 // reach the top or bottom of the frame; it keeps the point on the left or right frame line.
+// The stored point must keep the drawn direction: where the frame point lies behind p1 or on it
+// (p1 between the board's edge and the frame, or on the frame) or its rounding turns the line by
+// more than a quarter of a degree, the nearest whole pixel of the line just inside the frame that
+// holds the direction is taken, else p2 stays where it was drawn.
 BoardPoint PushOutToFrame(BoardPoint p1, BoardPoint p2, int width, int height);
 
 }  // namespace kernel

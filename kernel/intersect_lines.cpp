@@ -1,4 +1,5 @@
 #include "kernel/angles.h"
+#include "kernel/construction_tables.h"
 #include "kernel/intersections.h"
 #include "platform/numeric.h"
 
@@ -31,6 +32,16 @@ void IntersectLines(const BoardPoint& P1, const BoardPoint& P2, const BoardPoint
   const float y = static_cast<float>(BiasedCoordinate(P1.Y, d, ay, f));
   if (x < -800.0 || x > 800.0 || y < -800.0f || y > 800.0f) return;
   A = {platform::RoundHalfEven(x + 0.2), platform::RoundHalfEven(y + 0.2)};
+}
+
+void IntersectLinesOfFigure(const BoardPoint& P1, const BoardPoint& P2, const BoardPoint& P3,
+                            const BoardPoint& P4, BoardPoint& A, BoardPoint& B) {
+  const BoardPoint pan = ViewOffset;
+  const auto unpanned = [&pan](const BoardPoint& p) {
+    return BoardPoint{p.X - pan.X, p.Y - pan.Y};
+  };
+  IntersectLines(unpanned(P1), unpanned(P2), unpanned(P3), unpanned(P4), A, B);
+  if (A != NoPoint) A = {A.X + pan.X, A.Y + pan.Y};
 }
 
 }  // namespace kernel

@@ -1,18 +1,16 @@
 #include <cmath>
 
+#include "kernel/intersections.h"
 #include "kernel/rays.h"
 
 namespace kernel {
 
 namespace {
 
-// Candidates come from the biased, rounded intersections, so they may sit a pixel beside the ray's
-// line; a point counts when it lies more than half a pixel ahead of the origin and within that
-// rounding of the line. (A per-axis sign test drops every such point on a vertical or horizontal
-// ray.)
-constexpr double kAheadPixels = 0.5;
-constexpr double kBesidePixels = 1.5;
-
+// Candidates come from the rounded intersections, so they may sit beside the ray's line by as
+// much as that rounding; a point counts when it lies within it of the line and further than it
+// ahead of the origin (nearer, it is the origin itself). A per-axis sign test would drop every
+// such point on a vertical or horizontal ray.
 bool OnRay(const BoardPoint& origin, const BoardPoint& through, const BoardPoint& q) {
   const double dx = through.X - origin.X;
   const double dy = through.Y - origin.Y;
@@ -22,7 +20,7 @@ bool OnRay(const BoardPoint& origin, const BoardPoint& through, const BoardPoint
   const double vy = q.Y - origin.Y;
   const double ahead = (vx * dx + vy * dy) / length;
   const double beside = std::abs(vx * dy - vy * dx) / length;
-  return ahead > kAheadPixels && beside <= kBesidePixels;
+  return ahead > kMeetingRounding && beside <= kMeetingRounding;
 }
 
 bool Present(const BoardPoint& p) {

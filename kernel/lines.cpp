@@ -57,7 +57,7 @@ void DrawLine(platform::Surface& surface, const std::string& kind, int index, in
   ConstructionObject* entry = EntryToDraw(index, isNew);
   if (entry == nullptr) return;
   detail::PutLine(surface, *entry, kind, {x1, y1}, {x2, y2}, value, isNew);
-  if (isNew) AppendPointRecord(NamedPointsOf(*entry, 2));
+  if (isNew) AppendPointRecord(FramedLinePointsOf(*entry));
 }
 
 void DrawPerpendicular(platform::Surface& surface, const std::string& kind, int index, int x1,
@@ -65,7 +65,7 @@ void DrawPerpendicular(platform::Surface& surface, const std::string& kind, int 
   ConstructionObject* entry = EntryToDraw(index, isNew);
   if (entry == nullptr) return;
   detail::PutPerpendicular(surface, *entry, kind, {x1, y1}, {x2, y2}, isNew);
-  if (isNew) AppendPointRecord(NamedPointsOf(*entry, 2));
+  if (isNew) AppendPointRecord(FramedLinePointsOf(*entry));
 }
 
 }  // namespace kernel

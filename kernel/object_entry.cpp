@@ -20,6 +20,7 @@ ConstructionObject* EntryToDraw(int index, bool isNew) {
 
 PointRecord NamedPointsOf(const ConstructionObject& object, int count) {
   PointRecord record;
+  record.FigurePoints = count;
   record.X1 = object.X1;
   record.Y1 = object.Y1;
   record.Name1 = object.Name1;
@@ -31,6 +32,12 @@ PointRecord NamedPointsOf(const ConstructionObject& object, int count) {
   record.X3 = object.X3;
   record.Y3 = object.Y3;
   record.Name3 = object.Name3;
+  return record;
+}
+
+PointRecord FramedLinePointsOf(const ConstructionObject& object) {
+  PointRecord record = NamedPointsOf(object, 2);
+  record.FigurePoints = 1;
   return record;
 }
 

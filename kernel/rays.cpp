@@ -62,7 +62,7 @@ void DrawRay(platform::Surface& surface, const std::string& kind, int index, int
   ConstructionObject* entry = EntryToDraw(index, isNew);
   if (entry == nullptr) return;
   detail::PutRay(surface, *entry, kind, {x1, y1}, {x2, y2}, label, isNew);
-  if (isNew) AppendPointRecord(NamedPointsOf(*entry, 2));
+  if (isNew) AppendPointRecord(FramedLinePointsOf(*entry));
 }
 
 }  // namespace kernel

@@ -26,6 +26,7 @@ constexpr Color kInk = Rgb(22, 44, 80);
 constexpr Color kButtonFace = Rgb(250, 252, 255);
 constexpr Color kHighlight = Rgb(255, 214, 102);
 constexpr Color kHighlightEdge = Rgb(214, 118, 0);
+constexpr Color kDefaultEdge = Rgb(96, 136, 196);
 
 constexpr int kFrame = 2;
 constexpr int kTitleHeight = 28;
@@ -158,13 +159,16 @@ class MessageBoxForm : public Form {
     PrintCentred(s, mark, left + r, top + r);
   }
 
-  // Draws every button, the one under the pointer (or none) highlighted.
+  // Draws every button, the one under the pointer (or none) highlighted. The first, the answer
+  // Enter gives, wears a frame twice as wide.
   void Light(const PictureBox* lit) {
     for (PictureBox* b : buttons_) {
       Surface& s = b->Image();
       const bool on = b == lit;
-      DrawFace(s, 0, 0, b->Width, b->Height, on ? kHighlight : kButtonFace,
-               on ? kHighlightEdge : kCardEdge, kCard);
+      const bool fallback = b == buttons_.front();
+      const Color edge = on ? kHighlightEdge : fallback ? kDefaultEdge : kCardEdge;
+      DrawFace(s, 0, 0, b->Width, b->Height, on ? kHighlight : kButtonFace, edge, kCard);
+      if (fallback) s.Box(1, 1, b->Width - 2, b->Height - 2, edge);
       s.TextFont = kTitleFont;
       s.SmoothText = true;
       s.ForeColor = kInk;

@@ -1,11 +1,13 @@
 // A press on the board fixes the start of the object, snapped to the construction, and checks
 // the value typed for it.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
 
 #include "kernel/construction_tables.h"
+#include "kernel/snap.h"
 #include "platform/numeric.h"
 #include "shell/penalty.h"
 #include "triangles/triangle_form.h"
@@ -98,53 +100,29 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
   }
 }
 
-// The last record with a point strictly within 8 pixels in both axes gives the anchor. A ray
-// must start at its chosen vertex: some named point at the anchor must carry its name (one
+// The named point nearest to the press strictly within 8 pixels in both axes gives the anchor. A
+// ray must start at its chosen vertex: some named point at the anchor must carry its name (one
 // point, so that a circle centred on the vertex does not count against it).
 void TriangleForm::SnapToNamedPoint(double x, double y, bool checkRayVertex, bool angleLogged) {
-  bool snapped = false;
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = kernel::PointTable(i);
-    for (int k = 1; k <= SnapPoints(screen_); ++k) {
-      const BoardPoint p = RecordPoint(r, k);
-      if (x - 8 < p.X && p.X < x + 8 && y - 8 < p.Y && p.Y < y + 8) {
-        ThisStep.AnchorPoint = p;
-        snapped = true;
-        break;
-      }
-    }
-  }
-  if (!checkRayVertex || !snapped) return;
+  const auto nearest = kernel::NearestNamedPoint(x, y, 8, SnapPoints(screen_));
+  if (!nearest) return;
+  ThisStep.AnchorPoint = nearest->Point;
+  if (!checkRayVertex) return;
   if (screen_ == TriangleScreen::First && !angleLogged) return;
   const std::string vertex = CurrentChoice.substr(0, 1);
   for (int i = 1; i <= kernel::PointCount; ++i) {
     const kernel::PointRecord& r = kernel::PointTable(i);
-    for (int k = 1; k <= SnapPoints(screen_); ++k) {
+    for (int k = 1; k <= std::min(SnapPoints(screen_), r.FigurePoints); ++k) {
       if (RecordPoint(r, k) == ThisStep.AnchorPoint && RecordName(r, k) == vertex) return;
     }
   }
   if (!WrongChoice) shell::Charge(23);
 }
 
-// The named point within 15 pixels that is nearest in both axes; else the press itself.
+// The named point nearest to the press within 15 pixels in both axes; else the press itself.
 void TriangleForm::FindCircleCentre(double x, double y) {
-  bool found = false;
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = kernel::PointTable(i);
-    for (int k = 1; k <= SnapPoints(screen_); ++k) {
-      const BoardPoint p = RecordPoint(r, k);
-      const double dx = std::abs(p.X - x);
-      const double dy = std::abs(p.Y - y);
-      if (dx >= 15 || dy >= 15) continue;
-      if (found && (dx >= std::abs(ThisStep.AnchorPoint.X - x) ||
-                    dy >= std::abs(ThisStep.AnchorPoint.Y - y))) {
-        continue;
-      }
-      ThisStep.AnchorPoint = p;
-      found = true;
-    }
-  }
-  if (!found) ThisStep.AnchorPoint = Rounded(x, y);
+  const auto nearest = kernel::NearestNamedPoint(x, y, 15, SnapPoints(screen_));
+  ThisStep.AnchorPoint = nearest ? nearest->Point : Rounded(x, y);
 }
 
 // The point of the reference line straight above or below the press.

@@ -93,8 +93,8 @@ bool TriangleForm::FindThirdVertex(BoardPoint& a, BoardPoint& b) const {
     return {nullptr, nullptr};
   };
   if (IsLineLike(p) && IsLineLike(l)) {
-    kernel::IntersectLines(kernel::FirstPoint(p), kernel::SecondPoint(p), kernel::FirstPoint(l),
-                           kernel::SecondPoint(l), a, b);
+    kernel::IntersectLinesOfFigure(kernel::FirstPoint(p), kernel::SecondPoint(p),
+                                   kernel::FirstPoint(l), kernel::SecondPoint(l), a, b);
     if (p.Kind == Kind::Ray) KeepOnRay(p, a, b);
     if (l.Kind == Kind::Ray) KeepOnRay(l, a, b);
   } else if (const auto [ray, circle] = lineAndCircle(Kind::Ray); ray) {
@@ -148,6 +148,7 @@ void TriangleForm::CompleteFigure(bool registerVertex) {
     }
     if (registerVertex) {
       kernel::PointRecord record;
+      record.FigurePoints = 1;
       record.X1 = a.X;
       record.Y1 = a.Y;
       record.Name1 = Pic.Tag;

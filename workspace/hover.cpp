@@ -15,7 +15,7 @@ void ExerciseScreen::HighlightToolBar(int index) {
   if (index < 1 || index > 4 || HoverId == index) return;
   shell::PlayEnter();
   PlainToolBar();
-  // A disabled button keeps the face it has (the check's hourglass): it cannot be pressed.
+  // A disabled button keeps the face it has (the check's "checked"): it cannot be pressed.
   if (PicTop[index].Enabled) {
     PicTop[index].SetPicture(pictures_.ToolBar[static_cast<std::size_t>(index)].Highlighted);
   }

@@ -20,8 +20,9 @@ constexpr double kBoardWidth = 384, kBoardHeight = 335;
 // Rounded vertices and drawn loci stand a pixel or so off the exact figure; crossings closer
 // than this to touching, or points this close to a ray's origin, may vanish on the board.
 constexpr double kMargin = 3.0;
-// A ray's readout shows whole degrees: the drawn ray may lie up to half a degree either side.
-constexpr double kReadoutSlack = 0.5;
+// A ray's readout shows whole degrees: the drawn ray may lie up to half a degree either side, and
+// the whole pixel that stores its direction may turn it by a quarter of a degree more.
+constexpr double kReadoutSlack = 0.75;
 // The kernel's line intersection gives no point beyond 800 pixels either way.
 constexpr double kLineReach = 800.0 - kMargin;
 // A vertex is pressed this far inside the board, so that a ray from it runs inside the frame.
@@ -145,7 +146,7 @@ bool Ahead(const Drawn& d, Vec p) {
 // the last one is drawn.
 enum class Reach {
   Anywhere,  // circles meeting circles or rays: the kernel's procedures know no board
-  Lines,     // two lines: within the line intersection's bounds
+  Lines,     // two lines: within the line intersection's bounds on the unpanned board
   Board,     // a parallel with a circle: the intersection on the board
 };
 
@@ -160,20 +161,24 @@ bool Within(Vec p, double left, double top, double right, double bottom) {
   return p.X > left && p.X < right && p.Y > top && p.Y < bottom;
 }
 
-bool Found(Reach reach, Vec p) {
+Vec Shifted(Vec p, PanOffset pan) {
+  return {p.X + pan.X, p.Y + pan.Y};
+}
+
+// Whether the completion finds the meeting p of the unpanned board while the board stands at pan.
+// The line intersection counts on the unpanned board, whatever the pan.
+bool Found(Reach reach, Vec p, PanOffset pan) {
   switch (reach) {
-    case Reach::Board:
-      return Within(p, kMargin, kMargin, kBoardWidth - kMargin, kBoardHeight - kMargin);
+    case Reach::Board: {
+      const Vec q = Shifted(p, pan);
+      return Within(q, kMargin, kMargin, kBoardWidth - kMargin, kBoardHeight - kMargin);
+    }
     case Reach::Lines:
       return Within(p, -kLineReach, -kLineReach, kLineReach, kLineReach);
     case Reach::Anywhere:
       break;
   }
   return true;
-}
-
-Vec Shifted(Vec p, PanOffset pan) {
-  return {p.X + pan.X, p.Y + pan.Y};
 }
 
 // A locus is drawn from its vertex pressed on the board, well inside the frame that rays are
@@ -248,8 +253,7 @@ FigureTrial TryFigure(const TrialTriangle& triangle, const Locus& first, const L
     const auto lastPan = NearestPan([&](PanOffset pan) {
       if (!Drawable(lastLocus, *vertices, pan)) return false;
       for (const std::vector<Vec>& ahead : meetings) {
-        if (std::none_of(ahead.begin(), ahead.end(),
-                         [&](Vec p) { return Found(reach, Shifted(p, pan)); })) {
+        if (std::none_of(ahead.begin(), ahead.end(), [&](Vec p) { return Found(reach, p, pan); })) {
           return false;
         }
       }

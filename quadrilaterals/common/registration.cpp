@@ -37,8 +37,10 @@ kernel::PointRecord* NextPointRecord() {
   return &kernel::PointTable(++kernel::PointCount);
 }
 
-void AppendTwoPoints(const ConstructionObject& o) {
+// figurePoints: 2 for a segment's ends, 1 for a ray, whose second point is no point of the figure.
+void AppendTwoPoints(const ConstructionObject& o, int figurePoints) {
   if (kernel::PointRecord* r = NextPointRecord()) {
+    r->FigurePoints = figurePoints;
     r->X1 = o.X1;
     r->Y1 = o.Y1;
     r->Name1 = o.Name1;
@@ -50,6 +52,7 @@ void AppendTwoPoints(const ConstructionObject& o) {
 
 void AppendOnePoint(const ConstructionObject& o) {
   if (kernel::PointRecord* r = NextPointRecord()) {
+    r->FigurePoints = 1;
     r->X1 = o.X1;
     r->Y1 = o.Y1;
     r->Name1 = o.Name1;
@@ -118,7 +121,7 @@ void RegisterSegment(platform::Surface& board, const std::string& kind, int inde
   const BoardPoint offset = NameOffset(NamePlacementRow(o->Angle));
   PrintName(board, {x1 + offset.X, y1 + offset.Y}, name1, placement);
   PrintName(board, {x2 + offset.X, y2 + offset.Y}, name2, placement);
-  AppendTwoPoints(*o);
+  AppendTwoPoints(*o, 2);
 }
 
 void RegisterRay(const platform::Surface& board, const std::string& kind, int index, int x1, int y1,
@@ -133,7 +136,7 @@ void RegisterRay(const platform::Surface& board, const std::string& kind, int in
   o->Y2 = y2;
   o->Angle = angle;
   o->Kind = kind;
-  AppendTwoPoints(*o);
+  AppendTwoPoints(*o, 1);
 }
 
 void RegisterCircle(const std::string& kind, int index, int xc, int yc, int x2) {

@@ -1,9 +1,11 @@
 // The drawing board's press and rubber-band preview: the anchor of a locus and its live readout.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/snap.h"
 #include "platform/numeric.h"
 #include "quadrilaterals/common/start_triangle.h"
 #include "quadrilaterals/general/quadrilateral_form.h"
@@ -19,8 +21,9 @@ using kernel::ObjectTable;
 constexpr double kPi = 3.14159265358979;
 constexpr int kSnapWindow = 15;
 
-bool InReach(BoardPoint p, int x, int y) {
-  return std::abs(x - p.X) < kSnapWindow && std::abs(y - p.Y) < kSnapWindow;
+// The ends of segments, the vertices and centres: never a midpoint, nor a line's frame point.
+std::optional<kernel::NamedPoint> NearestInReach(double x, double y) {
+  return kernel::NearestNamedPoint(x, y, kSnapWindow, 2);
 }
 
 bool IsDrawnLine(const std::string& kind) {
@@ -77,40 +80,16 @@ void QuadrilateralForm::CheckTypedLocusValue(const std::string& choice, int code
   if (wrong && !Stage.StepRejected) shell::Charge(static_cast<std::int16_t>(code));
 }
 
-// A ray starts at the last named point in reach (on the trapezoid: of each record, its first
-// point when that is in reach, else its second).
+// A ray starts at the named point in reach nearest to the press; else at the press.
 void QuadrilateralForm::SnapRayAnchor(double x, double y) {
-  const int px = static_cast<int>(x);
-  const int py = static_cast<int>(y);
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = kernel::PointTable(i);
-    const bool firstInReach = InReach({r.X1, r.Y1}, px, py);
-    if (firstInReach) Stage.BoardAnchor = {r.X1, r.Y1};
-    if (InReach({r.X2, r.Y2}, px, py) && !(rules_.TrapezoidBoard && firstInReach)) {
-      Stage.BoardAnchor = {r.X2, r.Y2};
-    }
-  }
+  if (const auto nearest = NearestInReach(x, y)) Stage.BoardAnchor = nearest->Point;
 }
 
-// A circle's centre is the named point in reach that is nearest in both directions; else the
-// pressed point.
+// A circle's centre is the named point in reach nearest to the press; else the pressed point.
 void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
-  const int px = static_cast<int>(x);
-  const int py = static_cast<int>(y);
-  bool taken = false;
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = kernel::PointTable(i);
-    for (const BoardPoint p : {BoardPoint{r.X1, r.Y1}, BoardPoint{r.X2, r.Y2}}) {
-      // The first point in reach is taken; a later one only when it is nearer in x and in y.
-      if (InReach(p, px, py) &&
-          (!taken || (std::abs(p.X - px) < std::abs(Stage.BoardAnchor.X - px) &&
-                      std::abs(p.Y - py) < std::abs(Stage.BoardAnchor.Y - py)))) {
-        Stage.BoardAnchor = p;
-        taken = true;
-      }
-    }
-  }
-  if (!taken) Stage.BoardAnchor = {px, py};
+  const auto nearest = NearestInReach(x, y);
+  Stage.BoardAnchor =
+      nearest ? nearest->Point : BoardPoint{static_cast<int>(x), static_cast<int>(y)};
 }
 
 // The perpendicular to the reference object through the anchor, across the whole board.

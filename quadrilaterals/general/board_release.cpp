@@ -1,11 +1,13 @@
 // The drawing board's release: the drawn locus is checked, registered and the step advanced;
 // the second locus completes the figure.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "kernel/circles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/intersections.h"
 #include "kernel/lines.h"
 #include "kernel/rays.h"
 #include "kernel/redraw.h"
@@ -113,8 +115,14 @@ void QuadrilateralForm::ReleaseLine() {
   int x1 = Line1.X1, y1 = Line1.Y1, x2 = Line1.X2, y2 = Line1.Y2;
   const bool parallel = CurrentTool == kernel::ObjectKind::Parallel;
   if (rules_.TrapezoidBoard && parallel) {
-    if (Task().Steps[0].Item1 != CurrentChoice) shell::Charge(44);
-    PullParallelOntoThirdVertex(y1, y2, x1, x2);
+    const bool taskParallel = Task().Steps[0].Item1 == CurrentChoice;
+    if (!taskParallel) shell::Charge(44);
+    // One parallel is a locus of the fourth vertex; a second one is no step of the task.
+    if (ParallelDrawn()) shell::Charge(20);
+    PullParallelOntoVertex(x1, y1, x2, y2);
+    // The task's parallel through any other point is a wrong locus, as a circle about a wrong
+    // centre is.
+    if (taskParallel && !PassesVertex(x1, y1, x2, y2)) shell::Charge(215);
   }
   if (const int n = NextEntry()) {
     kernel::DrawLine(Pic.Image(), CurrentTool, n, x1, y1, x2, y2, 0.0f, true);
@@ -122,17 +130,50 @@ void QuadrilateralForm::ReleaseLine() {
   if (rules_.TrapezoidBoard && !parallel) SetToolButton(5, 12, true);
 }
 
-// A parallel drawn close to the starting triangle's third vertex runs exactly through it. A
-// vertical line has no height at the vertex and stays as drawn.
-void QuadrilateralForm::PullParallelOntoThirdVertex(int& y1, int& y2, int x1, int x2) const {
-  if (x1 == x2) return;
-  const kernel::ConstructionObject& side = ObjectTable(2);
-  const int px = side.X2;
-  const int py = side.Y2;
-  const int yl = platform::RoundHalfEven(static_cast<double>(y2 - y1) / (x2 - x1) * (px - x1) + y1);
-  if (std::abs(yl - py) >= kPullDistance) return;
-  y1 -= yl - py;
-  y2 -= yl - py;
+// Whether a parallel stands among the loci already drawn (after the starting triangle's sides).
+bool QuadrilateralForm::ParallelDrawn() const {
+  for (int i = 4; i <= kernel::ObjectCount; ++i) {
+    if (ObjectTable(i).Kind == kernel::ObjectKind::Parallel) return true;
+  }
+  return false;
+}
+
+// The vertex that the trapezoid's parallel must pass: the starting triangle's vertex off the side
+// the parallel is drawn to.
+BoardPoint QuadrilateralForm::VertexOffReference() const {
+  const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
+  for (int i = 1; i <= 3; ++i) {
+    for (const BoardPoint p :
+         {kernel::FirstPoint(ObjectTable(i)), kernel::SecondPoint(ObjectTable(i))}) {
+      if (p != kernel::FirstPoint(reference) && p != kernel::SecondPoint(reference)) return p;
+    }
+  }
+  return kernel::SecondPoint(ObjectTable(2));
+}
+
+// A parallel drawn close to the vertex it must pass runs exactly through it: moved up or down
+// onto it, a vertical one sideways.
+void QuadrilateralForm::PullParallelOntoVertex(int& x1, int& y1, int& x2, int& y2) const {
+  const BoardPoint p = VertexOffReference();
+  if (x1 == x2) {
+    if (std::abs(x1 - p.X) >= kPullDistance) return;
+    x1 = x2 = p.X;
+    return;
+  }
+  const int yl =
+      platform::RoundHalfEven(static_cast<double>(y2 - y1) / (x2 - x1) * (p.X - x1) + y1);
+  if (std::abs(yl - p.Y) >= kPullDistance) return;
+  y1 -= yl - p.Y;
+  y2 -= yl - p.Y;
+}
+
+bool QuadrilateralForm::PassesVertex(int x1, int y1, int x2, int y2) const {
+  const BoardPoint p = VertexOffReference();
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return BoardPoint{x1, y1} == p;
+  return std::abs((p.X - x1) * dy - (p.Y - y1) * dx) / length <= kernel::kMeetingRounding;
 }
 
 void QuadrilateralForm::AdvanceStep() {

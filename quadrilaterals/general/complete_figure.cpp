@@ -87,6 +87,27 @@ bool OnFarSide(const BoardPoint& q) {
   return w < 180.0 || w > 360.0;
 }
 
+// A place on a vertex of the starting triangle is no fourth vertex: the other place, if any,
+// takes its place.
+void DropTriangleVertices(BoardPoint& a, BoardPoint& b) {
+  const auto onAVertex = [](const BoardPoint& p) {
+    if (!IsPoint(p)) return false;
+    for (int i = 1; i <= 3; ++i) {
+      const ConstructionObject& side = kernel::ObjectTable(i);
+      if (kernel::SamePlace(p, kernel::FirstPoint(side)) ||
+          kernel::SamePlace(p, kernel::SecondPoint(side))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (onAVertex(b)) b = NoPoint;
+  if (onAVertex(a)) {
+    a = b;
+    b = NoPoint;
+  }
+}
+
 float LengthOf(BoardPoint p, BoardPoint q) {
   return static_cast<float>(std::hypot(q.X - p.X, q.Y - p.Y) / 80.0 * 100.0 / 10.0);
 }
@@ -219,20 +240,20 @@ bool QuadrilateralForm::FindFourthVertex() {
       rules_.ParallelMeetsCircleOnBoard ? k2 == kind::Perpendicular : PerpendicularOrParallel(k2);
 
   if (ray1 && ray2) {
-    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
-                           kernel::SecondPoint(l2), a, b);
+    kernel::IntersectLinesOfFigure(kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                   kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
     KeepOnRay(l1, a);
     KeepOnRay(l2, a);
   } else if (LineKinds(k1, k2)) {
-    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
-                           kernel::SecondPoint(l2), a, b);
+    kernel::IntersectLinesOfFigure(kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                   kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
   } else if (ray1 && PerpendicularOrParallel(k2)) {
-    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
-                           kernel::SecondPoint(l2), a, b);
+    kernel::IntersectLinesOfFigure(kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                   kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
     KeepOnRay(l1, a);
   } else if (PerpendicularOrParallel(k1) && ray2) {
-    kernel::IntersectLines(kernel::FirstPoint(l1), kernel::SecondPoint(l1), kernel::FirstPoint(l2),
-                           kernel::SecondPoint(l2), a, b);
+    kernel::IntersectLinesOfFigure(kernel::FirstPoint(l1), kernel::SecondPoint(l1),
+                                   kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
     KeepOnRay(l2, a);
   } else if (crossesCircle1 && circle2) {
     kernel::IntersectLineCircleOnBoard(board, kernel::FirstPoint(l2), l2.Radius,
@@ -271,6 +292,7 @@ bool QuadrilateralForm::FindFourthVertex() {
                                        kernel::FirstPoint(l2), kernel::SecondPoint(l2),
                                        kernel::FirstPoint(e), kernel::SecondPoint(e), a, b);
   }
+  DropTriangleVertices(a, b);
   // Touching loci give their one point twice: one place, not a second one over it.
   if (b == a) b = NoPoint;
   return IsPoint(a);

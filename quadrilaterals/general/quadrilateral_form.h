@@ -126,7 +126,10 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   void ReleaseRay(double readout, int x, int y);
   void ReleaseCircle(double readout, int x);
   void ReleaseLine();
-  void PullParallelOntoThirdVertex(int& y1, int& y2, int x1, int x2) const;
+  bool ParallelDrawn() const;
+  kernel::BoardPoint VertexOffReference() const;
+  void PullParallelOntoVertex(int& x1, int& y1, int& x2, int& y2) const;
+  bool PassesVertex(int x1, int y1, int x2, int y2) const;
   void AdvanceStep();
   void AdvanceTrapezoidStep();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "construction_fixture.h"
+#include "kernel/construction_tables.h"
 #include "kernel/intersections.h"
 
 namespace {
@@ -39,6 +40,27 @@ TEST(IntersectLines, BiasesTheMeetingPointAndDropsUnusableOnes) {
     EXPECT_EQ(a, c.a) << c.p1.X << "," << c.p1.Y << " " << c.p3.X << "," << c.p3.Y;
     EXPECT_EQ(b, NoPoint);
   }
+}
+
+// The same figure meets where it meets wherever the arrows have panned it: lines meeting 680
+// pixels left of the unpanned board meet also after a pan of 160 pixels further left.
+TEST(IntersectLinesOfFigure, FindsTheMeetingWhateverThePan) {
+  const BoardPoint p1{100, 59}, p2{200, 59}, p3{-680, 0}, p4{-680, 100};
+  for (const BoardPoint pan : {BoardPoint{0, 0}, BoardPoint{-160, 20}, BoardPoint{200, -200}}) {
+    kernel::ViewOffset = pan;
+    const auto moved = [&pan](BoardPoint p) { return BoardPoint{p.X + pan.X, p.Y + pan.Y}; };
+    BoardPoint a;
+    BoardPoint b;
+    kernel::IntersectLinesOfFigure(moved(p1), moved(p2), moved(p3), moved(p4), a, b);
+    EXPECT_EQ(a, moved({-680, 59})) << pan.X;
+    EXPECT_EQ(b, NoPoint);
+  }
+  kernel::ViewOffset = {-160, 0};
+  BoardPoint a;
+  BoardPoint b;
+  kernel::IntersectLines({-60, 59}, {40, 59}, {-840, 0}, {-840, 100}, a, b);
+  EXPECT_EQ(a, NoPoint) << "on the board as it stands the meeting lies beyond reach";
+  kernel::ViewOffset = {0, 0};
 }
 
 TEST(IntersectCircles, PutsTheRightHandPointFirstWhileItLiesInsideTheInnerFrame) {

@@ -29,7 +29,10 @@ TEST(PushOutToFrame, MovesTheSecondPointOntoTheFrame) {
       {{200, 100}, {100, 150}, {15, 192}},  // 192.5 halves to even
       {{100, 200}, {100, 150}, {100, 10}},
       {{100, 100}, {100, 200}, {100, 315}},
-      {{300, 300}, {310, 320}, {308, 315}},  // back from (369, 438): 307.5 halves to even
+      // Back from (369, 438) to (308, 315) would turn the line 1.5 degrees, 17 pixels from p1:
+      // the next whole pixel of the line that holds its direction.
+      {{300, 300}, {310, 320}, {307, 314}},
+      {{300, 200}, {310, 320}, {310, 315}},  // back from (369, 1028): far enough from p1
       {{100, 100}, {200, 150}, {369, 234}},
       {{50, 300}, {250, 200}, {369, 140}},
       {{200, 100}, {210, 20}, {211, 10}},  // above the top: back to y = 10
@@ -38,6 +41,15 @@ TEST(PushOutToFrame, MovesTheSecondPointOntoTheFrame) {
       {{100, 5}, {150, 5}, {369, 5}},
       {{100, 330}, {50, 330}, {15, 330}},
       {{100, 5}, {100, 5}, {100, 5}},
+      // p1 between the board's edge and the frame: the frame lies behind it.
+      {{8, 200}, {2, 180}, {2, 180}},
+      {{376, 100}, {383, 120}, {383, 120}},
+      // p1 on the bottom frame line, the line going down: the frame point would be p1 itself.
+      {{100, 315}, {60, 330}, {60, 330}},
+      // p1 just inside the frame: the frame point (369, 101) would turn the line 11 degrees.
+      {{364, 100}, {600, 160}, {368, 101}},
+      {{360, 100}, {600, 163}, {600, 163}},
+      {{364, 100}, {364 - 236, 100 - 60}, {15, 11}},  // the other way the frame lies far
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PushOutToFrame(c.p1, c.p2, kBoardWidth, kBoardHeight), c.expected)
@@ -139,6 +151,27 @@ TEST(KeepPointsOnRay, KeepsTheRoundedIntersectionOnAVerticalOrSteepRay) {
   BoardPoint none = NoPoint;
   KeepPointsOnRay({200, 300}, {200, 400}, behind, none);
   EXPECT_EQ(behind, NoPoint);
+}
+
+// The rounding of the line intersection may put the meeting of two rays 1.7 pixels beside one of
+// them (here 1.67 beside the second): both rays still keep it. Two rays from one origin meet only
+// there, which is no point ahead of either.
+TEST(KeepPointsOnRay, KeepsTheMeetingOfTwoRaysWhateverItsRounding) {
+  struct Case {
+    BoardPoint o1, t1, o2, t2, meeting;
+    bool kept;
+  };
+  for (const Case& c : {Case{{56, 76}, {232, 200}, {198, 219}, {309, 97}, {223, 194}, true},
+                        Case{{141, 41}, {177, 137}, {327, 182}, {188, 319}, {231, 279}, true},
+                        Case{{100, 200}, {300, 150}, {100, 200}, {250, 40}, {100, 200}, false}}) {
+    BoardPoint a;
+    BoardPoint b;
+    IntersectLines(c.o1, c.t1, c.o2, c.t2, a, b);
+    ASSERT_EQ(a, c.meeting);
+    KeepPointsOnRay(c.o1, c.t1, a, b);
+    KeepPointsOnRay(c.o2, c.t2, a, b);
+    EXPECT_EQ(a, c.kept ? c.meeting : NoPoint) << c.meeting.X << "," << c.meeting.Y;
+  }
 }
 
 }  // namespace

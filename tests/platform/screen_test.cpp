@@ -184,13 +184,19 @@ TEST(Screen, MessageBoxLooksLikeTheProgramAndTakesEachAnswer) {
     ASSERT_GE(title.Right, title.Left) << "no title";
     EXPECT_GE(title.Left, 10);
     EXPECT_GE(title.Top, 6);
+    std::map<std::string, int> frames;  // columns of each button's frame on its middle row
     for (const char* name : {"Yes", "No"}) {
       const PictureBox& button = *controls[name];
       const Ink caption = InkWhere(button.Image(), 0, 0, button.Width, button.Height, Dark);
       ASSERT_GE(caption.Right, caption.Left) << name << " has no caption";
       EXPECT_NEAR((caption.Left + caption.Right) / 2.0, (button.Width - 1) / 2.0, 1.0) << name;
       EXPECT_NEAR((caption.Top + caption.Bottom) / 2.0, (button.Height - 1) / 2.0, 1.0) << name;
+      const Surface& image = button.Image();
+      const Color inside = image.Point(6, button.Height / 2);
+      while (image.Point(frames[name], button.Height / 2) != inside) ++frames[name];
     }
+    // Yes, the answer Enter gives, is marked as the default.
+    EXPECT_GT(frames["Yes"], frames["No"]);
     if (c.expected == MsgResult::Yes && std::string(c.how) == "Yes") {
       EXPECT_TRUE(driver.SavePng(std::string(PLATFORM_TEST_OUTPUT_DIR) + "/quit_question.png"));
     }

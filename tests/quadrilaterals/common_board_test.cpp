@@ -56,6 +56,22 @@ TEST_F(Board, TrapezoidParallelIsPulledOntoTheThirdVertexWhenLessThanTenPixelsOf
     EXPECT_EQ(LastObject().Kind, kernel::ObjectKind::Parallel);
     EXPECT_EQ(LastObject().Y1, c.Y + kept);
     EXPECT_EQ(LastObject().Y2, c.Y + kept);
+    // Off the vertex it must pass, the parallel is charged as a wrong locus.
+    EXPECT_EQ(test_support::LoggedCodes(), kept == 0 ? std::vector<int>{} : std::vector<int>{215});
+  }
+}
+
+// The parallel to CD of the triangle BCD runs through B, the vertex off CD, which is the
+// triangle's first vertex: pulled onto B and free there; through a vertex of CD it is charged.
+TEST_F(Board, TrapezoidParallelMustPassTheVertexOffItsSide) {
+  for (const auto& [through, charged] : {std::pair{"B", false}, {"C", true}, {"D", true}}) {
+    SCOPED_TRACE(std::string("through ") + through);
+    Pupil& pupil = Start(11, "05");
+    const BoardPoint p = pupil.PointOf(through);
+    pupil.ChooseLocus(0);
+    Press({p.X + 2, p.Y + 4});
+    Release({p.X + 2, p.Y + 4});
+    EXPECT_EQ(test_support::LoggedCodes(), charged ? std::vector<int>{215} : std::vector<int>{});
   }
 }
 
@@ -105,20 +121,26 @@ TEST_F(Board, RayReleasedWithoutAMoveReadsTheReadoutTheLastDragLeft) {
   EXPECT_FALSE(form_->ConstructionFinished);
 }
 
-// A ray starts at the last named point in reach; on the trapezoid a record's second point only
-// when its first is out of reach.
-TEST_F(Board, RaySnapsToTheLastPointInReachOrOnTheTrapezoidToARecordsFirst) {
-  for (const auto& [type, code, expected] :
-       {std::tuple{9, "02", BoardPoint{65, 65}}, std::tuple{11, "03", BoardPoint{60, 60}}}) {
+// A ray starts at the named point in reach nearest to the press, whichever record holds it; a
+// ray's or line's second point, pushed out to the frame, is no named point.
+TEST_F(Board, RaySnapsToTheNearestNamedPointInReach) {
+  for (const auto& [type, code] : {std::pair{9, "02"}, std::pair{11, "03"}}) {
     SCOPED_TRACE(type);
     Pupil& pupil = Start(type, code);
     AddPointRecord({60, 60}, {65, 65});
+    AddPointRecord({71, 71}, {67, 67});
+    kernel::PointTable(kernel::PointCount).FigurePoints = 1;  // (67, 67) lies on the frame
     pupil.Choose(1, 1);
-    Press({62, 62});
-    EXPECT_EQ(form_->Stage.BoardAnchor, expected);
+    for (const auto& [press, anchor] : {std::pair{BoardPoint{62, 62}, BoardPoint{60, 60}},
+                                        {BoardPoint{64, 64}, {65, 65}},
+                                        {BoardPoint{67, 67}, {65, 65}},
+                                        {BoardPoint{70, 70}, {71, 71}}}) {
+      Press(press);
+      EXPECT_EQ(form_->Stage.BoardAnchor, anchor) << press.X;
+    }
     // 15 pixels off in x is out of reach: the ray starts at the press.
-    Press({80, 60});
-    EXPECT_EQ(form_->Stage.BoardAnchor, (BoardPoint{80, 60}));
+    Press({86, 71});
+    EXPECT_EQ(form_->Stage.BoardAnchor, (BoardPoint{86, 71}));
   }
 }
 

@@ -69,10 +69,10 @@ struct LeftOut {
   float Left;
 };
 
-// A ray at 179 degrees to the base meets the parallel more than a thousand pixels away when drawn
-// anywhere within the half degree its readout rounds: beyond the kernel's reach even after the
-// whole pan.
-const std::vector<LeftOut> kLeftOut = {{11, {3, 11}, 4, 179}};
+// A ray at 179 degrees to the base (178 on the triangles of code 03) meets the parallel about a
+// thousand pixels away or more when drawn anywhere within the half degree its readout rounds and
+// stored turned by up to a quarter of a degree more: beyond the kernel's reach.
+const std::vector<LeftOut> kLeftOut = {{11, {3}, 4, 178}, {11, {3, 11}, 4, 179}};
 
 bool IsLeftOut(int type, int code, std::size_t v, float value) {
   return std::any_of(kLeftOut.begin(), kLeftOut.end(), [&](const LeftOut& left) {

@@ -4,6 +4,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/intersections.h"
 #include "tests/quadrilaterals/common_pupil.h"
 
 namespace quadrilaterals_test {
@@ -93,6 +94,26 @@ TEST_P(Completion, PutsTheFourthVertex) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Completion, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return "case" + std::to_string(param.index); });
+
+// Trapezoid code 05: triangle BCD with BC 6 cm, CD 8 cm and a right angle at C, so BD is 10 cm;
+// A on the parallel to CD through B and on the circle about D of radius d. With d 10 cm the
+// circle passes through B itself: that meeting is no second place (A' = B), only the other one.
+TEST_F(QuadrilateralTest, AMeetingOnAVertexOfTheTriangleIsNoPlaceOfTheFourthVertex) {
+  quadrilaterals::QuadrilateralForm& form = Open(11);
+  for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+    if (task.TaskCode == "05") StartTask(form, task);
+  }
+  ASSERT_EQ(kernel::TaskTable(form.CurrentTask).TaskCode, "05");
+  form.Example.GivenValue = {6, 8, 90, 6, 10};
+  Pupil pupil(form);
+  pupil.WorkExample();
+  ASSERT_TRUE(form.ConstructionFinished);
+  const BoardPoint b = pupil.PointOf("B");
+  EXPECT_TRUE(kernel::SamePlace(form.Example.IntersectionA, {b.X, b.Y - 128}))
+      << form.Example.IntersectionA.X << "," << form.Example.IntersectionA.Y;
+  EXPECT_EQ(form.Example.IntersectionB, kernel::NoPoint);
+  EXPECT_EQ(form.Example.AlternativeVertexName, "");
+}
 
 }  // namespace
 }  // namespace quadrilaterals_test

@@ -290,6 +290,16 @@ const WrongAction kCases[] = {
      },
      {133, 116, 113, 128},
      6},
+    {"trapezoid: the parallel drawn a second time instead of the circle",
+     11,
+     "17",
+     [](Pupil& p, auto&) {
+       p.BuildTriangle();
+       p.DrawLocus(0);
+       p.DrawLocus(0);
+     },
+     {20},
+     3},
     {"trapezoid: parallel to the wrong side",
      11,
      "17",

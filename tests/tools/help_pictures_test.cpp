@@ -7,6 +7,7 @@
 
 #include "circles/givens/given_figure.h"
 #include "circles/tasks/task_code.h"
+#include "tests/tools/finer_drawing.h"
 #include "tests/tools/shipped_data.h"
 #include "tools/mediagen/help_figures.h"
 #include "tools/mediagen/help_texts.h"
@@ -57,8 +58,11 @@ std::set<Names> GivenSetsOfTasks(int type, std::initializer_list<std::size_t> fi
 
 Names FigureNames(int type) {
   platform::Surface s(mediagen::kHelpFigureSize, mediagen::kHelpFigureSize);
-  const std::vector<std::string> shown = mediagen::HelpFigure(s, type, 0, 0);
-  return {shown.begin(), shown.end()};
+  Names names;
+  for (const mediagen::PlacedName& name : mediagen::HelpFigure(s, type, 0, 0)) {
+    names.insert(name.text);
+  }
+  return names;
 }
 
 // The names of the elements a triangle or quadrilateral task can give.
@@ -130,6 +134,55 @@ TEST(HelpPictures, CircleHelpsShowTheNamesOfTheirTask) {
     std::string statement = circles::TextsOf(code).Statement;
     statement.back() = '.';
     EXPECT_EQ(goal.substr(0, statement.size()), statement);
+  }
+}
+
+// Every name of every help figure stands clear, drawn at the picture's size and at twice it: its
+// ink box holds no pixel of the figure's lines, circles, marks or frame (dashed ones taken
+// unbroken), and the ink boxes hold all that the names draw.
+TEST(HelpPictures, FigureNamesStandClearOfTheirStrokes) {
+  constexpr int kSize = mediagen::kHelpFigureSize;
+  constexpr int kFiner = static_cast<int>(mediagen::kFinerScale);
+  struct Scale {
+    int factor;
+    platform::Rect mediagen::PlacedName::*ink;
+  };
+  const tools_test::FinerDrawing finer;
+  for (int type = 1; type <= 20; ++type) {
+    SCOPED_TRACE(type);
+    platform::Surface whole(kSize, kSize), strokes(kSize, kSize), unbroken(kSize, kSize);
+    const auto names = mediagen::HelpFigure(whole, type, 0, 0);
+    mediagen::HelpFigure(strokes, type, 0, 0, mediagen::FigureParts::Strokes);
+    mediagen::HelpFigure(unbroken, type, 0, 0, mediagen::FigureParts::UnbrokenStrokes);
+    ASSERT_FALSE(names.empty());
+    for (const Scale scale :
+         {Scale{1, &mediagen::PlacedName::ink}, Scale{kFiner, &mediagen::PlacedName::finer_ink}}) {
+      SCOPED_TRACE(scale.factor);
+      const platform::Surface& drawn = whole.Shown(scale.factor);
+      const platform::Surface& bare = strokes.Shown(scale.factor);
+      const platform::Surface& lines = unbroken.Shown(scale.factor);
+      ASSERT_EQ(drawn.Width(), kSize * scale.factor);
+      for (const mediagen::PlacedName& name : names) {
+        const platform::Rect& ink = name.*scale.ink;
+        int crossed = 0;
+        for (int y = ink.y; y < ink.y + ink.h; ++y) {
+          for (int x = ink.x; x < ink.x + ink.w; ++x) {
+            crossed += lines.Point(x, y) != platform::kWhite;
+          }
+        }
+        EXPECT_EQ(crossed, 0) << name.text << " at (" << ink.x << ", " << ink.y << ")";
+      }
+      int astray = 0;  // name ink outside every name's box
+      for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+          if (drawn.Point(x, y) == bare.Point(x, y)) continue;
+          astray += std::none_of(names.begin(), names.end(), [&](const mediagen::PlacedName& n) {
+            return (n.*scale.ink).Contains(x, y);
+          });
+        }
+      }
+      EXPECT_EQ(astray, 0);
+    }
   }
 }
 

@@ -144,14 +144,10 @@ Surface ToolBarButton(const Icon& icon, const std::string& word, int index, Look
   return BigButton(icon, word, look, 273 + 91 * index, 5);
 }
 
-// The check button once the example is checked: sunk, with a green tick that says the check is
-// done.
+// The check button once the example is checked: sunk, with words that say only that, so that
+// nothing on it reads as the result.
 Surface CheckedButton() {
-  const Icon done = [](Surface& s, double x, double y, double size, Color) {
-    FillDisc(s, {x + size / 2, y + size / 2}, size / 2, kGreen);
-    icons::Confirm(s, x + size * 0.2, y + size * 0.2, size * 0.6, kWhite);
-  };
-  return ToolBarButton(done, "Kontrola hotova", 0, Look::Done);
+  return ToolBarButton(nullptr, "Kontrola provedena", 0, Look::Done);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Plane geometry of the drawn figures, in picture pixels (y grows downwards).
+#include <algorithm>
 #include <cmath>
 
 #include "tools/mediagen/paint.h"
@@ -25,6 +26,16 @@ inline Point Foot(Point p, Point a, Point b) {
   const double dy = b.y - a.y;
   const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
   return {a.x + t * dx, a.y + t * dy};
+}
+
+// The distance from p to the segment ab; along gets how far along ab its nearest point lies.
+inline double SegmentDistance(Point p, Point a, Point b, double* along = nullptr) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  const double t =
+      len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+  if (along) *along = t * std::sqrt(len2);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // The point at distance r from p in the direction (counter-clockwise on the screen).

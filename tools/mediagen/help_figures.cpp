@@ -1,10 +1,11 @@
 #include "tools/mediagen/help_figures.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
-#include "platform/text_render.h"
 #include "tools/mediagen/geometry.h"
 #include "tools/mediagen/style.h"
 #include "tools/mediagen/text_blocks.h"
@@ -38,118 +39,148 @@ Color NameColourOf(Ink ink) {
   return ink == Ink::Helper ? kSoftInk : ColourOf(ink);
 }
 
-Point Unit(Point from, Point to) {
-  const double d = Distance(from, to);
-  return {(to.x - from.x) / d, (to.y - from.y) / d};
-}
-
-// Draws in figure coordinates (0..kHelpFigureSize) and keeps the names it writes.
+// Draws in figure coordinates (0..kHelpFigureSize) and hands every stroke and name to the
+// figure's labels, which place the names clear of the strokes.
 class Pen {
  public:
-  Pen(Surface& s, double x, double y) : s_(s), x_(x), y_(y) {}
+  Pen(Surface& s, double x, double y, FigureParts parts)
+      : s_(s),
+        x_(x),
+        y_(y),
+        unbroken_(parts == FigureParts::UnbrokenStrokes),
+        labels_(At({0, 0}), At({kHelpFigureSize, kHelpFigureSize})) {}
 
-  void Segment(Point p, Point q, Ink ink) const {
-    if (ink == Ink::Helper) {
-      Stroke(s_, At(p), At(q), 1.4, ColourOf(ink), 4);
-    } else {
-      Stroke(s_, At(p), At(q), 2.2, ColourOf(ink));
+  // The figure's frame: a rounded card with an edge of the width, inside the square.
+  void Frame(double radius, double width) {
+    const double size = kHelpFigureSize;
+    FillRoundRect(s_, x_, y_, size, size, radius, kWhite);
+    StrokeRoundRect(s_, x_, y_, size, size, radius, width, kCardEdge);
+    // The edge's middle runs half its width inside the card.
+    const double lo = width / 2, hi = size - width / 2, r = radius - width / 2;
+    for (const auto& [p, q] : {std::pair<Point, Point>{{lo + r, lo}, {hi - r, lo}},
+                               {{lo + r, hi}, {hi - r, hi}},
+                               {{lo, lo + r}, {lo, hi - r}},
+                               {{hi, lo + r}, {hi, hi - r}}}) {
+      labels_.Segment(At(p), At(q), width);
+    }
+    const Point corners[] = {
+        {hi - r, lo + r}, {lo + r, lo + r}, {lo + r, hi - r}, {hi - r, hi - r}};
+    for (int i = 0; i < 4; ++i) {
+      labels_.Arc(At(corners[i]), r, i * kPi / 2, (i + 1) * kPi / 2, width);
     }
   }
+
+  void Segment(Point p, Point q, Ink ink) {
+    const double width = ink == Ink::Helper ? 1.4 : 2.2;
+    Stroke(s_, At(p), At(q), width, ColourOf(ink), ink == Ink::Helper && !unbroken_ ? 4 : 0);
+    labels_.Segment(At(p), At(q), width);
+  }
   // The line through p and q across the figure.
-  void Line(Point p, Point q, Ink ink) const {
+  void Line(Point p, Point q, Ink ink) {
     const auto [from, to] = Clip(p, q, true);
     Segment(from, to, ink);
   }
-  void Line(Point p, Point q, const std::string& name, Point at, Ink ink) {
+  // The line named on the side of near, beside the point of it nearest to near.
+  void Line(Point p, Point q, const std::string& name, Point near, Ink ink) {
     Line(p, q, ink);
-    Name(name, at, ink);
+    const Point on = Foot(near, p, q);
+    ElementName(name, on, Direction(on, near), ink);
   }
   // The ray from p through q to the figure's edge.
-  void Ray(Point p, Point q, Ink ink) const { Segment(p, Clip(p, q, false).second, ink); }
-  void Circle(Point centre, double r, Ink ink) const {
+  void Ray(Point p, Point q, Ink ink) { Segment(p, Clip(p, q, false).second, ink); }
+  void Circle(Point centre, double r, Ink ink) {
     if (ink == Ink::Helper) {
       Arc(centre, r, 0, 2 * kPi, ink);
     } else {
       Ring(s_, At(centre), r, 2.2, ColourOf(ink));
+      labels_.Arc(At(centre), r, 0, 2 * kPi, 2.2);
     }
   }
-  void Arc(Point centre, double r, double a0, double a1, Ink ink) const {
-    if (ink != Ink::Helper) {
-      mediagen::Arc(s_, At(centre), r, a0, a1, 2.2, ColourOf(ink));
+  // The circle named beside its point in the direction, outside or inside it.
+  void Circle(Point centre, double r, const std::string& name, double direction, bool outside,
+              Ink ink) {
+    Circle(centre, r, ink);
+    ElementName(name, Polar(centre, r, direction), direction + (outside ? 0 : kPi), ink);
+  }
+  void Arc(Point centre, double r, double a0, double a1, Ink ink) {
+    const double width = ink == Ink::Helper ? 1.4 : 2.2;
+    labels_.Arc(At(centre), r, a0, a1, width);
+    if (ink != Ink::Helper || unbroken_) {
+      mediagen::Arc(s_, At(centre), r, a0, a1, width, ColourOf(ink));
       return;
     }
     // Dashed: short arcs of about 4 pixels with gaps between them.
     const double step = 4.0 / r;
     for (double a = a0; a < a1; a += 2 * step) {
-      mediagen::Arc(s_, At(centre), r, a, std::min(a + step, a1), 1.4, ColourOf(ink));
+      mediagen::Arc(s_, At(centre), r, a, std::min(a + step, a1), width, ColourOf(ink));
     }
   }
   // A compass arc about centre through p.
-  void CompassArc(Point centre, Point p, double half) const {
+  void CompassArc(Point centre, Point p, double half) {
     const double at = Direction(centre, p);
     Arc(centre, Distance(centre, p), at - half, at + half, Ink::Helper);
   }
-  // The angle at vertex from the direction to p counter-clockwise to the direction to q.
-  void Angle(Point vertex, Point p, Point q, double r, Ink ink) const {
+  // Named where it would lead on from its counter-clockwise end (way 1) or its other end (-1).
+  void CompassArc(Point centre, Point p, double half, const std::string& name, int way) {
+    CompassArc(centre, p, half);
+    const double end = Direction(centre, p) + way * half;
+    ElementName(name, Polar(centre, Distance(centre, p), end), end + way * kPi / 2, Ink::Helper);
+  }
+  // The angle at vertex from the direction to p counter-clockwise to the direction to q, named
+  // inside it beyond its arc.
+  void Angle(Point vertex, Point p, Point q, double r, const std::string& name, Ink ink) {
     double a0 = Direction(vertex, p);
     double a1 = Direction(vertex, q);
     if (a1 < a0) a1 += 2 * kPi;
     mediagen::Arc(s_, At(vertex), r, a0, a1, 1.6, ColourOf(ink));
+    labels_.Arc(At(vertex), r, a0, a1, 1.6);
+    ElementName(name, vertex, (a0 + a1) / 2, ink, r, (a1 - a0) / 2);
   }
-  void Dot(Point p, Ink ink) const { FillDisc(s_, At(p), 3, ColourOf(ink)); }
-  // A point with its name, offset by (dx, dy) from it.
-  void Dot(Point p, const std::string& name, double dx, double dy, Ink ink) {
+  void Dot(Point p, Ink ink) {
+    FillDisc(s_, At(p), 3, ColourOf(ink));
+    labels_.Mark(At(p), 3);
+  }
+  void Dot(Point p, const std::string& name, Ink ink) {
     Dot(p, ink);
-    Name(name, {p.x + dx, p.y + dy}, ink);
+    PointName(name, p, ink);
   }
   // A cross marks a given point, as on the screen's sketch.
-  void Cross(Point p, Ink ink) const {
+  void Cross(Point p, const std::string& name, Ink ink) {
     Stroke(s_, At({p.x - 4, p.y}), At({p.x + 4, p.y}), 1.6, ColourOf(ink));
     Stroke(s_, At({p.x, p.y - 4}), At({p.x, p.y + 4}), 1.6, ColourOf(ink));
-  }
-  void Cross(Point p, const std::string& name, double dx, double dy, Ink ink) {
-    Cross(p, ink);
-    Name(name, {p.x + dx, p.y + dy}, ink);
+    labels_.Mark(At(p), std::hypot(4, 0.8));
+    PointName(name, p, ink);
   }
 
-  // A point's name (upright) or an element's name (italic) centred at at.
-  void Name(const std::string& text, Point at, Ink ink) {
-    const bool point = std::isupper(static_cast<unsigned char>(text[0])) != 0;
-    platform::Font font = RoleFont(Role::Label);
-    font.Bold = point;
-    font.Italic = !point;
-    const Point c = At(at);
-    MarkedText(s_, text, static_cast<int>(std::lround(c.x - MarkedTextWidth(text, font) / 2.0)),
-               static_cast<int>(std::lround(c.y - platform::LineHeight(font) / 2.0)), font,
-               NameColourOf(ink));
-    names_.push_back(text);
+  // A point's name (upright), at the side of p that its lines leave free.
+  void PointName(const std::string& text, Point p, Ink ink) {
+    labels_.NamePoint(text, NameFont(text), NameColourOf(ink), At(p));
   }
-  // The name of a point, placed away from inside.
-  void PointName(const std::string& text, Point p, Point inside, Ink ink) {
-    const Point u = Unit(inside, p);
-    Name(text, {p.x + u.x * 11, p.y + u.y * 11}, ink);
+  // An element's name (italic; a point's name upright) beside at, towards side first.
+  void ElementName(const std::string& text, Point at, double side, Ink ink, double from = 0,
+                   double spread = std::numbers::pi) {
+    labels_.NameElement(text, NameFont(text), NameColourOf(ink), At(at), side, from, spread);
   }
   // The name of the segment pq, beside its middle on the side away from inside.
   void SideName(const std::string& text, Point p, Point q, Point inside, Ink ink) {
     const Point m = Between(p, q, 0.5);
-    Point n = {-(q.y - p.y), q.x - p.x};
-    const double d = std::hypot(n.x, n.y);
-    n = {n.x / d, n.y / d};
-    if ((inside.x - m.x) * n.x + (inside.y - m.y) * n.y > 0) n = {-n.x, -n.y};
-    Name(text, {m.x + n.x * 9, m.y + n.y * 9}, ink);
-  }
-  // The name of an angle at vertex, inside it towards the middle direction.
-  void AngleName(const std::string& text, Point vertex, Point p, Point q, double r, Ink ink) {
-    double a0 = Direction(vertex, p);
-    double a1 = Direction(vertex, q);
-    if (a1 < a0) a1 += 2 * kPi;
-    Name(text, Polar(vertex, r, (a0 + a1) / 2), ink);
+    const double normal = Direction(p, q) + kPi / 2;
+    const bool towards_inside = std::cos(Direction(m, inside) - normal) > 0;
+    ElementName(text, m, normal + (towards_inside ? kPi : 0), ink);
   }
 
-  std::vector<std::string> TakeNames() { return std::move(names_); }
+  std::vector<PlacedName> DrawNames() { return labels_.Draw(s_); }
 
  private:
   Point At(Point p) const { return {x_ + p.x, y_ + p.y}; }
+
+  static platform::Font NameFont(const std::string& text) {
+    const bool point = std::isupper(static_cast<unsigned char>(text[0])) != 0;
+    platform::Font font = RoleFont(Role::Label);
+    font.Bold = point;
+    font.Italic = !point;
+    return font;
+  }
 
   // The part of the line through p and q inside the figure; whole: both ways, else from p on.
   static std::pair<Point, Point> Clip(Point p, Point q, bool whole) {
@@ -172,7 +203,8 @@ class Pen {
 
   Surface& s_;
   double x_, y_;
-  std::vector<std::string> names_;
+  bool unbroken_;
+  FigureLabels labels_;
 };
 
 // Where two lines meet: through p1, p2 and through q1, q2.
@@ -191,11 +223,10 @@ struct Triangle {
 };
 
 void Vertices(Pen& pen, const Triangle& t) {
-  const Point g = t.Centroid();
   pen.Dot(t.c, Ink::Sought);
-  pen.PointName("A", t.a, g, Ink::Given);
-  pen.PointName("B", t.b, g, Ink::Given);
-  pen.PointName("C", t.c, g, Ink::Sought);
+  pen.PointName("A", t.a, Ink::Given);
+  pen.PointName("B", t.b, Ink::Given);
+  pen.PointName("C", t.c, Ink::Sought);
 }
 
 // The sides: c always given; a and b given or sought.
@@ -205,14 +236,13 @@ void Sides(Pen& pen, const Triangle& t, Ink a, Ink b, bool name_a, bool name_b) 
   pen.Segment(t.b, t.c, a);
   pen.Segment(t.c, t.a, b);
   // Left of the middle, where the midpoint S_c may stand.
-  pen.Name("c", {Between(t.a, t.b, 0.3).x, t.a.y + 10}, Ink::Given);
+  pen.ElementName("c", Between(t.a, t.b, 0.3), -kPi / 2, Ink::Given);
   if (name_a) pen.SideName("a", t.b, t.c, g, a);
   if (name_b) pen.SideName("b", t.c, t.a, g, b);
 }
 
 void Alpha(Pen& pen, const Triangle& t) {
-  pen.Angle(t.a, t.b, t.c, 20, Ink::Given);
-  pen.AngleName("α", t.a, t.b, t.c, 29, Ink::Given);
+  pen.Angle(t.a, t.b, t.c, 20, "α", Ink::Given);
 }
 
 // The parallel p to AB through C, and the height v_c that is its distance.
@@ -220,15 +250,22 @@ void HeightLocus(Pen& pen, const Triangle& t) {
   pen.Line(t.c, {t.c.x + 10, t.c.y}, "p", {kHelpFigureSize - 12, t.c.y - 9}, Ink::Helper);
   const Point foot = Foot(t.c, t.a, t.b);
   pen.Segment(t.c, foot, Ink::Given);
-  pen.Name("v_c", {foot.x + 11, (foot.y + t.c.y) / 2}, Ink::Given);
+  pen.ElementName("v_c", Between(foot, t.c, 0.5), 0, Ink::Given);
 }
 
 // The midpoint S_c of AB and the median t_c from it to C, named on the side away from away.
 void Median(Pen& pen, const Triangle& t, Point away) {
   const Point m = t.Midpoint();
   pen.Segment(m, t.c, Ink::Given);
-  pen.Dot(m, "S_c", 4, 12, Ink::Given);
+  pen.Dot(m, "S_c", Ink::Given);
   pen.SideName("t_c", m, t.c, away, Ink::Given);
+}
+
+// A point named on the ray from p through q, a little beyond q, on its counter-clockwise side
+// (way 1) or its other side (-1).
+void RayPoint(Pen& pen, const std::string& name, Point p, Point q, double beyond, int way) {
+  const double along = Direction(p, q);
+  pen.ElementName(name, Polar(q, beyond, along), along + way * kPi / 2, Ink::Helper);
 }
 
 void TriangleFigure(Pen& pen, int type) {
@@ -236,18 +273,15 @@ void TriangleFigure(Pen& pen, int type) {
   switch (type) {
     case 1:  // a, b, c: circles k(A, b) and l(B, a) meet at C
       t.c = {70, 42};
-      pen.CompassArc(t.a, t.c, 0.28);
-      pen.CompassArc(t.b, t.c, 0.22);
-      pen.Name("k", Polar(t.a, Distance(t.a, t.c), Direction(t.a, t.c) + 0.33), Ink::Helper);
-      pen.Name("l", Polar(t.b, Distance(t.b, t.c), Direction(t.b, t.c) - 0.28), Ink::Helper);
+      pen.CompassArc(t.a, t.c, 0.28, "k", 1);
+      pen.CompassArc(t.b, t.c, 0.22, "l", -1);
       Sides(pen, t, Ink::Given, Ink::Given, true, true);
       break;
     case 2:  // α, b, c: the ray AX at α and the circle l(A, b)
       t.c = {62, 52};
       pen.Ray(t.a, t.c, Ink::Helper);
-      pen.Name("X", Polar(t.c, 28, Direction(t.a, t.c) - 0.25), Ink::Helper);
-      pen.CompassArc(t.a, t.c, 0.3);
-      pen.Name("l", Polar(t.a, Distance(t.a, t.c), Direction(t.a, t.c) - 0.36), Ink::Helper);
+      RayPoint(pen, "X", t.a, t.c, 27, -1);
+      pen.CompassArc(t.a, t.c, 0.3, "l", -1);
       Sides(pen, t, Ink::Sought, Ink::Given, false, true);
       Alpha(pen, t);
       break;
@@ -255,42 +289,32 @@ void TriangleFigure(Pen& pen, int type) {
       t.c = {84, 46};
       pen.Ray(t.a, t.c, Ink::Helper);
       pen.Ray(t.b, t.c, Ink::Helper);
-      pen.Name("X", Polar(t.c, 22, Direction(t.a, t.c) - 0.5), Ink::Helper);
-      pen.Name("Y", Polar(t.c, 22, Direction(t.b, t.c) + 0.5), Ink::Helper);
+      RayPoint(pen, "X", t.a, t.c, 20, -1);
+      RayPoint(pen, "Y", t.b, t.c, 20, 1);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
       Alpha(pen, t);
-      pen.Angle(t.b, t.c, t.a, 20, Ink::Given);
-      pen.AngleName("β", t.b, t.c, t.a, 29, Ink::Given);
+      pen.Angle(t.b, t.c, t.a, 20, "β", Ink::Given);
       break;
     case 4:  // c, v_c, α: the parallel p and the ray AY
       t.c = {64, 62};
       HeightLocus(pen, t);
       pen.Ray(t.a, t.c, Ink::Helper);
-      pen.Name("Y", Polar(t.c, 26, Direction(t.a, t.c) - 0.3), Ink::Helper);
+      RayPoint(pen, "Y", t.a, t.c, 25, -1);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
       Alpha(pen, t);
       break;
     case 5:  // a, c, t_c: circles k(S_c, t_c) and l(B, a)
       t.c = {112, 48};
-      pen.CompassArc(t.Midpoint(), t.c, 0.3);
-      pen.CompassArc(t.b, t.c, 0.3);
-      pen.Name(
-          "k",
-          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) + 0.36),
-          Ink::Helper);
-      pen.Name("l", Polar(t.b, Distance(t.b, t.c), Direction(t.b, t.c) - 0.36), Ink::Helper);
+      pen.CompassArc(t.Midpoint(), t.c, 0.3, "k", 1);
+      pen.CompassArc(t.b, t.c, 0.3, "l", -1);
       Sides(pen, t, Ink::Given, Ink::Sought, true, false);
       Median(pen, t, t.b);
       break;
     case 6:  // c, t_c, α: the circle k(S_c, t_c) and the ray AY
       t.c = {60, 50};
-      pen.CompassArc(t.Midpoint(), t.c, 0.3);
-      pen.Name(
-          "k",
-          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) + 0.36),
-          Ink::Helper);
+      pen.CompassArc(t.Midpoint(), t.c, 0.3, "k", 1);
       pen.Ray(t.a, t.c, Ink::Helper);
-      pen.Name("Y", Polar(t.c, 24, Direction(t.a, t.c) - 0.45), Ink::Helper);
+      RayPoint(pen, "Y", t.a, t.c, 23, -1);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
       Median(pen, t, t.b);
       Alpha(pen, t);
@@ -298,18 +322,13 @@ void TriangleFigure(Pen& pen, int type) {
     case 7:  // a, c, v_c: the parallel p and the circle l(B, a)
       t.c = {66, 62};
       HeightLocus(pen, t);
-      pen.CompassArc(t.b, t.c, 0.25);
-      pen.Name("l", Polar(t.b, Distance(t.b, t.c), Direction(t.b, t.c) + 0.3), Ink::Helper);
+      pen.CompassArc(t.b, t.c, 0.25, "l", 1);
       Sides(pen, t, Ink::Given, Ink::Sought, true, false);
       break;
     default:  // 8 - c, v_c, t_c: the parallel p and the circle l(S_c, t_c)
       t.c = {118, 62};
       HeightLocus(pen, t);
-      pen.CompassArc(t.Midpoint(), t.c, 0.25);
-      pen.Name(
-          "l",
-          Polar(t.Midpoint(), Distance(t.Midpoint(), t.c), Direction(t.Midpoint(), t.c) - 0.32),
-          Ink::Helper);
+      pen.CompassArc(t.Midpoint(), t.c, 0.25, "l", -1);
       Sides(pen, t, Ink::Sought, Ink::Sought, false, false);
       Median(pen, t, t.b);
       break;
@@ -319,8 +338,7 @@ void TriangleFigure(Pen& pen, int type) {
 
 // The angle β at B, given in the starting triangle ABC.
 void Beta(Pen& pen, Point a, Point b, Point c) {
-  pen.Angle(b, c, a, 18, Ink::Given);
-  pen.AngleName("β", b, c, a, 27, Ink::Given);
+  pen.Angle(b, c, a, 18, "β", Ink::Given);
 }
 
 // The sides a = AB and b = BC close the starting triangle ABC with the diagonal AC; the sides CD
@@ -336,8 +354,6 @@ void QuadrilateralFigure(Pen& pen, int type) {
     pen.CompassArc(c, d, 0.22);
     pen.CompassArc(a, d, 0.25);
     Beta(pen, a, b, c);
-    pen.Name("c", {Between(c, d, 0.5).x, Between(c, d, 0.5).y - 10}, Ink::Given);
-    pen.Name("d", {Between(d, a, 0.5).x - 10, Between(d, a, 0.5).y}, Ink::Given);
   } else if (type == 10) {  // a, b, e: triangle ABC, centre S of AC, D the image of B
     c = {164, 56};
     d = {a.x + c.x - b.x, a.y + c.y - b.y};
@@ -345,9 +361,8 @@ void QuadrilateralFigure(Pen& pen, int type) {
     const Point s = Between(a, c, 0.5);
     pen.Ray(b, s, Ink::Helper);
     pen.Segment(a, c, Ink::Given);
-    pen.Dot(s, "S", 1, -12, Ink::Sought);
-    const Point e = Between(a, c, 0.3);
-    pen.Name("e", {e.x - 2, e.y - 10}, Ink::Given);
+    pen.Dot(s, "S", Ink::Sought);
+    pen.SideName("e", a, Between(a, c, 0.6), b, Ink::Given);
   } else {  // 11 - a, b, β and c: triangle ABC, the parallel to AB through C, circle about C
     c = {118, 60};
     d = {48, 60};
@@ -355,7 +370,6 @@ void QuadrilateralFigure(Pen& pen, int type) {
     pen.Line(c, {c.x + 10, c.y}, Ink::Helper);
     pen.CompassArc(c, d, 0.3);
     Beta(pen, a, b, c);
-    pen.Name("c", {Between(c, d, 0.5).x, c.y - 10}, Ink::Given);
   }
   pen.Segment(a, b, Ink::Given);
   pen.Segment(b, c, Ink::Given);
@@ -364,11 +378,13 @@ void QuadrilateralFigure(Pen& pen, int type) {
   const Point middle{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4};
   pen.SideName("a", a, b, middle, Ink::Given);
   pen.SideName("b", b, c, middle, Ink::Given);
+  if (type != 10) pen.SideName("c", c, d, middle, Ink::Given);
+  if (type == 9) pen.SideName("d", d, a, middle, Ink::Given);
   pen.Dot(d, Ink::Sought);
-  pen.PointName("A", a, middle, Ink::Given);
-  pen.PointName("B", b, middle, Ink::Given);
-  pen.PointName("C", c, middle, Ink::Given);
-  pen.PointName("D", d, middle, Ink::Sought);
+  pen.PointName("A", a, Ink::Given);
+  pen.PointName("B", b, Ink::Given);
+  pen.PointName("C", c, Ink::Given);
+  pen.PointName("D", d, Ink::Sought);
 }
 
 // The circle and tangent types: given elements in ink, every construction step in order, the
@@ -380,11 +396,10 @@ void CircleFigure(Pen& pen, int type) {
       const Point c = Between(a, b, 0.5);
       pen.Line({0, 146}, {10, 146}, "a", {14, 136}, Ink::Given);
       pen.Line(a, b, "b", {88, 16}, Ink::Helper);
-      pen.Circle(c, Distance(c, a), Ink::Sought);
-      pen.Name("k", Polar(c, Distance(c, a) + 10, 2.4), Ink::Sought);
-      pen.Cross(a, "A", 11, -8, Ink::Given);
-      pen.Dot(b, "B", 10, 10, Ink::Helper);
-      pen.Dot(c, "C", 10, -4, Ink::Sought);
+      pen.Circle(c, Distance(c, a), "k", 2.4, true, Ink::Sought);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Dot(b, "B", Ink::Helper);
+      pen.Dot(c, "C", Ink::Sought);
       break;
     }
     case 13: {  // segment AB, line a: midpoint C, its perpendicular b meets a in D
@@ -394,13 +409,12 @@ void CircleFigure(Pen& pen, int type) {
       const Point c = Between(a, b, 0.5);
       pen.Line(d, Polar(d, 10, -0.12), "a", {164, 114}, Ink::Given);
       pen.Line(c, d, "b", {c.x - 16, c.y - 30}, Ink::Helper);
-      pen.Circle(d, r, Ink::Sought);
-      pen.Name("k", Polar(d, r + 9, 3.7), Ink::Sought);
+      pen.Circle(d, r, "k", 3.7, true, Ink::Sought);
       pen.Segment(a, b, Ink::Given);
-      pen.Cross(a, "A", -10, -8, Ink::Given);
-      pen.Cross(b, "B", 10, -8, Ink::Given);
-      pen.Dot(c, "C", 10, 6, Ink::Helper);
-      pen.Dot(d, "D", 4, 13, Ink::Sought);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Cross(b, "B", Ink::Given);
+      pen.Dot(c, "C", Ink::Helper);
+      pen.Dot(d, "D", Ink::Sought);
       break;
     }
     case 14: {  // parallels a, b, A on b: perpendicular c, B on a, midpoint C, circle k
@@ -409,11 +423,10 @@ void CircleFigure(Pen& pen, int type) {
       pen.Line({0, 44}, {10, 44}, "a", {14, 34}, Ink::Given);
       pen.Line({0, 140}, {10, 140}, "b", {14, 130}, Ink::Given);
       pen.Line(a, b, "c", {80, 160}, Ink::Helper);
-      pen.Circle(c, Distance(c, a), Ink::Sought);
-      pen.Name("k", Polar(c, Distance(c, a) + 10, 0.6), Ink::Sought);
-      pen.Cross(a, "A", 11, 10, Ink::Given);
-      pen.Dot(b, "B", 11, -10, Ink::Helper);
-      pen.Dot(c, "C", 10, -4, Ink::Sought);
+      pen.Circle(c, Distance(c, a), "k", 0.6, true, Ink::Sought);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Dot(b, "B", Ink::Helper);
+      pen.Dot(c, "C", Ink::Sought);
       break;
     }
     case 15: {  // lines a, b, A on a: perpendicular c meets b in B, circle k(B, |BA|)
@@ -423,10 +436,9 @@ void CircleFigure(Pen& pen, int type) {
       pen.Line({0, 146}, {10, 146}, "a", {14, 136}, Ink::Given);
       pen.Line(b1, b2, "b", {160, 104}, Ink::Given);
       pen.Line(a, b, "c", {80, 16}, Ink::Helper);
-      pen.Circle(b, Distance(b, a), Ink::Sought);
-      pen.Name("k", Polar(b, Distance(b, a) + 10, 2.6), Ink::Sought);
-      pen.Cross(a, "A", 11, 10, Ink::Given);
-      pen.Dot(b, "B", 4, -14, Ink::Sought);
+      pen.Circle(b, Distance(b, a), "k", 2.6, true, Ink::Sought);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Dot(b, "B", Ink::Sought);
       break;
     }
     case 16: {  // AB, B on a: midpoint C, axis b, perpendicular c at B, they meet in D
@@ -437,13 +449,12 @@ void CircleFigure(Pen& pen, int type) {
       pen.Line(b, {b.x + 10, b.y}, "a", {162, 140}, Ink::Given);
       pen.Line(c, d, "b", {158, 36}, Ink::Helper);
       pen.Line(b, d, "c", {104, 16}, Ink::Helper);
-      pen.Circle(d, r, Ink::Sought);
-      pen.Name("k", Polar(d, r + 9, -0.3), Ink::Sought);
+      pen.Circle(d, r, "k", -0.3, true, Ink::Sought);
       pen.Segment(a, b, Ink::Given);
-      pen.Cross(a, "A", -10, -8, Ink::Given);
-      pen.Cross(b, "B", 10, 10, Ink::Given);
-      pen.Dot(c, "C", -11, 4, Ink::Helper);
-      pen.Dot(d, "D", 10, -8, Ink::Sought);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Cross(b, "B", Ink::Given);
+      pen.Dot(c, "C", Ink::Helper);
+      pen.Dot(d, "D", Ink::Sought);
       break;
     }
     case 17: {  // concentric k1, k2 about S, A on k1: line AS, B1, B2 on k2, midpoints S1, S2
@@ -451,23 +462,17 @@ void CircleFigure(Pen& pen, int type) {
       const double r1 = 76, r2 = 38;
       const Point b1{s.x + r2, s.y}, b2{s.x - r2, s.y};
       const Point s1 = Between(a, b1, 0.5), s2 = Between(a, b2, 0.5);
-      pen.Circle(s, r1, Ink::Given);
-      pen.Circle(s, r2, Ink::Given);
-      pen.Name("k_1", Polar(s, r1 - 12, 2.3), Ink::Given);
-      pen.Name("k_2", Polar(s, r2 - 11, 2.2), Ink::Given);
+      pen.Circle(s, r1, "k_1", 2.3, false, Ink::Given);
+      pen.Circle(s, r2, "k_2", 2.2, false, Ink::Given);
       pen.Line(a, s, Ink::Helper);
-      pen.Circle(s1, Distance(s1, a), Ink::Sought);
-      pen.Circle(s2, Distance(s2, a), Ink::Sought);
-      pen.Name("l_1", Polar(s1, Distance(s1, a) + 9, -1.1), Ink::Sought);
-      pen.Name("l_2", Polar(s2, Distance(s2, a) + 9, 4.4), Ink::Sought);
-      pen.Dot(s, "S", 0, 12, Ink::Given);
-      pen.Cross(a, "A", 6, -12, Ink::Given);
-      for (auto [p, name] : {std::pair{b1, "B_1"}, {b2, "B_2"}}) {
-        pen.Dot(p, name, 0, 12, Ink::Helper);
-      }
-      for (auto [p, name] : {std::pair{s1, "S_1"}, {s2, "S_2"}}) {
-        pen.Dot(p, name, 0, -12, Ink::Sought);
-      }
+      pen.Circle(s1, Distance(s1, a), "l_1", -1.1, true, Ink::Sought);
+      pen.Circle(s2, Distance(s2, a), "l_2", 4.4, true, Ink::Sought);
+      pen.Dot(s, "S", Ink::Given);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Dot(b1, "B_1", Ink::Helper);
+      pen.Dot(b2, "B_2", Ink::Helper);
+      pen.Dot(s1, "S_1", Ink::Sought);
+      pen.Dot(s2, "S_2", Ink::Sought);
       break;
     }
     case 18:
@@ -479,19 +484,16 @@ void CircleFigure(Pen& pen, int type) {
       const double across = type == 18 ? along + kPi / 2 : along;
       const Point t1 = Polar(s, r, across), t2 = Polar(s, r, across + kPi);
       pen.Line(a1, a2, "a", {166, 58}, Ink::Given);
-      pen.Circle(s, r, Ink::Given);
-      pen.Name("k", Polar(s, r + 10, 3.5), Ink::Given);
-      pen.Line(t1, t2, Ink::Helper);
-      pen.Name("b", Polar(s, r + 30, across + kPi + 0.18), Ink::Helper);
+      pen.Circle(s, r, "k", 3.5, true, Ink::Given);
+      pen.Line(t1, t2, "b", Polar(s, r + 30, across + kPi + 0.18), Ink::Helper);
       const double tangent = type == 18 ? along : along + kPi / 2;
       for (auto [p, point, line, side] :
            {std::tuple{t1, "A_1", "t_1", 1.0}, {t2, "A_2", "t_2", -1.0}}) {
-        pen.Line(p, Polar(p, 10, tangent), Ink::Sought);
-        pen.Dot(p, Ink::Sought);
-        pen.Name(point, Polar(p, 12, across + (side > 0 ? 0.9 : kPi + 0.9)), Ink::Sought);
-        pen.Name(line, Polar(p, 46, tangent + (side > 0 ? kPi : 0) + 0.22 * side), Ink::Sought);
+        pen.Line(p, Polar(p, 10, tangent), line,
+                 Polar(p, 46, tangent + (side > 0 ? kPi : 0) + 0.22 * side), Ink::Sought);
+        pen.Dot(p, point, Ink::Sought);
       }
-      pen.Dot(s, "S", -11, 4, Ink::Given);
+      pen.Dot(s, "S", Ink::Given);
       break;
     }
     default: {  // 20 - circle k about S, point A: midpoint B of SA, circle l, T1, T2, tangents
@@ -501,18 +503,16 @@ void CircleFigure(Pen& pen, int type) {
       const double d = Distance(s, a);
       const double at = std::acos(r / d);
       const Point t1 = Polar(s, r, at), t2 = Polar(s, r, -at);
-      pen.Circle(s, r, Ink::Given);
-      pen.Name("k", Polar(s, r + 10, 2.4), Ink::Given);
+      pen.Circle(s, r, "k", 2.4, true, Ink::Given);
       pen.Segment(s, a, Ink::Given);
-      pen.Circle(b, d / 2, Ink::Helper);
-      pen.Name("l", Polar(b, d / 2 + 8, 0.9), Ink::Helper);
+      pen.Circle(b, d / 2, "l", 0.9, true, Ink::Helper);
       pen.Line(a, t1, "t_1", {30, 22}, Ink::Sought);
       pen.Line(a, t2, "t_2", {30, 170}, Ink::Sought);
-      pen.Dot(s, "S", -10, 8, Ink::Given);
-      pen.Cross(a, "A", 2, 12, Ink::Given);
-      pen.Dot(b, "B", 0, 12, Ink::Helper);
-      pen.Dot(t1, "T_1", -2, -13, Ink::Sought);
-      pen.Dot(t2, "T_2", -2, 13, Ink::Sought);
+      pen.Dot(s, "S", Ink::Given);
+      pen.Cross(a, "A", Ink::Given);
+      pen.Dot(b, "B", Ink::Helper);
+      pen.Dot(t1, "T_1", Ink::Sought);
+      pen.Dot(t2, "T_2", Ink::Sought);
       break;
     }
   }
@@ -520,11 +520,9 @@ void CircleFigure(Pen& pen, int type) {
 
 }  // namespace
 
-std::vector<std::string> HelpFigure(Surface& s, int type, double x, double y) {
-  const double size = kHelpFigureSize;
-  FillRoundRect(s, x, y, size, size, 10, kWhite);
-  StrokeRoundRect(s, x, y, size, size, 10, 1.5, kCardEdge);
-  Pen pen(s, x, y);
+std::vector<PlacedName> HelpFigure(Surface& s, int type, double x, double y, FigureParts parts) {
+  Pen pen(s, x, y, parts);
+  pen.Frame(10, 1.5);
   if (type <= 8) {
     TriangleFigure(pen, type);
   } else if (type <= 11) {
@@ -532,7 +530,8 @@ std::vector<std::string> HelpFigure(Surface& s, int type, double x, double y) {
   } else {
     CircleFigure(pen, type);
   }
-  return pen.TakeNames();
+  if (parts != FigureParts::Whole) return {};
+  return pen.DrawNames();
 }
 
 }  // namespace mediagen

@@ -53,8 +53,15 @@ std::vector<std::string> StepsOfType(int type) {
   const std::string board =
       " Šipkami u okraje nákresny ji posuneš, tlačítkem Krok zpět vrátíš poslední krok.";
   if (type >= 12) {
+    steps.push_back(tools + "Přímku rýsuj tažením myši, bod urči klepnutím." + board);
     steps.push_back(
-        tools + "Přímku nebo kružnici rýsuj tažením myši na nákresně, bod urči klepnutím." + board);
+        "Kružnici táhni od středu do strany: poloměr je vodorovná vzdálenost myši od středu. "
+        "Pusť tlačítko, až náhled kružnice prochází bodem, kterým má projít.");
+  } else if (type == 10) {
+    steps.push_back(tools +
+                    "Délky a úhly zapiš do rámečků a potvrď je tlačítkem Potvrdit, výchozí "
+                    "trojúhelník se narýsuje sám. Obraz bodu urči klepnutím na nákresně." +
+                    board);
   } else {
     steps.push_back(tools +
                     "Nejprve zapiš hodnotu do rámečku, pak rýsuj tažením myši na nákresně: "

@@ -10,6 +10,7 @@
 #include "platform/image_file.h"
 #include "platform/picture.h"
 #include "tools/media_manifest/media_manifest.h"
+#include "tools/mediagen/paint.h"
 #include "tools/mediagen/pictures.h"
 
 namespace {
@@ -33,9 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root = argv[1];
-  // Every picture is drawn at its own size and, along with it, at twice that size.
-  constexpr double kFiner = 2;
-  platform::SetShownScale(kFiner);
+  platform::SetShownScale(mediagen::kFinerScale);
   const mediagen::PictureSet pictures = mediagen::AllPictures();
 
   int failures = 0;
@@ -52,9 +51,9 @@ int main(int argc, char** argv) {
         std::cerr << file.path << ": drawn " << picture.Width() << " x " << picture.Height()
                   << ", the control is " << file.width << " x " << file.height << "\n";
       } else {
-        written =
-            platform::SaveBmp(picture, out.string()) &&
-            platform::SavePng(picture.Shown(kFiner), platform::FinerPicturePath(out.string()));
+        written = platform::SaveBmp(picture, out.string()) &&
+                  platform::SavePng(picture.Shown(mediagen::kFinerScale),
+                                    platform::FinerPicturePath(out.string()));
       }
     }
     if (!written) {

@@ -1,8 +1,11 @@
 // The menu screen: background, quit button, topic and exercise-type pictures.
 #include <algorithm>
 
+#include "platform/text_ink.h"
+
 #include "tools/media_manifest/media_manifest.h"
 #include "tools/mediagen/icons.h"
+#include "tools/mediagen/menu_cards.h"
 #include "tools/mediagen/pictures.h"
 #include "tools/mediagen/text_blocks.h"
 #include "tools/mediagen/texts.h"
@@ -80,31 +83,6 @@ double ColumnIconSize(int topic) {
   return std::min(44, CardHeight(lowest) - 2 * kIconMargin);
 }
 
-Surface TypePicture(int type, bool highlighted) {
-  const int h = media::TypeImageHeight(type);
-  const int card = CardHeight(h);
-  Surface s(300, h);
-  Desk(s, kTypeLeft, TypeTop(type));
-  Card(s, 2, 2, 294, card, highlighted, 10);
-  FillRoundRect(s, 6, 8, 4, card - 12, 2, highlighted ? kHighlightEdge : kCardEdge);
-  // The type's own construction at the right; the texts take the room left of it.
-  const double icon = ColumnIconSize(TopicOfType(type));
-  const double icon_left = 2 + 294 - kIconMargin - icon;
-  TypeIcon(s, type, icon_left, 2 + (card - icon) / 2, icon, highlighted ? kHighlightEdge : kSoftInk,
-           kCardEdge);
-  // The name, and under it what the type gives where the card has room for it.
-  const TextBox room{16, 4, static_cast<int>(icon_left) - 8 - 16, card - 4};
-  const int name = BlockHeight(TypeName(type), room.w, Role::Name, true);
-  const int givens = BlockHeight(GivensOfType(type), room.w, Role::Note);
-  const bool both = name + 2 + givens <= room.h;
-  const int top = room.y + (room.h - (both ? name + 2 + givens : name)) / 2;
-  const int below = Block(s, TypeName(type), {room.x, top, room.w, name}, Role::Name, kInk,
-                          Align::Left, Place::Top, true);
-  if (both)
-    Block(s, GivensOfType(type), {room.x + 1, below + 1, room.w, givens}, Role::Note, kSoftInk);
-  return s;
-}
-
 Surface MenuBackground() {
   Surface s(640, 480);
   Desk(s);
@@ -123,6 +101,56 @@ Surface MenuBackground() {
 
 }  // namespace
 
+TypeCardTexts LayOutTypeCard(const std::string& name, const std::string& givens,
+                             const TextBox& room) {
+  constexpr int kBelow = 2;   // between the name and the givens under it
+  constexpr int kBeside = 8;  // between the name's last line and the givens after it
+  const int under = BlockHeight(name, room.w, Role::Name, true);
+  const int line = BlockHeight(givens, room.w, Role::Note);
+  if (under + kBelow + line <= room.h) {
+    const int top = room.y + (room.h - under - kBelow - line) / 2;
+    return {{room.x, top, room.w, under}, true, {room.x + 1, top + under + kBelow, room.w, line}};
+  }
+  const platform::Font font = RoleFont(Role::Name);
+  const std::vector<std::string> lines = BreakLines(name, room.w, font, false);
+  const int height = BlockHeight(name, room.w, Role::Name);
+  const int top = room.y + (room.h - height) / 2;
+  const TextBox whole{room.x, top, room.w, height};
+  const int after = MarkedTextWidth(lines.back(), font) + kBeside;
+  if (MarkedTextWidth(givens, RoleFont(Role::Note)) <= room.w - after) {
+    // On the last line's baseline.
+    const auto baseline = [](Role role) {
+      return platform::TextInk(RoleFont(role), "H", true).Bottom;
+    };
+    const int last = top + height - RoleLineHeight(Role::Name) + 1;
+    return {
+        whole,
+        false,
+        {room.x + after, last + baseline(Role::Name) - baseline(Role::Note), room.w - after, line}};
+  }
+  return {
+      whole, false, {room.x + 1, top + height + kBelow, room.w, room.y + room.h - top - height}};
+}
+
+Surface TypeCard(int type, const std::string& name, const std::string& givens, bool highlighted) {
+  const int h = media::TypeImageHeight(type);
+  const int card = CardHeight(h);
+  Surface s(300, h);
+  Desk(s, kTypeLeft, TypeTop(type));
+  Card(s, 2, 2, 294, card, highlighted, 10);
+  FillRoundRect(s, 6, 8, 4, card - 12, 2, highlighted ? kHighlightEdge : kCardEdge);
+  // The type's own construction at the right; the texts take the room left of it.
+  const double icon = ColumnIconSize(TopicOfType(type));
+  const double icon_left = 2 + 294 - kIconMargin - icon;
+  TypeIcon(s, type, icon_left, 2 + (card - icon) / 2, icon, highlighted ? kHighlightEdge : kSoftInk,
+           kCardEdge);
+  const TypeCardTexts texts =
+      LayOutTypeCard(name, givens, {16, 4, static_cast<int>(icon_left) - 8 - 16, card - 4});
+  Block(s, name, texts.name, Role::Name, kInk, Align::Left, Place::Top, texts.balanced);
+  Block(s, givens, texts.givens, Role::Note, kSoftInk);
+  return s;
+}
+
 void AddMenuPictures(PictureSet& set) {
   set["Bitmap\\Select\\bckg.bmp"] = MenuBackground;
   for (int look = 0; look <= 1; ++look) {
@@ -137,7 +165,7 @@ void AddMenuPictures(PictureSet& set) {
     }
     for (int type = 1; type <= 20; ++type) {
       set["Bitmap\\Select\\r_" + TwoDigits(type) + suffix] = [type, look] {
-        return TypePicture(type, look == 1);
+        return TypeCard(type, TypeName(type), GivensOfType(type), look == 1);
       };
     }
   }

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/color.h"
+#include "platform/scaling.h"
+#include "platform/text_render.h"
+#include "tools/mediagen/geometry.h"
 
 namespace mediagen {
 
@@ -18,14 +25,6 @@ double RoundRectDistance(double px, double py, double x, double y, double w, dou
   double qy = std::abs(py - cy) - (h / 2 - r);
   double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
   return outside + std::min(std::max(qx, qy), 0.0) - r;
-}
-
-double SegmentDistance(Point p, Point a, Point b, double* along = nullptr) {
-  double dx = b.x - a.x, dy = b.y - a.y;
-  double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  if (along) *along = t * std::sqrt(len2);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // ink over under with the coverage 0..1.
@@ -167,18 +166,129 @@ int TextWidth(std::string_view text, const platform::Font& font) {
   return probe.TextWidth(text);
 }
 
+namespace {
+
+// A piece's mask where it stands, in pixels of its scale.
+struct PlacedMask {
+  platform::TextMask mask;
+  int x, y;
+};
+
+std::vector<PlacedMask> LayOutLine(const std::vector<TextPiece>& pieces, const TextAnchor& at,
+                                   double scale) {
+  const platform::Scaling scaling{scale};
+  std::vector<platform::Font> fonts;
+  int width = 0;
+  for (const TextPiece& piece : pieces) {
+    fonts.push_back(FinerFont(piece.font, scale));
+    width += platform::MeasureText(fonts.back(), piece.text);
+  }
+  int x = scaling.Edge(at.left);
+  if (at.centred) x += (scaling.Edge(at.left + at.width) - x - width) / 2;
+  const int top = scaling.Edge(at.top);
+  std::vector<PlacedMask> placed;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const int lowered = static_cast<int>(std::lround(pieces[i].lowered * scale));
+    placed.push_back({platform::RenderText(fonts[i], pieces[i].text, true), x, top + lowered});
+    x += platform::MeasureText(fonts[i], pieces[i].text);
+  }
+  return placed;
+}
+
+// The design pixels that the masks laid out at the scale cover.
+platform::Rect DesignArea(const std::vector<PlacedMask>& placed, double scale) {
+  platform::Rect area;
+  for (const PlacedMask& m : placed) {
+    const int x0 = static_cast<int>(std::floor(m.x / scale));
+    const int y0 = static_cast<int>(std::floor(m.y / scale));
+    const int x1 = static_cast<int>(std::ceil((m.x + m.mask.width) / scale));
+    const int y1 = static_cast<int>(std::ceil((m.y + m.mask.height) / scale));
+    const platform::Rect r{x0, y0, x1 - x0, y1 - y0};
+    area = area.Empty() ? r : area.Bounds(r);
+  }
+  return area;
+}
+
+}  // namespace
+
+platform::Font FinerFont(const platform::Font& font, double scale) {
+  if (scale == 1.0) return font;
+  using Key = std::tuple<std::string, double, bool, bool, double>;
+  static std::map<Key, double> sizes;
+  const Key key{font.Name, font.Size, font.Bold, font.Italic, scale};
+  platform::Font finer = font;
+  if (const auto known = sizes.find(key); known != sizes.end()) {
+    finer.Size = known->second;
+    return finer;
+  }
+  // Every letter the pictures write, capitals and small ones, with and without accents.
+  constexpr std::string_view kLetters =
+      "Příliš žluťoučký kůň úpěl ďábelské ódy. PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY. "
+      "Quick fox, Wax jogs, 0123456789.";
+  const double room = platform::MeasureText(font, kLetters) * scale;
+  const auto off = [&](double size) {
+    finer.Size = size;
+    return std::abs(platform::MeasureText(finer, kLetters) - room);
+  };
+  // From the size scaled a quarter point at a time the way the letters come nearer their room;
+  // the width grows with the size.
+  double best = font.Size * scale;
+  double best_off = off(best);
+  for (const double step : {0.25, -0.25}) {
+    for (double nearer = off(best + step); nearer < best_off; nearer = off(best + step)) {
+      best += step;
+      best_off = nearer;
+    }
+  }
+  finer.Size = sizes[key] = best;
+  return finer;
+}
+
+void TextLine(Surface& s, const std::vector<TextPiece>& pieces, const TextAnchor& at, Color c) {
+  const double finer = platform::ShownScale();
+  const std::vector<PlacedMask> design = LayOutLine(pieces, at, 1);
+  const std::vector<PlacedMask> shown = finer == 1 ? design : LayOutLine(pieces, at, finer);
+  platform::Rect area = DesignArea(design, 1);
+  if (const platform::Rect more = DesignArea(shown, finer); !more.Empty()) {
+    area = area.Empty() ? more : area.Bounds(more);
+  }
+  // Each piece is laid over what the one before left, as printing them in turn would.
+  s.Paint(area, [&](double x, double y, double size, Color under) {
+    const int px = static_cast<int>(std::floor(x / size));
+    const int py = static_cast<int>(std::floor(y / size));
+    for (const PlacedMask& m : size == 1.0 ? design : shown) {
+      const int mx = px - m.x;
+      const int my = py - m.y;
+      if (mx < 0 || my < 0 || mx >= m.mask.width || my >= m.mask.height) continue;
+      const int a = m.mask.coverage[static_cast<std::size_t>(my * m.mask.width + mx)];
+      if (a != 0) under = a == 255 ? c : platform::Blend(c, under, a);
+    }
+    return under;
+  });
+}
+
+platform::Rect TextLineInk(const std::vector<TextPiece>& pieces, const TextAnchor& at,
+                           double scale) {
+  platform::Rect ink;
+  for (const PlacedMask& m : LayOutLine(pieces, at, scale)) {
+    for (int y = 0; y < m.mask.height; ++y) {
+      for (int x = 0; x < m.mask.width; ++x) {
+        if (m.mask.coverage[static_cast<std::size_t>(y * m.mask.width + x)] == 0) continue;
+        const platform::Rect pixel{m.x + x, m.y + y, 1, 1};
+        ink = ink.Empty() ? pixel : ink.Bounds(pixel);
+      }
+    }
+  }
+  return ink;
+}
+
 void Text(Surface& s, std::string_view text, int x, int y, const platform::Font& font, Color c) {
-  s.TextFont = font;
-  s.SmoothText = true;
-  s.ForeColor = c;
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.Print(text, true);
+  TextLine(s, {{std::string(text), font}}, {x, y}, c);
 }
 
 void CentredText(Surface& s, std::string_view text, int cx, int y, const platform::Font& font,
                  Color c) {
-  Text(s, text, cx - TextWidth(text, font) / 2, y, font, c);
+  TextLine(s, {{std::string(text), font}}, {cx, y, true}, c);
 }
 
 }  // namespace mediagen

@@ -46,9 +46,39 @@ void Arc(Surface& s, Point centre, double radius, double a0, double a1, double w
 // A copy of the w x h block at (x, y).
 Surface Crop(const Surface& s, int x, int y, int w, int h);
 
+// Every picture is drawn at its own size and, along with it, at this many times its size.
+inline constexpr double kFinerScale = 2;
+
 // Text in the generator's font family (DejaVu Sans), anti-aliased.
 platform::Font TextFont(double size, bool bold = false, bool italic = false);
 int TextWidth(std::string_view text, const platform::Font& font);
+
+// A piece of a line of text: its text in its font, lowered pixels below the line's top.
+struct TextPiece {
+  std::string text;
+  platform::Font font;
+  int lowered = 0;
+};
+// Where a line of text stands: its top, and its left edge, or the middle of the run
+// [left, left + width) when centred.
+struct TextAnchor {
+  int left = 0;
+  int top = 0;
+  bool centred = false;
+  int width = 0;
+};
+// The font that a text of the font is drawn in at the scale: the size at which its letters take
+// the room the design gives them, times the scale (small sizes are drawn narrower or wider than
+// their size says).
+platform::Font FinerFont(const platform::Font& font, double scale);
+// Draws the pieces one after another. Where the picture is drawn larger as well, the line is laid
+// out anew in the pieces' finer fonts from the scaled anchor, so that its words keep the font's
+// own spaces and kerning at every size.
+void TextLine(Surface& s, const std::vector<TextPiece>& pieces, const TextAnchor& at, Color c);
+// The ink of the line drawn at the scale, in that scale's pixels; empty for a blank line.
+platform::Rect TextLineInk(const std::vector<TextPiece>& pieces, const TextAnchor& at,
+                           double scale);
+
 void Text(Surface& s, std::string_view text, int x, int y, const platform::Font& font, Color c);
 void CentredText(Surface& s, std::string_view text, int cx, int y, const platform::Font& font,
                  Color c);

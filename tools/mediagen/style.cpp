@@ -76,6 +76,10 @@ Surface BigButton(const Icon& icon, const std::string& word, Look look, int left
   } else {
     Card(s, 3, 3, 84, 68, look == Look::Highlighted, 12);
   }
+  if (!icon) {
+    Block(s, word, {6, 6, 79, 64}, Role::Word, ink, Align::Centre, Place::Middle, true);
+    return s;
+  }
   icon(s, 30, 7, 31, look == Look::Highlighted ? kHighlightEdge : ink);
   Block(s, word, {6, 40, 79, 30}, Role::Word, ink, Align::Centre, Place::Middle, true);
   return s;

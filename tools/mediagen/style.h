@@ -43,7 +43,8 @@ void HelpBadge(Surface& s, Point centre, double radius);
 void Card(Surface& s, double x, double y, double w, double h, bool highlighted, double radius = 10);
 // Done: sunk like Unavailable, its word still clear, for a step that is over.
 enum class Look { Plain, Highlighted, Unavailable, Done };
-// A 91 x 75 button of a tool bar at (left, top) of its screen: icon above, word below.
+// A 91 x 75 button of a tool bar at (left, top) of its screen: icon above, word below; without
+// an icon the words take the whole face.
 Surface BigButton(const Icon& icon, const std::string& word, Look look, int left, int top);
 // The program's name as a small logo: a compass-and-triangle mark and "Rýsenka".
 void Logo(Surface& s, double x, double y, double size);

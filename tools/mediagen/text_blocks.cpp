@@ -120,14 +120,19 @@ int MarkedTextWidth(std::string_view text, const platform::Font& font) {
   return width;
 }
 
+std::vector<TextPiece> MarkedPieces(std::string_view text, const platform::Font& font) {
+  const int lowered = static_cast<int>(std::lround(platform::LineHeight(font) * 0.42));
+  std::vector<TextPiece> pieces;
+  for (const Run& run : Runs(text)) {
+    pieces.push_back(
+        {run.text, run.subscript ? SubscriptFont(font) : font, run.subscript ? lowered : 0});
+  }
+  return pieces;
+}
+
 void MarkedText(Surface& s, std::string_view text, int x, int y, const platform::Font& font,
                 Color c) {
-  const int lowered = static_cast<int>(std::lround(platform::LineHeight(font) * 0.42));
-  for (const Run& run : Runs(text)) {
-    const platform::Font f = run.subscript ? SubscriptFont(font) : font;
-    Text(s, run.text, x, run.subscript ? y + lowered : y, f, c);
-    x += TextWidth(run.text, f);
-  }
+  TextLine(s, MarkedPieces(text, font), {x, y}, c);
 }
 
 std::vector<std::string> BreakLines(std::string_view text, int width, const platform::Font& font,
@@ -184,10 +189,8 @@ int Block(Surface& s, std::string_view text, const TextBox& box, Role role, Colo
   int y = place == Place::Middle ? box.y + (box.h - height) / 2 : box.y;
   if (y < box.y || y + height > box.y + box.h) NoteCut(text, box, "runs out of");
   for (const std::string& line : lines) {
-    const int width = MarkedTextWidth(line, font);
-    if (width > box.w) NoteCut(text, box, "is wider than");
-    const int x = align == Align::Centre ? box.x + (box.w - width) / 2 : box.x;
-    MarkedText(s, line, x, y, font, c);
+    if (MarkedTextWidth(line, font) > box.w) NoteCut(text, box, "is wider than");
+    TextLine(s, MarkedPieces(line, font), {box.x, y, align == Align::Centre, box.w}, c);
     y += step;
   }
   return y;

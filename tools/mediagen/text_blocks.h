@@ -37,6 +37,8 @@ enum class Place { Top, Middle };
 
 // Text may carry subscripts: "_" makes the next character a subscript ("v_c", "k_1").
 int MarkedTextWidth(std::string_view text, const platform::Font& font);
+// The text's plain runs and subscripts as pieces of one line.
+std::vector<TextPiece> MarkedPieces(std::string_view text, const platform::Font& font);
 void MarkedText(Surface& s, std::string_view text, int x, int y, const platform::Font& font,
                 Color c);
 

@@ -1,7 +1,9 @@
 // The title screen and the credits (opened from the menu banner).
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
+#include "tools/mediagen/figure_labels.h"
 #include "tools/mediagen/geometry.h"
 #include "tools/mediagen/icons.h"
 #include "tools/mediagen/pictures.h"
@@ -15,27 +17,34 @@ using namespace palette;
 namespace {
 
 // A construction on squared paper: triangle ABC with its angles and the two compass arcs, from
-// A and from B, that meet at C.
+// A and from B, that meet at C; its names placed clear of its lines.
 void SampleConstruction(Surface& s, double x, double y, double scale) {
   Point a{x, y + 150 * scale}, b{x + 230 * scale, y + 150 * scale}, c{x + 80 * scale, y};
+  FigureLabels labels({x - 40 * scale, y - 40 * scale}, {x + 270 * scale, y + 190 * scale});
   const double at_a = Direction(a, c);
   const double at_b = Direction(b, c);
-  Arc(s, a, std::hypot(c.x - a.x, c.y - a.y), at_a - 0.22, at_a + 0.22, 1.5, kCardEdge);
-  Arc(s, b, std::hypot(c.x - b.x, c.y - b.y), at_b - 0.18, at_b + 0.18, 1.5, kCardEdge);
-  for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, a}}) Stroke(s, p, q, 3 * scale, kWhite);
-  Arc(s, a, 26 * scale, 0, at_a, 2, kHighlight);
-  Arc(s, b, 26 * scale, at_b, std::numbers::pi, 2, kHighlight);
-  platform::Font label = TextFont(13 * scale, true);
-  platform::Font greek = TextFont(12 * scale, false, true);
-  Text(s, "A", static_cast<int>(a.x - 20 * scale), static_cast<int>(a.y), label, kWhite);
-  Text(s, "B", static_cast<int>(b.x + 8 * scale), static_cast<int>(b.y), label, kWhite);
-  Text(s, "C", static_cast<int>(c.x - 6 * scale), static_cast<int>(c.y - 24 * scale), label,
-       kWhite);
-  Text(s, "α", static_cast<int>(a.x + 32 * scale), static_cast<int>(a.y - 26 * scale), greek,
-       kHighlight);
-  Text(s, "β", static_cast<int>(b.x - 44 * scale), static_cast<int>(b.y - 26 * scale), greek,
-       kHighlight);
-  for (Point p : {a, b, c}) FillDisc(s, p, 4 * scale, kHighlight);
+  for (const auto& [centre, at, half] : {std::tuple{a, at_a, 0.22}, {b, at_b, 0.18}}) {
+    Arc(s, centre, Distance(centre, c), at - half, at + half, 1.5, kCardEdge);
+    labels.Arc(centre, Distance(centre, c), at - half, at + half, 1.5);
+  }
+  for (auto [p, q] : {std::pair{a, b}, {b, c}, {c, a}}) {
+    Stroke(s, p, q, 3 * scale, kWhite);
+    labels.Segment(p, q, 3 * scale);
+  }
+  const platform::Font label = TextFont(13 * scale, true);
+  const platform::Font greek = TextFont(12 * scale, false, true);
+  for (const auto& [vertex, a0, a1, name] :
+       {std::tuple{a, 0.0, at_a, "α"}, {b, at_b, std::numbers::pi, "β"}}) {
+    Arc(s, vertex, 26 * scale, a0, a1, 2, kHighlight);
+    labels.Arc(vertex, 26 * scale, a0, a1, 2);
+    labels.NameElement(name, greek, kHighlight, vertex, (a0 + a1) / 2, 26 * scale, (a1 - a0) / 2);
+  }
+  for (const auto& [p, name] : {std::pair{a, "A"}, {b, "B"}, {c, "C"}}) {
+    FillDisc(s, p, 4 * scale, kHighlight);
+    labels.Mark(p, 4 * scale);
+    labels.NamePoint(name, label, kWhite, p);
+  }
+  labels.Draw(s);
 }
 
 Surface Title() {
