@@ -150,6 +150,23 @@ bool Whitish(Color c) {
 bool Dark(Color c) {
   return RedOf(c) + GreenOf(c) + BlueOf(c) < 400;
 }
+// The columns of a box's button frame on its middle row, up to the face inside.
+int FrameWidth(const PictureBox& button) {
+  const Surface& image = button.Image();
+  const Color inside = image.Point(6, button.Height / 2);
+  int x = 0;
+  while (image.Point(x, button.Height / 2) != inside) ++x;
+  return x;
+}
+std::map<std::string, PictureBox*> PicturesOf(Form& box) {
+  std::map<std::string, PictureBox*> pictures;
+  for (const auto& control : box.Controls()) {
+    if (auto* picture = dynamic_cast<PictureBox*>(control.get())) {
+      pictures[control->Name()] = picture;
+    }
+  }
+  return pictures;
+}
 
 // The quit question drawn by the program: in the middle of the screen, its title clear of the
 // box's edge, each button's caption in the middle of the button, and each way of answering it.
@@ -171,12 +188,7 @@ TEST(Screen, MessageBoxLooksLikeTheProgramAndTakesEachAnswer) {
                                answer);
     EXPECT_NEAR(box.Left + box.Width / 2, 320, 1);
     EXPECT_NEAR(box.Top + box.Height / 2, 240, 1);
-    std::map<std::string, PictureBox*> controls;
-    for (const auto& control : box.Controls()) {
-      if (auto* picture = dynamic_cast<PictureBox*>(control.get())) {
-        controls[control->Name()] = picture;
-      }
-    }
+    std::map<std::string, PictureBox*> controls = PicturesOf(box);
     ASSERT_TRUE(controls.count("Face") && controls.count("Yes") && controls.count("No"));
     // The title's white letters begin a margin away from the box's left edge, inside its band.
     const Surface& face = controls["Face"]->Image();
@@ -184,19 +196,15 @@ TEST(Screen, MessageBoxLooksLikeTheProgramAndTakesEachAnswer) {
     ASSERT_GE(title.Right, title.Left) << "no title";
     EXPECT_GE(title.Left, 10);
     EXPECT_GE(title.Top, 6);
-    std::map<std::string, int> frames;  // columns of each button's frame on its middle row
     for (const char* name : {"Yes", "No"}) {
       const PictureBox& button = *controls[name];
       const Ink caption = InkWhere(button.Image(), 0, 0, button.Width, button.Height, Dark);
       ASSERT_GE(caption.Right, caption.Left) << name << " has no caption";
       EXPECT_NEAR((caption.Left + caption.Right) / 2.0, (button.Width - 1) / 2.0, 1.0) << name;
       EXPECT_NEAR((caption.Top + caption.Bottom) / 2.0, (button.Height - 1) / 2.0, 1.0) << name;
-      const Surface& image = button.Image();
-      const Color inside = image.Point(6, button.Height / 2);
-      while (image.Point(frames[name], button.Height / 2) != inside) ++frames[name];
     }
     // Yes, the answer Enter gives, is marked as the default.
-    EXPECT_GT(frames["Yes"], frames["No"]);
+    EXPECT_GT(FrameWidth(*controls["Yes"]), FrameWidth(*controls["No"]));
     if (c.expected == MsgResult::Yes && std::string(c.how) == "Yes") {
       EXPECT_TRUE(driver.SavePng(std::string(PLATFORM_TEST_OUTPUT_DIR) + "/quit_question.png"));
     }
@@ -212,6 +220,32 @@ TEST(Screen, MessageBoxLooksLikeTheProgramAndTakesEachAnswer) {
     box.Unload();
     driver.Advance(10);
   }
+}
+
+// A box with OK alone, as at start and after a failed save, marks OK as the answer Enter gives,
+// as the question marks its Yes.
+TEST(Screen, TheOnlyButtonOfABoxIsMarkedAsTheDefault) {
+  TestDriver driver;
+  std::optional<MsgResult> asked, told;
+  Form& question = ShowMessageBox({"Opravdu chcete ukončit tento program?", "Ukončení aplikace",
+                                   MsgButtons::YesNo, MsgIcon::Question},
+                                  asked);
+  std::map<std::string, PictureBox*> answers = PicturesOf(question);
+  ASSERT_TRUE(answers.count("Yes") && answers.count("No"));
+  const int marked = FrameWidth(*answers["Yes"]);
+  const int plain = FrameWidth(*answers["No"]);
+  question.Unload();
+  driver.Advance(10);
+  Form& message = ShowMessageBox(
+      {"Chybí soubor Errors.dat.", "Chyba", MsgButtons::Ok, MsgIcon::Exclamation}, told);
+  std::map<std::string, PictureBox*> ok = PicturesOf(message);
+  ASSERT_TRUE(ok.count("Ok"));
+  EXPECT_EQ(FrameWidth(*ok["Ok"]), marked);
+  EXPECT_GT(marked, plain);
+  driver.KeyDown(kKeyReturn);
+  EXPECT_EQ(told, MsgResult::Ok);
+  message.Unload();
+  driver.Advance(10);
 }
 
 TEST(Screen, MissingOrBrokenPicturesAreEmptyAndReported) {

@@ -459,7 +459,7 @@ void CircleFigure(Pen& pen, int type) {
     }
     case 17: {  // concentric k1, k2 about S, A on k1: line AS, B1, B2 on k2, midpoints S1, S2
       const Point s{84, 92}, a{160, 92};
-      const double r1 = 76, r2 = 38;
+      const double r1 = 76, r2 = 44;
       const Point b1{s.x + r2, s.y}, b2{s.x - r2, s.y};
       const Point s1 = Between(a, b1, 0.5), s2 = Between(a, b2, 0.5);
       pen.Circle(s, r1, "k_1", 2.3, false, Ink::Given);
