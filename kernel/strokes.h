@@ -1,18 +1,10 @@
 #pragma once
 // Straight strokes of the construction, in black, with the surface's line width and style.
 #include "kernel/board_point.h"
+#include "kernel/vector2.h"
 #include "platform/surface.h"
 
 namespace kernel {
-
-struct Vector2 {
-  double X = 0.0;
-  double Y = 0.0;
-};
-
-constexpr Vector2 ToVector(BoardPoint p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
 
 // A stroke between two points given in floating point; the surface gets them rounded.
 void Stroke(platform::Surface& surface, Vector2 from, Vector2 to);

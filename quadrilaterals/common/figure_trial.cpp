@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/vector2.h"
+
 namespace quadrilaterals {
 
 namespace {
@@ -31,28 +33,8 @@ constexpr double kPressMargin = 25.0;
 constexpr int kPanStep = 20;
 constexpr int kPanReach = 200;
 
-struct Vec {
-  double X = 0, Y = 0;
-};
+using Vec = kernel::Vector2;
 
-Vec operator+(Vec a, Vec b) {
-  return {a.X + b.X, a.Y + b.Y};
-}
-Vec operator-(Vec a, Vec b) {
-  return {a.X - b.X, a.Y - b.Y};
-}
-Vec operator*(double k, Vec a) {
-  return {k * a.X, k * a.Y};
-}
-double Dot(Vec a, Vec b) {
-  return a.X * b.X + a.Y * b.Y;
-}
-double Cross(Vec a, Vec b) {
-  return a.X * b.Y - a.Y * b.X;
-}
-double Length(Vec a) {
-  return std::hypot(a.X, a.Y);
-}
 Vec Rounded(Vec a) {
   return {std::nearbyint(a.X), std::nearbyint(a.Y)};
 }
@@ -104,7 +86,7 @@ Drawn Draw(const Locus& locus, const std::array<Vec, 3>& v, double slack) {
   const Vec side = v[static_cast<std::size_t>(locus.From)] - at;
   const Vec towards = v[static_cast<std::size_t>(locus.To)] - at;
   const double base = std::atan2(-side.Y, side.X);
-  const double turn = Cross({side.X, -side.Y}, {towards.X, -towards.Y}) >= 0 ? 1.0 : -1.0;
+  const double turn = kernel::Cross({side.X, -side.Y}, {towards.X, -towards.Y}) >= 0 ? 1.0 : -1.0;
   const double angle = base + turn * (locus.Value + slack) * kPi / 180.0;
   return {false, true, at, {std::cos(angle), -std::sin(angle)}, 0};
 }

@@ -16,11 +16,9 @@ namespace {
 
 using kernel::BoardPoint;
 using test_support::DrawnLocus;
-using test_support::Length;
 using test_support::Meetings;
 using test_support::Rounded;
 using test_support::Spot;
-using test_support::ToSpot;
 using test_support::Unit;
 using test_support::Unpanned;
 
@@ -80,14 +78,16 @@ DrawnLocus RoadPupil::ExactLocus(int j) const {
   const kernel::TaskStep& step = StepOf(form_, j);
   const double value = steps_.LocusValue(j);
   if (step.Item3 == kernel::ObjectKind::Circle) {
-    return {
-        DrawnLocus::Shape::Circle, ToSpot(steps_.PointOf(step.Item4.substr(1, 1))), {}, 8 * value};
+    return {DrawnLocus::Shape::Circle,
+            kernel::ToVector(steps_.PointOf(step.Item4.substr(1, 1))),
+            {},
+            8 * value};
   }
   if (step.Item3 == kernel::ObjectKind::Ray) {
     // "AXAB": from A, the angle measured from the side AB towards the figure.
     const char vertex = step.Item4[0];
     const char other = step.Item4[3];
-    const Spot v = ToSpot(steps_.PointOf(std::string(1, vertex)));
+    const Spot v = kernel::ToVector(steps_.PointOf(std::string(1, vertex)));
     const kernel::ConstructionObject* side = Named(vertex, other);
     const double s = side ? side->Angle : 0;
     const bool atFirst = side && side->Name1[0] == vertex;
@@ -100,9 +100,9 @@ DrawnLocus RoadPupil::ExactLocus(int j) const {
   for (const char v : form_.Example.ChosenTriangle) {
     if (side.find(v) == std::string::npos) through = std::string(1, v);
   }
-  const Spot from = ToSpot(steps_.PointOf(side.substr(0, 1)));
-  const Spot to = ToSpot(steps_.PointOf(side.substr(1, 1)));
-  return {DrawnLocus::Shape::Line, ToSpot(steps_.PointOf(through)), to - from};
+  const Spot from = kernel::ToVector(steps_.PointOf(side.substr(0, 1)));
+  const Spot to = kernel::ToVector(steps_.PointOf(side.substr(1, 1)));
+  return {DrawnLocus::Shape::Line, kernel::ToVector(steps_.PointOf(through)), to - from};
 }
 
 std::optional<BoardPoint> RoadPupil::PanFor(const std::vector<Spot>& on,
@@ -166,9 +166,9 @@ void RoadPupil::DrawRay(int j) {
           .value_or(Rounded(exact.From + reach * Unit(middle * kPi / 180)));
   form_.BoardMouseMove({platform::kLeftButton, 0, to.X, to.Y});
   // The ray starts where the press snapped to.
-  const Spot origin = ToSpot(form_.Stage.BoardAnchor);
+  const Spot origin = kernel::ToVector(form_.Stage.BoardAnchor);
   form_.BoardMouseUp({platform::kLeftButton, 0, to.X, to.Y});
-  drawn_.push_back({DrawnLocus::Shape::Ray, Unpanned(origin), ToSpot(to) - origin});
+  drawn_.push_back({DrawnLocus::Shape::Ray, Unpanned(origin), kernel::ToVector(to) - origin});
   std::ostringstream out;
   out << "ray " << StepOf(form_, j).Item4 << " from " << from.X << "," << from.Y << " to " << to.X
       << "," << to.Y << " (" << middle << " degrees on the screen)\n";
@@ -186,7 +186,7 @@ void RoadPupil::DrawCircle(int j) {
   if (!test_support::WithinWindow(form_.Pic, to)) to.X = centre.X + (road_.CirclesLeft ? r : -r);
   steps_.Drag(centre, to);
   drawn_.push_back(
-      {DrawnLocus::Shape::Circle, Unpanned(ToSpot(centre)), {}, static_cast<double>(r)});
+      {DrawnLocus::Shape::Circle, Unpanned(kernel::ToVector(centre)), {}, static_cast<double>(r)});
   std::ostringstream out;
   out << "circle " << StepOf(form_, j).Item4 << " about " << centre.X << "," << centre.Y << " to "
       << to.X << "," << to.Y << "\n";
@@ -284,7 +284,7 @@ bool RoadPupil::WorkWrong(const test_support::WrongLocus& wrong) {
 
 bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong) {
   const BoardPoint at = steps_.PointOf(wrong.At);
-  if (!OnBoard(ToSpot(at))) return false;
+  if (!OnBoard(kernel::ToVector(at))) return false;
   form_.ToolButtonDown(wrong.Button, {platform::kLeftButton, 0, 10, 10});
   if (!form_.Combo.Visible() || !form_.ComboLabel[wrong.Row].Visible() ||
       !form_.ComboLabel[wrong.Row].Enabled) {
@@ -301,11 +301,11 @@ bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong) {
   form_.BoardMouseDown({platform::kLeftButton, 0, at.X, at.Y});
   if (wrong.Button == 1) {
     const std::string wanted = std::to_string(value) + "°";
-    const Spot along = towards - ToSpot(at);
-    to = test_support::RayRelease(form_.Pic, ToSpot(at), along, 150, [&](BoardPoint p) {
+    const Spot along = towards - kernel::ToVector(at);
+    to = test_support::RayRelease(form_.Pic, kernel::ToVector(at), along, 150, [&](BoardPoint p) {
            form_.BoardMouseMove({platform::kLeftButton, 0, p.X, p.Y});
            return form_.Text.Caption() == wanted;
-         }).value_or(Rounded(ToSpot(at) + (150 / std::max(1.0, Length(along))) * along));
+         }).value_or(Rounded(kernel::ToVector(at) + (150 / std::max(1.0, Length(along))) * along));
   }
   form_.BoardMouseMove({platform::kLeftButton, 0, to.X, to.Y});
   form_.BoardMouseUp({platform::kLeftButton, 0, to.X, to.Y});
@@ -319,7 +319,7 @@ bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong) {
 std::vector<Spot> RoadPupil::Places() const {
   std::vector<Spot> places;
   for (const BoardPoint place : {form_.Example.IntersectionA, form_.Example.IntersectionB}) {
-    if (place != kernel::NoPoint) places.push_back(Unpanned(ToSpot(place)));
+    if (place != kernel::NoPoint) places.push_back(Unpanned(kernel::ToVector(place)));
   }
   return places;
 }
@@ -332,7 +332,7 @@ bool RoadPupil::VertexWhereLociMeet() const {
   if (drawn_.size() != 2 || !form_.ConstructionFinished) return false;
   for (const BoardPoint place : {form_.Example.IntersectionA, form_.Example.IntersectionB}) {
     if (place == kernel::NoPoint) continue;
-    const Spot v = Unpanned(ToSpot(place));
+    const Spot v = Unpanned(kernel::ToVector(place));
     if (!test_support::NearAMeeting(drawn_[0], drawn_[1], v)) return false;
     for (int i = 1; i <= 3; ++i) {
       const kernel::ConstructionObject& side = kernel::ObjectTable(i);

@@ -31,30 +31,9 @@ std::vector<Spot> LineAndCircle(const DrawnLocus& line, const DrawnLocus& circle
 
 }  // namespace
 
-Spot operator+(Spot p, Spot q) {
-  return {p.X + q.X, p.Y + q.Y};
-}
-Spot operator-(Spot p, Spot q) {
-  return {p.X - q.X, p.Y - q.Y};
-}
-Spot operator*(double k, Spot p) {
-  return {k * p.X, k * p.Y};
-}
-double Cross(Spot p, Spot q) {
-  return p.X * q.Y - p.Y * q.X;
-}
-double Dot(Spot p, Spot q) {
-  return p.X * q.X + p.Y * q.Y;
-}
-double Length(Spot p) {
-  return std::hypot(p.X, p.Y);
-}
 Spot Normalized(Spot p) {
   const double l = Length(p);
   return l == 0 ? p : Spot{p.X / l, p.Y / l};
-}
-Spot ToSpot(kernel::BoardPoint p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
 }
 kernel::BoardPoint Rounded(Spot p) {
   return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))};

@@ -7,24 +7,15 @@
 #include <vector>
 
 #include "kernel/board_point.h"
+#include "kernel/vector2.h"
 #include "platform/control.h"
 
 namespace test_support {
 
 // A point in board pixels, not rounded.
-struct Spot {
-  double X = 0;
-  double Y = 0;
-};
+using Spot = kernel::Vector2;
 
-Spot operator+(Spot p, Spot q);
-Spot operator-(Spot p, Spot q);
-Spot operator*(double k, Spot p);
-double Cross(Spot p, Spot q);
-double Dot(Spot p, Spot q);
-double Length(Spot p);
 Spot Normalized(Spot p);
-Spot ToSpot(kernel::BoardPoint p);
 kernel::BoardPoint Rounded(Spot p);
 // The unit vector of a direction on the screen: radians counter-clockwise, y growing downwards.
 Spot Unit(double direction);

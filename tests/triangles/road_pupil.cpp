@@ -14,13 +14,10 @@ namespace triangles_test {
 namespace {
 
 using kernel::BoardPoint;
-using test_support::Cross;
 using test_support::DirectionOf;
-using test_support::Length;
 using test_support::Meetings;
 using test_support::Normalized;
 using test_support::Rounded;
-using test_support::ToSpot;
 using test_support::Unit;
 using test_support::Unpanned;
 
@@ -207,8 +204,8 @@ bool RoadPupil::PlaceSide() {
       const Spot middle{192, road_.Mirrored ? 40.0 : 300.0};
       side.First = middle - (length / 2) * Unit(direction);
       side.Second = middle + (length / 2) * Unit(direction);
-      side.First = ToSpot(Rounded(side.First));
-      side.Second = ToSpot(Rounded(side.Second));
+      side.First = kernel::ToVector(Rounded(side.First));
+      side.Second = kernel::ToVector(Rounded(side.Second));
       planned_ = side;
       return true;
     }
@@ -232,8 +229,8 @@ bool RoadPupil::PlaceSide() {
       }
     }
     const bool endIsFirst = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
-    side.First = ToSpot(Rounded(endIsFirst ? end : end - length * along));
-    side.Second = ToSpot(Rounded(endIsFirst ? end + length * along : end));
+    side.First = kernel::ToVector(Rounded(endIsFirst ? end : end - length * along));
+    side.Second = kernel::ToVector(Rounded(endIsFirst ? end + length * along : end));
     if (Fits(side)) {
       planned_ = side;
       return true;
@@ -244,7 +241,7 @@ bool RoadPupil::PlaceSide() {
 
 RoadPupil::Side RoadPupil::DrawnSide() const {
   const kernel::ConstructionObject& side = kernel::ObjectTable(1);
-  return {ToSpot(kernel::FirstPoint(side)), ToSpot(kernel::SecondPoint(side))};
+  return {kernel::ToVector(kernel::FirstPoint(side)), kernel::ToVector(kernel::SecondPoint(side))};
 }
 
 void RoadPupil::DrawSide() {
@@ -334,7 +331,8 @@ void RoadPupil::DrawRay(const LocusPlan& plan) {
 
 void RoadPupil::DragRay(const LocusPlan& plan, BoardPoint from, BoardPoint to) {
   marks_.Drag(from, to);
-  drawn_.push_back({DrawnLocus::Shape::Ray, Unpanned(ToSpot(from)), ToSpot(to) - ToSpot(from)});
+  drawn_.push_back({DrawnLocus::Shape::Ray, Unpanned(kernel::ToVector(from)),
+                    kernel::ToVector(to) - kernel::ToVector(from)});
   std::ostringstream out;
   out << "ray " << plan.Element << " from " << from.X << "," << from.Y << " to " << to.X << ","
       << to.Y << "\n";
@@ -368,7 +366,8 @@ void RoadPupil::DrawCircle(const LocusPlan& plan) {
   // Where the window ends the pupil drags the other way.
   if (!test_support::WithinWindow(form_.Pic, to)) to.X = from.X + (road_.CirclesLeft ? r : -r);
   marks_.Drag(from, to);
-  drawn_.push_back({DrawnLocus::Shape::Circle, Unpanned(ToSpot(from)), {}, static_cast<double>(r)});
+  drawn_.push_back(
+      {DrawnLocus::Shape::Circle, Unpanned(kernel::ToVector(from)), {}, static_cast<double>(r)});
   std::ostringstream out;
   out << "circle " << plan.Element << " about " << from.X << "," << from.Y << " to " << to.X << ","
       << to.Y << "\n";
@@ -397,7 +396,8 @@ void RoadPupil::DrawParallel(const LocusPlan& plan) {
                           std::uniform_int_distribution<int>(1, form_.Pic.Height - 2)(random_)};
     marks_.Drag(from, to);
   }
-  drawn_.push_back({DrawnLocus::Shape::Line, Unpanned(ToSpot(to)), side.Second - side.First});
+  drawn_.push_back(
+      {DrawnLocus::Shape::Line, Unpanned(kernel::ToVector(to)), side.Second - side.First});
   std::ostringstream out;
   out << "parallel " << plan.Element << " through " << to.X << "," << to.Y << "\n";
   trace_ += out.str();
@@ -457,20 +457,20 @@ bool RoadPupil::DrawWrong(const test_support::WrongLocus& wrong, const LocusPlan
   BoardPoint to = at;
   if (wrong.Button == 1) {
     const std::string wanted = std::to_string(value);
-    const Spot along = towards - ToSpot(at);
-    to = test_support::RayRelease(form_.Pic, ToSpot(at), along, 150, [&](BoardPoint p) {
+    const Spot along = towards - kernel::ToVector(at);
+    to = test_support::RayRelease(form_.Pic, kernel::ToVector(at), along, 150, [&](BoardPoint p) {
            const auto shown = triangles::RayAngle(drawnSide, at, p.X - at.X, p.Y - at.Y);
            return !shown || triangles::WholeNumber(*shown) == wanted;
-         }).value_or(Rounded(ToSpot(at) + (150 / std::max(1.0, Length(along))) * along));
+         }).value_or(Rounded(kernel::ToVector(at) + (150 / std::max(1.0, Length(along))) * along));
   } else if (wrong.Button == 4) {
     to = {at.X + 8 * value, at.Y};
   } else if (wrong.Button == 3) {
     // At the distance of the value from the side, towards the third vertex.
     const Spot along = Normalized(side.Second - side.First);
     const Spot normal{-along.Y, along.X};
-    const double toward = test_support::Dot(towards - side.First, normal) < 0 ? -1.0 : 1.0;
+    const double toward = kernel::Dot(towards - side.First, normal) < 0 ? -1.0 : 1.0;
     const Spot across = (8.0 * value * toward) * normal;
-    to = Rounded(ToSpot(at) + across);
+    to = Rounded(kernel::ToVector(at) + across);
   }
   marks_.Drag(at, to);
   std::ostringstream out;
@@ -485,7 +485,7 @@ std::vector<Spot> RoadPupil::Vertices() const {
   for (int i = 4; i <= kernel::ObjectCount; ++i) {
     const kernel::ConstructionObject& o = kernel::ObjectTable(i);
     if (o.Kind == kernel::ObjectKind::Point)
-      vertices.push_back(Unpanned(ToSpot(kernel::FirstPoint(o))));
+      vertices.push_back(Unpanned(kernel::ToVector(kernel::FirstPoint(o))));
   }
   return vertices;
 }
@@ -502,7 +502,7 @@ bool RoadPupil::VerticesWhereLociMeet() const {
     const kernel::ConstructionObject& o = kernel::ObjectTable(i);
     if (o.Kind != kernel::ObjectKind::Point) continue;
     any = true;
-    const Spot v = Unpanned(ToSpot(kernel::FirstPoint(o)));
+    const Spot v = Unpanned(kernel::ToVector(kernel::FirstPoint(o)));
     if (!test_support::NearAMeeting(drawn_[0], drawn_[1], v)) return false;
   }
   return any;
