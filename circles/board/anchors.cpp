@@ -37,13 +37,6 @@ kernel::ConstructionObject ReferenceAt(int x, int y) {
   return level;
 }
 
-// Nearness is judged by the distance: a point merely level with the press in x or in y must not
-// keep a nearer one from being the centre.
-long long SquaredDistance(const kernel::BoardPoint& p, int x, int y) {
-  const long long dx = p.X - x, dy = p.Y - y;
-  return dx * dx + dy * dy;
-}
-
 }  // namespace
 
 void TecnyForm::AnchorCircle(int x, int y) {
@@ -51,34 +44,26 @@ void TecnyForm::AnchorCircle(int x, int y) {
   // The centre is the nearest named point within reach; it is right only when that point is the
   // chosen centre, not when the chosen one merely came first. Of points at one place the chosen
   // centre counts.
-  const std::string* nearest = nullptr;
-  for (int i = 1; i <= kernel::PointCount; ++i) {
-    const kernel::PointRecord& r = std::as_const(kernel::PointTable)(i);
-    const std::pair<kernel::BoardPoint, const std::string*> points[] = {{{r.X1, r.Y1}, &r.Name1},
-                                                                        {{r.X2, r.Y2}, &r.Name2}};
-    for (const auto& [p, name] : points) {
-      const long long d = SquaredDistance(p, x, y), best = SquaredDistance(AnchorPoint, x, y);
-      const bool nearer = d < best || (d == best && *name == CurrentChoice);
-      if (!Within(p, x, y, 15) || !nearer) continue;
-      AnchorPoint = p;
-      nearest = name;
-    }
+  const std::vector<NamedPoint> points = Figure::OfTables(Pic.Image()).SnapPoints();
+  const NamedPoint* nearest = NearestWithin(points, x, y, 15, CurrentChoice);
+  if (nearest != nullptr && nearest->Name == CurrentChoice && !WrongChoice) {
+    AnchorPoint = nearest->At;
+    return;
   }
-  if (nearest != nullptr && *nearest == CurrentChoice && !WrongChoice) return;
   AnchorPoint = {x, y};
   if (!WrongChoice) shell::Charge(136);
 }
 
 void TecnyForm::AnchorLine(int x, int y) {
   if (RuleOf(kernel::ObjectKind::Line) == nullptr) return;
-  AnchorPoint = NamedPointNear(Figure::OfTables(Pic.Image()).Points, {x, y}, x, y, 5, 3);
+  AnchorPoint = Figure::OfTables(Pic.Image()).Snapped({x, y}, 5);
 }
 
 // No step draws a ray: every ray costs its points at the press.
 void TecnyForm::AnchorRay(int x, int y) {
   if (Code() == 0) return;
   shell::Charge(18);
-  AnchorPoint = NamedPointNear(Figure::OfTables(Pic.Image()).Points, {x, y}, x, y, 15, 2);
+  AnchorPoint = Figure::OfTables(Pic.Image()).Snapped({x, y}, 15);
 }
 
 void TecnyForm::AnchorPerpendicular(int x, int y) {

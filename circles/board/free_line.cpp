@@ -16,12 +16,6 @@ bool IsVertical(const FreeLine& line) {
   return line.X2 == line.X1;
 }
 
-kernel::BoardPoint PointOf(const kernel::PointRecord& r, int which) {
-  if (which == 1) return {r.X1, r.Y1};
-  if (which == 2) return {r.X2, r.Y2};
-  return {r.X3, r.Y3};
-}
-
 }  // namespace
 
 bool Within(const kernel::BoardPoint& p, double x, double y, double t) {
@@ -82,29 +76,19 @@ bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t) {
 
 bool SnapToPoints(FreeLine& line, const std::vector<kernel::BoardPoint>& points, double above,
                   double below) {
-  bool snapped = false;
+  // Of the points within the window the nearest to the line takes it; of equally near ones the
+  // last.
+  const kernel::BoardPoint* nearest = nullptr;
+  double offset = 0;
   for (const kernel::BoardPoint& p : points) {
     const double e = OffsetFrom(line, p);
-    if (-above < e && e < below) {
-      MoveBack(line, e);
-      snapped = true;
+    if (-above < e && e < below && (nearest == nullptr || std::abs(e) <= std::abs(offset))) {
+      nearest = &p;
+      offset = e;
     }
   }
-  return snapped;
-}
-
-kernel::BoardPoint NamedPointNear(const std::vector<kernel::PointRecord>& records,
-                                  kernel::BoardPoint start, double x, double y, double t,
-                                  int points) {
-  for (const kernel::PointRecord& r : records) {
-    for (int which = 1; which <= points; ++which) {
-      if (Within(PointOf(r, which), x, y, t)) {
-        start = PointOf(r, which);
-        break;
-      }
-    }
-  }
-  return start;
+  if (nearest != nullptr) MoveBack(line, offset);
+  return nearest != nullptr;
 }
 
 std::int32_t Pixel(double v) {

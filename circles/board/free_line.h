@@ -30,17 +30,10 @@ bool SnapToTarget(FreeLine& line, const kernel::BoardPoint& t, int tolerance);
 // The line passes through t when t lies on the whole pixel at or below its height at t's x, or
 // the next one up (a steep line: at or left of its x at t's y, or the next one right).
 bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t);
-// Walks the points in order and moves the line through each one that it passes strictly less
-// than `above` pixels above or `below` pixels below (as the earlier points moved it); true when
-// any point moved it.
+// Moves the line through the point nearest to it of those that it passes strictly less than
+// `above` pixels above or `below` pixels below; true when one moved it.
 bool SnapToPoints(FreeLine& line, const std::vector<kernel::BoardPoint>& points, double above,
                   double below);
-
-// The last of the first `points` points (1 to 3) of each named-point record that lies within t
-// of (x, y), the first such point of a record counting; `start` when there is none.
-kernel::BoardPoint NamedPointNear(const std::vector<kernel::PointRecord>& records,
-                                  kernel::BoardPoint start, double x, double y, double t,
-                                  int points);
 
 // The board-wide perpendicular through (ax, ay) to the reference, on a board w x h; a reference
 // whose ends share a coordinate is taken as exactly level or upright.

@@ -154,7 +154,7 @@ class Judgement {
   // A line from A to the point of the chosen row (either way), its ends on named points near
   // them. A tangent may not take the touching point that the other tangent has taken.
   void LineFromA() {
-    const BoardPoint end = NamedPointNear(figure_.Points, d_.At, d_.At.X, d_.At.Y, 5, 3);
+    const BoardPoint end = figure_.Snapped(d_.At, 5);
     const Placed drawn{d_.Kind, "", d_.Anchor, end, ""};
     v_.Registered.push_back(drawn);
     const BoardPoint a = figure_.Point("A");
@@ -250,21 +250,35 @@ class Judgement {
     EndedByWrongChoice();
   }
 
-  // Code 09: the centre S1 of the first solution circle, then S2 of the second.
+  // Code 09: the centre S1 of the first solution circle, then S2 of the second. Either midpoint
+  // serves the first centre, as either intersection serves the first point of a pair; the second
+  // centre is the midpoint that the first one left.
   void Centre() {
     const kernel::TaskRecord& task = *step_.Task;
     for (int k = 0; k < 2; ++k) {
       const int j = k == 0 ? rule_.TaskStep : rule_.SecondTaskStep;
       const kernel::TaskStep& ts = task.Steps[static_cast<std::size_t>(j)];
       if (ts.Item1 != (k == 0 ? "S1" : "S2") || ts.Done) continue;
-      const BoardPoint expected = step_.Midpoints[static_cast<std::size_t>(k)];
-      const bool right = Hits(expected, d_.At, rule_.Tolerance);
-      Point(ts.Item1, right ? expected : d_.At, "");
+      const BoardPoint other = figure_.Point(k == 0 ? "S2" : "S1");
+      const BoardPoint* hit = nullptr;
+      for (const BoardPoint& m : step_.Midpoints) {
+        if (m == other || !Hits(m, d_.At, rule_.Tolerance)) continue;
+        if (hit == nullptr || Nearer(m, *hit)) hit = &m;
+      }
+      Point(ts.Item1, hit ? *hit : d_.At, "");
       v_.Done.push_back(j);
-      if (!right) Charge(rule_.Wrong);
+      if (!hit) Charge(rule_.Wrong);
       Advance();
       return;
     }
+  }
+
+  // p lies nearer to the press than q.
+  bool Nearer(const BoardPoint& p, const BoardPoint& q) const {
+    auto d = [this](const BoardPoint& r) {
+      return std::hypot(double(r.X) - d_.At.X, double(r.Y) - d_.At.Y);
+    };
+    return d(p) < d(q);
   }
 
   // One of the two intersections, each a press: the candidate hit, else the press itself.
@@ -275,8 +289,12 @@ class Judgement {
     for (std::size_t k = 0; k < 2; ++k) {
       if (task.Steps[static_cast<std::size_t>(steps[k])].Done) continue;
       if (rule_.CandidatesNeeded && !kernel::IsPoint(c[k])) continue;
-      const BoardPoint* hit =
-          Hits(c[0], d_.At, 8) ? &c[0] : (Hits(c[1], d_.At, 8) ? &c[1] : nullptr);
+      const BoardPoint* hit = nullptr;
+      for (const BoardPoint& candidate : c) {
+        if (Hits(candidate, d_.At, 8) && (hit == nullptr || Nearer(candidate, *hit))) {
+          hit = &candidate;
+        }
+      }
       Point(step_.PickName, hit ? *hit : d_.At, hit ? rule_.OnLine : "");
       v_.Done.push_back(steps[k]);
       if (!hit) v_.Charges.push_back({rule_.Wrong, rule_.Points});

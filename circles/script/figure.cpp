@@ -1,5 +1,6 @@
 #include "circles/script/figure.h"
 
+#include <cmath>
 #include <utility>
 
 #include "kernel/construction_tables.h"
@@ -34,6 +35,50 @@ const kernel::ConstructionObject* Figure::Named(const std::string& name) const {
     if (!name.empty() && o.Name1 == name) found = &o;
   }
   return found;
+}
+
+std::vector<NamedPoint> Figure::SnapPoints() const {
+  namespace kind = kernel::ObjectKind;
+  std::vector<NamedPoint> points;
+  // Every record is registered with its object: record i belongs to object i.
+  for (std::size_t i = 0; i < Points.size(); ++i) {
+    if (i < Objects.size()) {
+      const std::string& k = Objects[i].Kind;
+      if (k == kind::Line || k == kind::Ray || k == kind::Perpendicular || k == kind::Parallel) {
+        continue;
+      }
+    }
+    const kernel::PointRecord& r = Points[i];
+    for (const NamedPoint& p :
+         {NamedPoint{{r.X1, r.Y1}, r.Name1}, NamedPoint{{r.X2, r.Y2}, r.Name2},
+          NamedPoint{{r.X3, r.Y3}, r.Name3}}) {
+      if (!p.Name.empty()) points.push_back(p);
+    }
+  }
+  return points;
+}
+
+kernel::BoardPoint Figure::Snapped(kernel::BoardPoint at, double reach) const {
+  const std::vector<NamedPoint> points = SnapPoints();
+  const NamedPoint* nearest = NearestWithin(points, at.X, at.Y, reach);
+  return nearest != nullptr ? nearest->At : at;
+}
+
+const NamedPoint* NearestWithin(const std::vector<NamedPoint>& points, double x, double y, double t,
+                                const std::string& preferred) {
+  const NamedPoint* nearest = nullptr;
+  double best = 0;
+  for (const NamedPoint& p : points) {
+    // Within t: both offsets strictly below it.
+    const double dx = p.At.X - x, dy = p.At.Y - y, d = dx * dx + dy * dy;
+    if (std::abs(dx) >= t || std::abs(dy) >= t) continue;
+    const bool tie = nearest != nullptr && d == best;
+    if (nearest == nullptr || d < best || (tie && nearest->Name != preferred)) {
+      nearest = &p;
+      best = d;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace circles

@@ -292,8 +292,8 @@ Board Tangent(int step) {
     .Parallel = {.Is = Check::Tangent, .Name = name, .Through = "A1", .OrThrough = "A2",
                  .Beside = beside, .Above = last ? 3 : 8, .Below = 8, .Wrong = 215,
                  .Tool = kind::Parallel, .WrongTool = 20, .After = last ? kFinished : kNext,
-                 .AfterWrongTool = {last ? Then::Finished : Then::Locked, Prompt::Emptied,
-                                    Description::FirstEmptied}},
+                 // A tangent of the wrong tool finishes nothing: only the step back is left.
+                 .AfterWrongTool = {Then::Locked, Prompt::Emptied, Description::FirstEmptied}},
     .Circle = kStrayCircle};
 }
 // clang-format on

@@ -92,7 +92,7 @@ std::vector<std::pair<double, double>> StrokePoints(const kernel::ConstructionOb
   if (o.Kind == kernel::ObjectKind::Point) return {{o.X1, o.Y1}};
   if (o.Kind == kernel::ObjectKind::Circle) {
     const double r = std::abs(o.X2 - o.X1);
-    for (int a = 0; a < 360; a += 45) {
+    for (int a = 0; a < 360; a += 15) {
       points.emplace_back(o.X1 + r * std::cos(a * M_PI / 180), o.Y1 + r * std::sin(a * M_PI / 180));
     }
     return points;

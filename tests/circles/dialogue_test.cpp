@@ -115,6 +115,25 @@ TEST_F(Dialogue, AxisChoiceFindsTheSegmentAndDrawsTheSign) {
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(form.cmd[i].Enabled);
 }
 
+// A ray armed after a perpendicular was described takes the perpendicular's sign away in the
+// tangent codes 01 to 03 only.
+TEST_F(Dialogue, RayHidesThePerpendicularSignInTheTangentCodes) {
+  struct Case {
+    int Code, Step;
+    bool Hidden;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{3, 2, true}, Case{4, 1, false}, Case{7, 1, false}}) {
+    SCOPED_TRACE("code " + std::to_string(c.Code));
+    circles::TecnyForm& form = Ready(c.Code, c.Step);
+    form.ToolButtonDown(2, kPress);
+    form.ListRowChosen(1);
+    ASSERT_TRUE(form.lblText4.Visible());
+    form.ToolButtonDown(1, kPress);
+    ASSERT_EQ(form.CurrentTool, kernel::ObjectKind::Ray);
+    EXPECT_EQ(form.lblText4.Visible(), !c.Hidden);
+  }
+}
+
 // While a midpoint is awaited, the pointer over it names the segment; code 09 names both.
 // While a midpoint is awaited, the pointer less than 5 pixels from it in both axes names the
 // segment beside the pointer; code 09 names both of its segments.

@@ -1,7 +1,9 @@
-// The judgement of a released line against named points, also for a vertical line.
+// The judgement of a released line against named points, also for a vertical line, and the snap
+// of a press or a release to the nearest named point.
 #include <gtest/gtest.h>
 
 #include "circles/board/free_line.h"
+#include "circles/script/figure.h"
 #include "kernel/construction_records.h"
 
 namespace circles_test {
@@ -57,10 +59,15 @@ TEST(SnapToPoints, WindowIsOpenOnBothSides) {
   EXPECT_TRUE(circles::SnapToPoints(above2, {{100, 100}}, 3, 8));
 }
 
-TEST(SnapToPoints, LaterPointMovesTheLineAgain) {
-  FreeLine line{0, 100, 400, 100};
-  EXPECT_TRUE(circles::SnapToPoints(line, {{100, 97}, {100, 103}}, 8, 8));
-  EXPECT_DOUBLE_EQ(line.Y1, 103);
+// Of two points in the window the nearer takes the line, wherever it stands in the list.
+TEST(SnapToPoints, NearestPointTakesTheLine) {
+  for (const std::vector<BoardPoint>& points : {std::vector<BoardPoint>{{100, 98}, {100, 105}},
+                                                std::vector<BoardPoint>{{100, 105}, {100, 98}}}) {
+    FreeLine line{0, 100, 400, 100};
+    EXPECT_TRUE(circles::SnapToPoints(line, points, 8, 8));
+    EXPECT_DOUBLE_EQ(line.Y1, 98);
+    EXPECT_DOUBLE_EQ(line.Y2, 98);
+  }
 }
 
 TEST(SnapToPoints, VerticalLineSnapsSideways) {
@@ -70,13 +77,52 @@ TEST(SnapToPoints, VerticalLineSnapsSideways) {
   EXPECT_DOUBLE_EQ(line.X2, 100);
 }
 
-TEST(NamedPointNear, IsTheLastWithinReach) {
-  const std::vector<kernel::PointRecord> records = {{100, 100, 200, 200, 0, 0, "P", "Q", ""},
-                                                    {103, 103, 0, 0, 0, 0, "P", "Q", ""}};
-  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 101, 101, 5, 2), (BoardPoint{103, 103}));
-  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 195, 200, 5, 2), (BoardPoint{7, 7}));
-  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 196, 200, 5, 2), (BoardPoint{200, 200}));
-  EXPECT_EQ(circles::NamedPointNear(records, {7, 7}, 196, 200, 5, 1), (BoardPoint{7, 7}));
+// A press or a release snaps to the nearest named point within reach: of points, segments and
+// circles, never of a line, whose record holds where it was pressed and where it meets the frame.
+TEST(Snapped, TakesTheNearestNamedPointWithinReach) {
+  namespace kind = kernel::ObjectKind;
+  circles::Figure figure;
+  auto add = [&figure](const char* k, const kernel::PointRecord& record) {
+    kernel::ConstructionObject o;
+    o.Kind = k;
+    o.Name1 = record.Name1;
+    figure.Objects.push_back(o);
+    figure.Points.push_back(record);
+  };
+  add(kind::Point, {100, 100, 0, 0, 0, 0, "P", "", ""});
+  add(kind::Segment, {103, 103, 300, 100, 0, 0, "Q", "R", ""});
+  add(kind::Line, {300, 200, 360, 230, 0, 0, "t", "", ""});
+  add(kind::Ray, {200, 300, 340, 300, 0, 0, "S", "Y", ""});
+  add(kind::Circle, {200, 150, 0, 0, 0, 0, "k", "", ""});
+  struct Case {
+    const char* What;
+    BoardPoint At;
+    double Reach;
+    BoardPoint Snapped;
+  };
+  for (const Case& c : {Case{"the nearer of two, the earlier", {101, 101}, 5, {100, 100}},
+                        Case{"the nearer of two, the later", {102, 102}, 5, {103, 103}},
+                        Case{"4 pixels off", {96, 100}, 5, {100, 100}},
+                        Case{"5 pixels off", {95, 100}, 5, {95, 100}},
+                        Case{"14 pixels off", {286, 100}, 15, {300, 100}},
+                        Case{"15 pixels off", {285, 100}, 15, {285, 100}},
+                        Case{"a circle's centre", {198, 152}, 5, {200, 150}},
+                        Case{"a line's first point", {300, 201}, 5, {300, 201}},
+                        Case{"a line's point on the frame", {360, 230}, 5, {360, 230}},
+                        Case{"a ray's points", {340, 301}, 5, {340, 301}},
+                        Case{"a point's record holds no second point", {1, 1}, 5, {1, 1}}}) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(figure.Snapped(c.At, c.Reach), c.Snapped);
+  }
+}
+
+// Of points at one place the preferred one counts, wherever it stands in the list.
+TEST(NearestWithin, PrefersTheNamedOneOfEquallyNearPoints) {
+  const std::vector<circles::NamedPoint> points = {{{100, 100}, "A"}, {{100, 100}, "B"}};
+  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15, "A")->Name, "A");
+  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15, "B")->Name, "B");
+  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15)->Name, "B");
+  EXPECT_EQ(circles::NearestWithin(points, 115, 100, 15), nullptr);
 }
 
 }  // namespace

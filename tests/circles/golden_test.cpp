@@ -132,6 +132,7 @@ TEST_P(GoldenRecording, StepBackAfterEveryStep) {
   for (std::size_t k = 2;; ++k) {
     const bool reached = AtStepOfTheWay(k, [&](Pupil& pupil) {
       trace.Heading("back after step " + std::to_string(k - 1));
+      pupil.Trace = &trace;
       pupil.Choose(5);
     });
     if (!reached) break;

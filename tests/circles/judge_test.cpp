@@ -249,6 +249,21 @@ TEST(LineThroughItsPoint, TargetSnapTakesUpTo14Pixels) {
   }
 }
 
+// Code 06: the perpendicular c through B meets b at D, also where both lines start at D (each
+// pressed at D's x): the exact c costs nothing and D is offered for the pick.
+TEST(LineThroughItsPoint, TwoLinesThatStartAtOnePointMeetThere) {
+  Sketch sketch;
+  sketch.Line("a", 0, 200, 384, 200).Point("B", 200, 200).Line("b", 200, 120, 384, 28);
+  for (const double from : {120.0, 335.0}) {
+    SCOPED_TRACE(from == 120 ? "c drawn from D" : "c drawn up from the bottom edge, at D's x");
+    const Verdict v =
+        JudgeAt(6, 3, kind::Perpendicular, sketch, {.Line = {200, from, 200, 335 - from}});
+    EXPECT_EQ(Codes(v), std::vector<int>{});
+    ASSERT_TRUE(v.Candidates.has_value());
+    EXPECT_EQ((*v.Candidates)[0], (BoardPoint{200, 120}));
+  }
+}
+
 // Code 03: a tangent from A to a touching point, either way; the second may not take the point
 // of the first again.
 TEST(LineFromA, ReachesTheChosenTouchingPointThatNoTangentTook) {
@@ -258,19 +273,24 @@ TEST(LineFromA, ReachesTheChosenTouchingPointThatNoTangentTook) {
     const char* To;  // the point of the chosen row
     BoardPoint From, At;
     bool Right;
+    // The first tangent at step 6, as stored: from where it was drawn to the frame.
+    BoardPoint FirstFrom{100, 100}, FirstTo{200, 50};
   };
   const BoardPoint a{100, 100}, t1{200, 50}, t2{200, 150}, s{300, 100};
+  // The tangent AT2 drawn from T2 meets the frame 4 pixels left of A and 2 above it.
+  const BoardPoint frame{96, 98};
   for (const Case& c :
        {Case{"A to T1", 5, "T1", a, t1, true}, Case{"T1 to A", 5, "T1", t1, a, true},
         Case{"A to T1 released 4 px off", 5, "T1", a, {t1.X + 4, t1.Y - 4}, true},
         Case{"A to T1 released 5 px off", 5, "T1", a, {t1.X + 5, t1.Y}, false},
         Case{"A to T2 for the row of T1", 5, "T1", a, t2, false},
         Case{"A to S", 5, "T1", a, s, false}, Case{"the row of AS", 5, "", a, s, false},
-        Case{"A to T1 again", 6, "T1", a, t1, false}, Case{"A to T2", 6, "T2", a, t2, true}}) {
+        Case{"A to T1 again", 6, "T1", a, t1, false}, Case{"A to T2", 6, "T2", a, t2, true},
+        Case{"T1 to A beside the frame point of AT2", 6, "T1", t1, a, true, t2, frame}}) {
     SCOPED_TRACE(c.What);
     Sketch sketch;
     sketch.Segment("S", "A", s.X, s.Y, a.X, a.Y).Point("T1", t1.X, t1.Y).Point("T2", t2.X, t2.Y);
-    if (c.Step == 6) sketch.Line("t1", a.X, a.Y, t1.X, t1.Y);
+    if (c.Step == 6) sketch.Line("t1", c.FirstFrom.X, c.FirstFrom.Y, c.FirstTo.X, c.FirstTo.Y);
     circles::StepContext context;
     context.LineTo = c.To;
     const Verdict v =
@@ -348,7 +368,7 @@ TEST(Picks, TheOneIntersectionIsTheStepsOwnPointPickedOnce) {
   }
 }
 
-TEST(Picks, MidpointWithinFivePixelsAndCentresInTheirOrder) {
+TEST(Picks, MidpointWithinFivePixels) {
   circles::StepContext context;
   static kernel::TaskRecord task = TaskOf(4);
   context.Task = &task;
@@ -367,6 +387,43 @@ TEST(Picks, MidpointWithinFivePixelsAndCentresInTheirOrder) {
   context.WrongChoice = true;
   EXPECT_TRUE(circles::Judge(RuleOf(4, 3, "stred"), Sketch().Figure(), context, {.At = {155, 150}})
                   .Charges.empty());
+}
+
+// Code 09: either midpoint serves the first centre S1; S2 is the midpoint that S1 left.
+TEST(Picks, CentresAtEitherMidpointEachOnce) {
+  kernel::TaskRecord task;
+  task.Steps[3].Item1 = "S1";
+  task.Steps[4].Item1 = "S2";
+  const circles::Pair midpoints{BoardPoint{100, 100}, BoardPoint{200, 200}};
+  struct Case {
+    const char* What;
+    bool FirstPlaced;  // S1 stands on the first midpoint
+    BoardPoint At;
+    std::vector<int> Logged;
+    BoardPoint Registered;
+  };
+  for (const Case& c :
+       {Case{"S1 on the first midpoint", false, {104, 96}, {}, {100, 100}},
+        Case{"S1 on the second midpoint", false, {201, 199}, {}, {200, 200}},
+        Case{"S1 5 px off both", false, {105, 100}, {205}, {105, 100}},
+        Case{"S2 4 px from the midpoint S1 left", true, {204, 196}, {}, {200, 200}},
+        Case{"S2 5 px from the midpoint S1 left", true, {200, 195}, {205}, {200, 195}},
+        Case{"S2 on the midpoint of S1", true, {100, 100}, {205}, {100, 100}}}) {
+    SCOPED_TRACE(c.What);
+    Sketch sketch;
+    task.Steps[3].Done = c.FirstPlaced;
+    if (c.FirstPlaced) sketch.Point("S1", 100, 100);
+    circles::StepContext context;
+    context.Task = &task;
+    context.Step = c.FirstPlaced ? 5 : 4;
+    context.Midpoints = midpoints;
+    const Verdict v =
+        circles::Judge(RuleOf(9, context.Step, "stred"), sketch.Figure(), context, {.At = c.At});
+    EXPECT_EQ(Codes(v), c.Logged);
+    ASSERT_EQ(v.Registered.size(), 1u);
+    EXPECT_EQ(v.Registered[0].Name, c.FirstPlaced ? "S2" : "S1");
+    EXPECT_EQ(v.Registered[0].P1, c.Registered);
+  }
 }
 
 // ---- Where the step goes ----

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
+#include "platform/surface.h"
 #include "tests/circles/circle_fixture.h"
 #include "tests/circles/pupil.h"
 #include "tests/support/screen_gestures.h"
@@ -31,6 +32,16 @@ std::vector<const char*> ResultsOf(int code) {
   return {"l1", "l2"};
 }
 
+// The width across a level stroke of a pen `width` pixels wide.
+int CutOfAPen(int width) {
+  platform::Surface surface(20, 20);
+  surface.DrawWidth = width;
+  surface.Line(2, 10, 18, 10, 0);
+  int run = 0;
+  for (int y = 0; y < 20; ++y) run += surface.Point(10, y) != surface.BackColor;
+  return run;
+}
+
 TEST_F(CircleTest, SavesTheFinishedConstructionOfEveryCode) {
   circles::TecnyForm& form = OpenScreen(12);
   for (int code = 1; code <= 9; ++code) {
@@ -42,12 +53,17 @@ TEST_F(CircleTest, SavesTheFinishedConstructionOfEveryCode) {
         std::string(CIRCLES_TEST_OUTPUT_DIR) + "/finished_" + std::to_string(code) + ".png";
     EXPECT_TRUE(driver_->SavePng(path));
     ExpectObjectsOnTheBoard(form);
-    // The result stands out with a two-pixel pen; the other objects keep one pixel.
-    for (const char* result : ResultsOf(code)) {
-      EXPECT_GE(StrokeWidthOf(form, result), 2) << result;
+    // Each result stands out with a two-pixel pen, also drawn again after a pan; the other
+    // objects keep one pixel.
+    for (const bool panned : {false, true}) {
+      if (panned) form.picSipka.On.Click(3);
+      for (const char* result : ResultsOf(code)) {
+        EXPECT_EQ(StrokeWidthOf(form, result), CutOfAPen(2))
+            << result << (panned ? " after a pan" : "");
+      }
+      const char* given = code == 9 ? "k2" : (code <= 3 ? "k" : "a");
+      EXPECT_EQ(StrokeWidthOf(form, given), 1) << given << (panned ? " after a pan" : "");
     }
-    const char* given = code == 9 ? "k2" : (code <= 3 ? "k" : "a");
-    EXPECT_EQ(StrokeWidthOf(form, given), 1) << given;
   }
 }
 

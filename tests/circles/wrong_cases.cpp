@@ -127,6 +127,25 @@ void AxisSteep() {
   a.X1 = 0, a.Y1 = 300, a.X2 = 600, a.Y2 = 300;
   a.Angle = 0;
 }
+// Codes 01 and 02 up to the first tangent: the line b, its touching points, the tangent t1
+// through A1, each with the tool the task names.
+void FirstTangent(Pupil& p, circles::TecnyForm& f) {
+  const bool parallels = f.Code() == 1;
+  p.Choose(parallels ? 2 : 3, 1);
+  p.DragTo(Named("S"));
+  p.Choose(1);
+  p.Click(f.IntersectionPoints[0]);
+  p.Choose(1);
+  p.Click(f.IntersectionPoints[1]);
+  p.Choose(parallels ? 3 : 2, 1);
+  p.DragTo(Named("A1"));
+}
+// Only the step back is left, and the construction is not finished.
+void OnlyTheStepBack(circles::TecnyForm& f) {
+  EXPECT_FALSE(f.ConstructionFinished);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(f.cmd[i].Enabled && f.cmd[i].Visible()) << i;
+  EXPECT_TRUE(f.cmd[5].Enabled);
+}
 // The example is checked as it stands.
 void Check(Pupil&, circles::TecnyForm& f) {
   f.PicTop_Click(1);
@@ -554,6 +573,73 @@ const std::vector<WrongCase>& WrongCases() {
                     Check(p, f);
                   },
                   Codes(300, 16), 11},
+        WrongCase{"second tangent drawn as a perpendicular", 1,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    FirstTangent(p, f);
+                    p.Choose(2, 1);
+                    p.DragTo(Named("A2"));
+                  },
+                  Codes(19), 3, OnlyTheStepBack},
+        WrongCase{"second tangent drawn as a parallel", 2,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    FirstTangent(p, f);
+                    p.Choose(3, 1);
+                    p.DragTo(Named("A2"));
+                  },
+                  Codes(20), 3, OnlyTheStepBack},
+        WrongCase{"perpendicular 30 px from S where the task wants the parallel", 2,
+                  [](Pupil& p, circles::TecnyForm&) {
+                    p.Choose(2, 1);
+                    p.DragTo(Beside(Named("S"), 3, 30));
+                  },
+                  Codes(202, 19), 4},
+        WrongCase{"touching points picked where the circle over SA misses k", 3,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(4, 3);
+                    p.DrawCircle(Named("B"), 3);
+                    p.Choose(1);
+                    p.Click(Named("S"));
+                    p.Choose(1);
+                    p.Click(Named("A"));
+                  },
+                  Codes(206, 207, 219, 219), 4,
+                  [](circles::TecnyForm& f) {
+                    // Registered where they were clicked, and the lines through A come next.
+                    EXPECT_EQ(Named("T1"), Named("S"));
+                    EXPECT_EQ(Named("T2"), Named("A"));
+                    EXPECT_EQ(f.StepNumber, 5);
+                  }},
+        WrongCase{"perpendicular to a through C where the axis belongs", 6,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    p.Choose(2);
+                    p.Click(f.PickedPoints[0]);
+                    p.Choose(2, 2);
+                    p.DragTo(Named("C"));
+                  },
+                  Codes(135), 3,
+                  [](circles::TecnyForm& f) {
+                    EXPECT_EQ(f.lblText1.Caption(), "");
+                    OnlyTheStepBack(f);
+                  }},
+        WrongCase{"line from A along the tangent to k1 misses k2", 9,
+                  [](Pupil& p, circles::TecnyForm& f) {
+                    const BoardPoint a = Named("A"), s = Named("S");
+                    const double d = Pupil::Distance(a, s);
+                    p.Choose(1, 1);
+                    p.Drag(a, {a.X + static_cast<int>(std::lround(60 * (s.Y - a.Y) / d)),
+                               a.Y - static_cast<int>(std::lround(60 * (s.X - a.X) / d))});
+                    // Nothing to pick on k2.
+                    p.Choose(1);
+                    p.Click(Named("S"));
+                    EXPECT_EQ(f.IntersectionPoints[0], kernel::NoPoint);
+                  },
+                  Codes(208, 203), 2,
+                  [](circles::TecnyForm& f) {
+                    EXPECT_EQ(Named("B1"), kernel::NoPoint);
+                    EXPECT_EQ(f.StepNumber, 2);
+                  }},
         WrongCase{"a circle before any circle belongs", 1,
                   [](Pupil& p, circles::TecnyForm&) {
                     p.Choose(4);

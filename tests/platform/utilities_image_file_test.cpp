@@ -392,6 +392,7 @@ struct PngRecipe {
   int filter_of_row_1 = -1;  // else rows take the filters 0..4 in turn
   int rows_stored = -1;      // else all of them
   std::uint32_t crc_error = 0;
+  int filter_of_every_row = -1;  // else as filter_of_row_1 says
 };
 
 void PutBE(std::string& out, std::uint32_t v) {
@@ -425,7 +426,9 @@ std::string MakePng(const Surface& picture, const PngRecipe& recipe) {
       row.insert(row.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
       if (channels == 4) row.push_back((x * 5) & 0xFF);
     }
-    const int filter = y == 1 && recipe.filter_of_row_1 >= 0 ? recipe.filter_of_row_1 : y % 5;
+    const int filter = recipe.filter_of_every_row >= 0         ? recipe.filter_of_every_row
+                       : y == 1 && recipe.filter_of_row_1 >= 0 ? recipe.filter_of_row_1
+                                                               : y % 5;
     raw += static_cast<char>(filter);
     for (std::size_t i = 0; i < row_size; ++i) {
       const int a = i >= channels ? row[i - channels] : 0;
@@ -476,6 +479,49 @@ TEST(LoadFinerPng, ReadsEveryRowFilterWithOrWithoutAlpha) {
   const std::optional<Surface> loaded = LoadFinerPng(dir / "saved.png");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->Pixels(), finer.Pixels());
+}
+
+// A picture made for the ties of the Paeth predictor: with a the byte to the left, b the one
+// above and c the one above left, red makes |b - c| = |a + b - 2c| < |a - c| at every pixel off
+// the first row and column (a wins the tie with c), green |a - c| = |a + b - 2c| < |b - c| (b
+// wins it). A reader that breaks either tie the other way reads wrong bytes. (A tie of a with b
+// alone changes nothing: it needs a = b.)
+Surface PaethTiePicture() {
+  Surface picture(8, 10);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      picture.PSet(x, y, Rgb(150 + 6 * x - 12 * y, 100 - 10 * x + 5 * y, (x * 7 + y * 29) % 256));
+    }
+  }
+  return picture;
+}
+
+TEST(LoadFinerPng, ReadsEveryFilterOnRowsWhosePaethPredictionsTie) {
+  const Surface picture = PaethTiePicture();
+  int ties = 0;
+  for (int y = 1; y < picture.Height(); ++y) {
+    for (int x = 1; x < picture.Width(); ++x) {
+      for (const auto channel : {RedOf, GreenOf}) {
+        const int a = channel(picture.Point(x - 1, y));
+        const int b = channel(picture.Point(x, y - 1));
+        const int c = channel(picture.Point(x - 1, y - 1));
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        ties += (pa == pc && pa < pb && a != c) || (pb == pc && pb < pa && b != c);
+      }
+    }
+  }
+  ASSERT_EQ(ties, 2 * 7 * 9) << "every pixel off the edges, in red and in green";
+  TempDir dir;
+  for (const int colour_type : {2, 6}) {
+    for (const int filter : {-1, 0, 1, 2, 3, 4}) {
+      PngRecipe recipe{colour_type};
+      recipe.filter_of_every_row = filter;
+      WriteBytes(dir / "ties.png", MakePng(picture, recipe));
+      const std::optional<Surface> loaded = LoadFinerPng(dir / "ties.png");
+      ASSERT_TRUE(loaded) << colour_type << ", filter " << filter;
+      EXPECT_EQ(loaded->Pixels(), picture.Pixels()) << colour_type << ", filter " << filter;
+    }
+  }
 }
 
 TEST(LoadFinerPng, RefusesWhatItCannotRead) {

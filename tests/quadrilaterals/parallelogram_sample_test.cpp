@@ -46,6 +46,32 @@ TEST(ParallelogramSample, APressTogglesTheFirstElementItHits) {
   }
 }
 
+// Side d runs from D (90, 12) to A (30, 160): a press marks it within its columns 30 to 90 and
+// less than 3 pixels above or below the stroke, y(x) = 12 + (x - 90) * 148 / -60. Where other
+// elements share the place (side c at D's columns from 90 on, side a's box at A), they come
+// first.
+TEST(ParallelogramSample, SideDaIsMarkedUpToTheEdgeOfItsBand) {
+  struct Case {
+    int x, y, element;
+  };
+  const Case cases[] = {
+      {60, 83, 0},  {60, 84, 4},  {60, 88, 4},  {60, 89, 0},   // y(60) = 86
+      {45, 120, 0}, {45, 121, 4}, {45, 125, 4}, {45, 126, 0},  // y(45) = 123
+      {75, 46, 0},  {75, 47, 4},  {75, 51, 4},  {75, 52, 0},   // y(75) = 49
+      {50, 107, 0}, {50, 108, 4}, {50, 113, 4}, {50, 114, 0},  // y(50) = 110.67
+      {89, 11, 0},  {89, 12, 4},  {89, 17, 4},  {89, 18, 0},   // y(89) = 14.47
+      {90, 12, 3},  {90, 14, 3},  {90, 15, 0},                 // side c from x = 90 on
+      {31, 154, 0}, {31, 155, 4}, {31, 157, 4}, {31, 158, 1},  // y(31) = 157.53; a's box
+      {29, 162, 0},                                            // left of A: no element
+  };
+  for (const Case& c : cases) {
+    platform::Surface sample(289, 177);
+    parallelogram::ElementMarks marks{};
+    EXPECT_EQ(parallelogram::ToggleElement(sample, marks, c.x, c.y), c.element)
+        << c.x << ", " << c.y;
+  }
+}
+
 TEST(ParallelogramSample, MarkingDrawsRedAndUnmarkingRestoresBlack) {
   platform::Surface sample(289, 177);
   parallelogram::DrawSampleFigure(sample);

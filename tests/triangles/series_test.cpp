@@ -9,6 +9,7 @@
 
 #include "platform/random.h"
 #include "tests/support/screen_gestures.h"
+#include "tests/triangles/printed_text.h"
 #include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
@@ -43,51 +44,6 @@ class FinishedFigure : public TriangleTest, public ::testing::WithParamInterface
 };
 
 using FinishedPicture = FinishedFigure;
-
-// Whether text printed in the board's font stands within 25 pixels of p: every pixel of its
-// glyphs is inked there; when clear is asked, also every other pixel of the glyphs' box and a
-// pixel around it is white, so no line crosses or touches the text.
-bool PrintedNear(const platform::Surface& board, const std::string& text, kernel::BoardPoint p,
-                 bool clear = false) {
-  platform::Surface glyphs(40, 40);
-  glyphs.TextFont = board.TextFont;
-  glyphs.Print(text);
-  std::vector<kernel::BoardPoint> ink;
-  int left = glyphs.Width(), right = -1, top = glyphs.Height(), bottom = -1;
-  for (int y = 0; y < glyphs.Height(); ++y) {
-    for (int x = 0; x < glyphs.Width(); ++x) {
-      if (glyphs.Point(x, y) == platform::kWhite) continue;
-      ink.push_back({x, y});
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (ink.empty()) return false;
-  auto blankAround = [&](int ox, int oy) {
-    for (int y = top - 1; y <= bottom + 1; ++y) {
-      for (int x = left - 1; x <= right + 1; ++x) {
-        const bool inked = glyphs.Point(x, y) != platform::kWhite;
-        if (!inked && board.Point(ox + x, oy + y) != platform::kWhite) return false;
-      }
-    }
-    return true;
-  };
-  for (int oy = p.Y - 25; oy <= p.Y + 25; ++oy) {
-    for (int ox = p.X - 25; ox <= p.X + 25; ++ox) {
-      bool all = true;
-      for (const kernel::BoardPoint& g : ink) {
-        if (board.Point(ox + g.X, oy + g.Y) == platform::kWhite) {
-          all = false;
-          break;
-        }
-      }
-      if (all && (!clear || blankAround(ox, oy))) return true;
-    }
-  }
-  return false;
-}
 
 // The finished figure: the triangle drawn over the construction at its three vertices, each
 // vertex named beside it; the screen is saved for review.
