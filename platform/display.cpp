@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -8,6 +10,16 @@
 #include "platform/cursor_shapes.h"
 
 namespace platform {
+
+namespace {
+// The descriptor of the window's X connection; -1 under another video driver.
+int XConnection(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  return ConnectionNumber(info.info.x11.display);
+}
+}  // namespace
 
 bool Display::Open(const std::string& title, std::string& error) {
   // SDL would put its GL renderer behind the framebuffer; without a GPU driver that is a
@@ -39,6 +51,7 @@ bool Display::Open(const std::string& title, std::string& error) {
   Place(window_width_, window_height_);
   cursors_ = MakeCursors();
   SDL_StartTextInput();
+  x_connection_ = XConnection(window_);
   return true;
 }
 
@@ -299,7 +312,18 @@ bool Display::Poll(std::vector<InputEvent>& events, std::int64_t now) {
 }
 
 void Display::WaitForEvent(int timeout_ms) {
-  SDL_WaitEventTimeout(nullptr, timeout_ms);
+  // SDL's own wait wakes itself by having the X server send the window a message over a second
+  // connection, also for the events it reads itself. The last input before quitting can leave
+  // such a message on its way while the window is destroyed, and the server's answer, "no such
+  // window", ends the program with an X error. Waiting on the X connection sends nothing.
+  if (x_connection_ < 0) {
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
+    return;
+  }
+  SDL_PumpEvents();  // reads what the connection holds and sends what is queued for the server
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  pollfd connection{x_connection_, POLLIN, 0};
+  poll(&connection, 1, timeout_ms);
 }
 
 bool Display::SetFullScreen(bool on) {

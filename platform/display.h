@@ -67,6 +67,7 @@ class Display {
   std::int64_t pixels_written_ = 0;
   std::vector<SDL_Cursor*> cursors_;
   Cursor current_ = Cursor::Default;
+  int x_connection_ = -1;  // the X connection's descriptor, which the wait watches
 };
 
 }  // namespace platform
