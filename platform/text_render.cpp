@@ -223,6 +223,8 @@ bool TextFaceHas(std::string_view text) {
   return true;
 }
 
+}  // namespace
+
 // The size of a font at a scale: from the size scaled, by quarter points towards the design's
 // room scaled for a line of every letter, the size that comes nearest to it (hinting draws a
 // small size wider or narrower than its scaled copy, and neighbouring sizes alike). One size for
@@ -265,6 +267,8 @@ double ShownSize(const Font& font, double scale) {
   }
   return sizes[key] = best;
 }
+
+namespace {
 
 // The font and the text drawn for a text of font at the scale.
 std::pair<Font, std::string> ShownFace(const Font& font, std::string_view text, double scale) {

@@ -42,6 +42,9 @@ struct ShownLine {
   int blank = 0;  // the font's blank, in shown pixels
 };
 ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed = false);
+// The size of the font drawn at the scale: the quarter point at which a line of every letter
+// takes the design's room for it scaled.
+double ShownSize(const Font& font, double scale);
 
 // The Latin letters of the classic Symbol font shown as the Greek ones (a -> alpha, ^ -> ⊥ ...).
 std::string MapSymbolText(std::string_view text);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "platform/color.h"
 #include "platform/scaling.h"
@@ -212,35 +210,8 @@ platform::Rect DesignArea(const std::vector<PlacedMask>& placed, double scale) {
 }  // namespace
 
 platform::Font FinerFont(const platform::Font& font, double scale) {
-  if (scale == 1.0) return font;
-  using Key = std::tuple<std::string, double, bool, bool, double>;
-  static std::map<Key, double> sizes;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, scale};
   platform::Font finer = font;
-  if (const auto known = sizes.find(key); known != sizes.end()) {
-    finer.Size = known->second;
-    return finer;
-  }
-  // Every letter the pictures write, capitals and small ones, with and without accents.
-  constexpr std::string_view kLetters =
-      "Příliš žluťoučký kůň úpěl ďábelské ódy. PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY. "
-      "Quick fox, Wax jogs, 0123456789.";
-  const double room = platform::MeasureText(font, kLetters) * scale;
-  const auto off = [&](double size) {
-    finer.Size = size;
-    return std::abs(platform::MeasureText(finer, kLetters) - room);
-  };
-  // From the size scaled a quarter point at a time the way the letters come nearer their room;
-  // the width grows with the size.
-  double best = font.Size * scale;
-  double best_off = off(best);
-  for (const double step : {0.25, -0.25}) {
-    for (double nearer = off(best + step); nearer < best_off; nearer = off(best + step)) {
-      best += step;
-      best_off = nearer;
-    }
-  }
-  finer.Size = sizes[key] = best;
+  if (scale != 1.0) finer.Size = platform::ShownSize(font, scale);
   return finer;
 }
 

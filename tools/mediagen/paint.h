@@ -67,9 +67,8 @@ struct TextAnchor {
   bool centred = false;
   int width = 0;
 };
-// The font that a text of the font is drawn in at the scale: the size at which its letters take
-// the room the design gives them, times the scale (small sizes are drawn narrower or wider than
-// their size says).
+// The font that a text of the font is drawn in at the scale: the size the screen draws it at
+// there (small sizes are drawn narrower or wider than their size says).
 platform::Font FinerFont(const platform::Font& font, double scale);
 // Draws the pieces one after another. Where the picture is drawn larger as well, the line is laid
 // out anew in the pieces' finer fonts from the scaled anchor, so that its words keep the font's
