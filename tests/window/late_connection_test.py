@@ -112,6 +112,8 @@ def main():
     server_display = os.read(read_fd, 16).decode().strip()
     relayed = claim_display()
     relay_path = f"/tmp/.X11-unix/X{relayed}"
+    if os.path.exists(relay_path):  # left by a run that was killed; the lock is ours now
+        os.remove(relay_path)
     listener = socket.socket(socket.AF_UNIX)
     failures = []
     try:
