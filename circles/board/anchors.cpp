@@ -44,10 +44,10 @@ void TecnyForm::AnchorCircle(int x, int y) {
   // The centre is the nearest named point within reach; it is right only when that point is the
   // chosen centre, not when the chosen one merely came first. Of points at one place the chosen
   // centre counts.
-  const std::vector<NamedPoint> points = Figure::OfTables(Pic.Image()).SnapPoints();
-  const NamedPoint* nearest = NearestWithin(points, x, y, 15, CurrentChoice);
+  const std::vector<kernel::NamedPoint> points = Figure::OfTables(Pic.Image()).SnapPoints();
+  const kernel::NamedPoint* nearest = kernel::NearestWithin(points, x, y, 15, CurrentChoice);
   if (nearest != nullptr && nearest->Name == CurrentChoice && !WrongChoice) {
-    AnchorPoint = nearest->At;
+    AnchorPoint = nearest->Point;
     return;
   }
   AnchorPoint = {x, y};

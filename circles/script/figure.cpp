@@ -1,6 +1,5 @@
 #include "circles/script/figure.h"
 
-#include <cmath>
 #include <utility>
 
 #include "kernel/construction_tables.h"
@@ -37,9 +36,9 @@ const kernel::ConstructionObject* Figure::Named(const std::string& name) const {
   return found;
 }
 
-std::vector<NamedPoint> Figure::SnapPoints() const {
+std::vector<kernel::NamedPoint> Figure::SnapPoints() const {
   namespace kind = kernel::ObjectKind;
-  std::vector<NamedPoint> points;
+  std::vector<kernel::NamedPoint> points;
   // Every record is registered with its object: record i belongs to object i.
   for (std::size_t i = 0; i < Points.size(); ++i) {
     if (i < Objects.size()) {
@@ -49,9 +48,9 @@ std::vector<NamedPoint> Figure::SnapPoints() const {
       }
     }
     const kernel::PointRecord& r = Points[i];
-    for (const NamedPoint& p :
-         {NamedPoint{{r.X1, r.Y1}, r.Name1}, NamedPoint{{r.X2, r.Y2}, r.Name2},
-          NamedPoint{{r.X3, r.Y3}, r.Name3}}) {
+    for (const kernel::NamedPoint& p :
+         {kernel::NamedPoint{{r.X1, r.Y1}, r.Name1}, kernel::NamedPoint{{r.X2, r.Y2}, r.Name2},
+          kernel::NamedPoint{{r.X3, r.Y3}, r.Name3}}) {
       if (!p.Name.empty()) points.push_back(p);
     }
   }
@@ -59,26 +58,9 @@ std::vector<NamedPoint> Figure::SnapPoints() const {
 }
 
 kernel::BoardPoint Figure::Snapped(kernel::BoardPoint at, double reach) const {
-  const std::vector<NamedPoint> points = SnapPoints();
-  const NamedPoint* nearest = NearestWithin(points, at.X, at.Y, reach);
-  return nearest != nullptr ? nearest->At : at;
-}
-
-const NamedPoint* NearestWithin(const std::vector<NamedPoint>& points, double x, double y, double t,
-                                const std::string& preferred) {
-  const NamedPoint* nearest = nullptr;
-  double best = 0;
-  for (const NamedPoint& p : points) {
-    // Within t: both offsets strictly below it.
-    const double dx = p.At.X - x, dy = p.At.Y - y, d = dx * dx + dy * dy;
-    if (std::abs(dx) >= t || std::abs(dy) >= t) continue;
-    const bool tie = nearest != nullptr && d == best;
-    if (nearest == nullptr || d < best || (tie && nearest->Name != preferred)) {
-      nearest = &p;
-      best = d;
-    }
-  }
-  return nearest;
+  const std::vector<kernel::NamedPoint> points = SnapPoints();
+  const kernel::NamedPoint* nearest = kernel::NearestWithin(points, at.X, at.Y, reach);
+  return nearest != nullptr ? nearest->Point : at;
 }
 
 }  // namespace circles

@@ -6,14 +6,10 @@
 
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
+#include "kernel/snap.h"
 #include "platform/surface.h"
 
 namespace circles {
-
-struct NamedPoint {
-  kernel::BoardPoint At;
-  std::string Name;
-};
 
 struct Figure {
   std::vector<kernel::ConstructionObject> Objects;  // entries 1, 2 ... of the object table
@@ -32,14 +28,9 @@ struct Figure {
   // The points a press or a release snaps to: the named points of every record but those of
   // straight objects, whose records hold where the line was pressed and where it meets the
   // board's frame, no points of the figure.
-  std::vector<NamedPoint> SnapPoints() const;
+  std::vector<kernel::NamedPoint> SnapPoints() const;
   // The nearest of them within `reach` of the press or release, or the press itself.
   kernel::BoardPoint Snapped(kernel::BoardPoint at, double reach) const;
 };
-
-// Of the points within t of (x, y) the nearest: of equally near ones the one named `preferred`,
-// else the last. Null when none is within t.
-const NamedPoint* NearestWithin(const std::vector<NamedPoint>& points, double x, double y, double t,
-                                const std::string& preferred = "");
 
 }  // namespace circles

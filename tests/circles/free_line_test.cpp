@@ -116,14 +116,5 @@ TEST(Snapped, TakesTheNearestNamedPointWithinReach) {
   }
 }
 
-// Of points at one place the preferred one counts, wherever it stands in the list.
-TEST(NearestWithin, PrefersTheNamedOneOfEquallyNearPoints) {
-  const std::vector<circles::NamedPoint> points = {{{100, 100}, "A"}, {{100, 100}, "B"}};
-  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15, "A")->Name, "A");
-  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15, "B")->Name, "B");
-  EXPECT_EQ(circles::NearestWithin(points, 101, 100, 15)->Name, "B");
-  EXPECT_EQ(circles::NearestWithin(points, 115, 100, 15), nullptr);
-}
-
 }  // namespace
 }  // namespace circles_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "construction_fixture.h"
 #include "kernel/circles.h"
@@ -51,6 +52,16 @@ TEST_F(Snap, TakesTheNearestPointOfTheFigureInReach) {
       EXPECT_EQ(snapped->Point, *c.snapped) << c.press.X;
     }
   }
+}
+
+// Of points at one place the preferred one counts, wherever it stands in the list; without one,
+// the first.
+TEST(NearestWithin, PrefersTheNamedOneOfEquallyNearPoints) {
+  const std::vector<kernel::NamedPoint> points = {{{100, 100}, "A"}, {{100, 100}, "B"}};
+  EXPECT_EQ(kernel::NearestWithin(points, 101, 100, 15, "A")->Name, "A");
+  EXPECT_EQ(kernel::NearestWithin(points, 101, 100, 15, "B")->Name, "B");
+  EXPECT_EQ(kernel::NearestWithin(points, 101, 100, 15)->Name, "A");
+  EXPECT_EQ(kernel::NearestWithin(points, 115, 100, 15), nullptr);
 }
 
 }  // namespace
