@@ -8,6 +8,9 @@ the server after the window is gone: the server answers with an error and Xlib e
 with status 1. The pupil's quit ("Konec", then Enter for "Ano") must end with status 0 and
 without an X error every time.
 
+A run that has not ended after 60 s is shown with where the program waits and run once more:
+this test is about how quitting ends; StartAndQuitUnderXvfb holds quitting to its time.
+
   late_connection_test.py PROGRAM DATA_DIR MEDIA_DIR [CYCLES]
 """
 import os
@@ -21,6 +24,7 @@ import threading
 import time
 
 HOLD_BACK = 0.5  # seconds
+STALLED = "still running after 60 s"
 
 
 def pump(source, target, delay):
@@ -80,20 +84,37 @@ def relay(listener, server_path, run):
         threading.Thread(target=pump, args=(server, client, 0.0), daemon=True).start()
 
 
+def stacks_of(pid):
+    """The program's threads as gdb sees them, to tell a hang from a slow start."""
+    if not shutil.which("gdb"):
+        return "(no gdb to show where it waits)"
+    shown = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt"],
+                           capture_output=True, text=True, timeout=60)
+    return "\n".join(line for line in shown.stdout.splitlines() if line.startswith(("#", "Thread")))
+
+
 def quit_as_a_pupil(program, env, xdotool_env):
     started = subprocess.Popen([program], env=env, stderr=subprocess.PIPE)
-    deadline = time.monotonic() + 30
+    errors = []  # read as it comes, so a talkative program never waits on a full pipe
+    reader = threading.Thread(target=lambda: errors.append(started.stderr.read()), daemon=True)
+    reader.start()
+    deadline = time.monotonic() + 60
     while started.poll() is None and time.monotonic() < deadline:
-        subprocess.run(["xdotool", "mousemove", "591", "42", "click", "1", "key", "Return"],
-                       env=xdotool_env, stderr=subprocess.DEVNULL)
+        try:
+            subprocess.run(["xdotool", "mousemove", "591", "42", "click", "1", "key", "Return"],
+                           env=xdotool_env, stderr=subprocess.DEVNULL, timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
         time.sleep(0.2)
     if started.poll() is None:
+        stacks = stacks_of(started.pid)
         started.kill()
         started.wait()
-        return "still running after 30 s"
-    errors = started.stderr.read().decode(errors="replace")
-    if started.returncode != 0 or "X Error" in errors:
-        return f"exit status {started.returncode}\n{errors}"
+        return STALLED + "\n" + stacks
+    reader.join()
+    text = b"".join(errors).decode(errors="replace")
+    if started.returncode != 0 or "X Error" in text:
+        return f"exit status {started.returncode}\n{text}"
     return None
 
 
@@ -107,7 +128,8 @@ def main():
 
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "640x480x24",
-                             "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd],
+                            stderr=subprocess.DEVNULL)
     os.close(write_fd)
     server_display = os.read(read_fd, 16).decode().strip()
     relayed = claim_display()
@@ -127,8 +149,12 @@ def main():
         env.pop("XAUTHORITY", None)
         xdotool_env = dict(env, DISPLAY=f":{server_display}")
         for cycle in range(1, cycles + 1):
-            run["connections"] = 0
-            failure = quit_as_a_pupil(program, env, xdotool_env)
+            for attempt in range(2):
+                run["connections"] = 0
+                failure = quit_as_a_pupil(program, env, xdotool_env)
+                if not failure or not failure.startswith(STALLED) or attempt == 1:
+                    break
+                print(f"cycle {cycle}: {failure}\nrunning it once more")
             if failure:
                 print(f"cycle {cycle}: {failure}")
                 failures.append(cycle)
