@@ -24,7 +24,6 @@ import threading
 import time
 
 HOLD_BACK = 0.5  # seconds
-STALLED = "still running after 60 s"
 
 
 def pump(source, target, delay):
@@ -88,12 +87,17 @@ def stacks_of(pid):
     """The program's threads as gdb sees them, to tell a hang from a slow start."""
     if not shutil.which("gdb"):
         return "(no gdb to show where it waits)"
-    shown = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt"],
-                           capture_output=True, text=True, timeout=60)
-    return "\n".join(line for line in shown.stdout.splitlines() if line.startswith(("#", "Thread")))
+    try:
+        shown = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt"],
+                               capture_output=True, text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return "(gdb did not answer)"
+    frames = [line for line in shown.stdout.splitlines() if line.startswith(("#", "Thread"))]
+    return "\n".join(frames) or "(gdb could not attach)\n" + shown.stderr
 
 
 def quit_as_a_pupil(program, env, xdotool_env):
+    """(stalled, what went wrong): what went wrong is None when the program quit cleanly."""
     started = subprocess.Popen([program], env=env, stderr=subprocess.PIPE)
     errors = []  # read as it comes, so a talkative program never waits on a full pipe
     reader = threading.Thread(target=lambda: errors.append(started.stderr.read()), daemon=True)
@@ -110,12 +114,12 @@ def quit_as_a_pupil(program, env, xdotool_env):
         stacks = stacks_of(started.pid)
         started.kill()
         started.wait()
-        return STALLED + "\n" + stacks
+        return True, "still running after 60 s\n" + stacks
     reader.join()
     text = b"".join(errors).decode(errors="replace")
     if started.returncode != 0 or "X Error" in text:
-        return f"exit status {started.returncode}\n{text}"
-    return None
+        return False, f"exit status {started.returncode}\n{text}"
+    return False, None
 
 
 def main():
@@ -151,8 +155,8 @@ def main():
         for cycle in range(1, cycles + 1):
             for attempt in range(2):
                 run["connections"] = 0
-                failure = quit_as_a_pupil(program, env, xdotool_env)
-                if not failure or not failure.startswith(STALLED) or attempt == 1:
+                stalled, failure = quit_as_a_pupil(program, env, xdotool_env)
+                if not stalled or attempt == 1:
                     break
                 print(f"cycle {cycle}: {failure}\nrunning it once more")
             if failure:
