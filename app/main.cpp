@@ -16,6 +16,7 @@ int main() {
   app.FormOf<shell::SelectForm>();
   app.Run();
   shell::RestoreScreenMode();
+  const int status = app.ExitStatus();
   app.Shutdown();
-  return 0;
+  return status;
 }

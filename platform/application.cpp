@@ -41,6 +41,7 @@ Application& Application::Instance() {
 void Application::Start(RunMode mode, const std::string& title) {
   mode_ = mode;
   started_ = true;
+  exit_status_ = 0;
   const char* check = std::getenv(kCheckFramesVariable);
   check_frames_ = check != nullptr && *check != '\0' && std::string_view(check) != "0";
   running_ = true;
@@ -67,6 +68,11 @@ void Application::OpenPendingWindow() {
   auto display = std::make_unique<Display>();
   if (!display->Open(window_title_, error)) {
     std::cerr << "No window could be opened: " << error << "\n";
+    std::exit(1);
+  }
+  if (!display->ReachesAScreen()) {
+    std::cerr << "Rýsenka: no display could be opened (DISPLAY is not set or its X server cannot "
+                 "be reached)\n";
     std::exit(1);
   }
   display_ = std::move(display);

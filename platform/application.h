@@ -68,10 +68,15 @@ class Application {
   // Pauses until the clock reaches deadline without processing events, showing the frame (for
   // animations that must not be interrupted).
   void SpinUntil(std::int64_t deadline);
-  // Runs until Quit.
+  // Runs until Quit. A run that ends in a failure (a start that could not go on) quits with a
+  // non-zero status, which main returns.
   void Run();
-  void Quit() { running_ = false; }
+  void Quit(int status = 0) {
+    running_ = false;
+    exit_status_ = status;
+  }
   bool Running() const { return running_; }
+  int ExitStatus() const { return exit_status_; }
 
   // Milliseconds since start; the second clock is the same monotonic time.
   std::int64_t TickCount() const;
@@ -161,6 +166,7 @@ class Application {
   RunMode mode_ = RunMode::Headless;
   bool started_ = false;
   bool running_ = true;
+  int exit_status_ = 0;
   bool headless_fullscreen_ok_ = true;
   std::int64_t virtual_now_ = 0;
   std::int64_t last_present_ = -1000;  // when the frame was last composed

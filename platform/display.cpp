@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/cursor_shapes.h"
 
@@ -53,6 +55,14 @@ bool Display::Open(const std::string& title, std::string& error) {
   SDL_StartTextInput();
   x_connection_ = XConnection(window_);
   return true;
+}
+
+bool Display::ReachesAScreen() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = current ? current : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && std::string_view(asked).find(driver) != std::string_view::npos;
 }
 
 Display::~Display() {

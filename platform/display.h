@@ -22,6 +22,9 @@ class Display {
   // Opens the window; false (with the reason in error) when no window can be made.
   bool Open(const std::string& title, std::string& error);
   ~Display();
+  // False when SDL found no screen and fell back to a driver that shows nothing, which the
+  // environment (SDL_VIDEODRIVER) did not ask for: a window there would run unseen for ever.
+  static bool ReachesAScreen();
 
   // The scale at which the design is drawn for the window's size: the whole number by which it is
   // enlarged sharp, or else the factor that fits it to the window; 1 on a window no larger than

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scaling.h"
+
 namespace platform {
 
 void FrameScaler::Resize(int frame_width, int frame_height, int window_width, int window_height) {
@@ -138,10 +140,9 @@ void FrameScaler::Scale(const Surface& frame, const Rect& area, const PixelTarge
 }
 
 void FrameScaler::ToFrame(int wx, int wy, int& fx, int& fy) const {
-  fx = static_cast<int>(
-      std::floor(static_cast<double>(wx - picture_.x) * frame_width_ / picture_.w));
-  fy = static_cast<int>(
-      std::floor(static_cast<double>(wy - picture_.y) * frame_height_ / picture_.h));
+  const Scaling scaling{sharp_factor_ ? sharp_factor_ : fit_};
+  fx = scaling.Design(wx - picture_.x);
+  fy = scaling.Design(wy - picture_.y);
 }
 
 }  // namespace platform

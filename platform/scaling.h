@@ -13,6 +13,14 @@ struct Scaling {
 
   // The shown pixel edge at the design's pixel edge v.
   int Edge(int v) const { return static_cast<int>(std::floor(v * factor + 0.5)); }
+  // The design pixel drawn on shown pixel s, the inverse of Edge: the v whose shown pixels run from
+  // Edge(v) up to Edge(v + 1) - 1. So a press reads the pixel the pupil sees under the pointer.
+  int Design(int s) const {
+    int v = static_cast<int>(std::floor(s / factor));
+    while (Edge(v + 1) <= s) ++v;
+    while (Edge(v) > s) --v;
+    return v;
+  }
   // The shown pixels that a design rectangle covers; rectangles side by side stay side by side.
   Rect Area(const Rect& r) const {
     const int x0 = Edge(r.x);

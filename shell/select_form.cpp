@@ -84,7 +84,7 @@ void SelectForm::FormLoad() {
   if (started != StartupResult::Ok) {
     platform::MsgBox(StartupMessage(started), kStartupMessageTitle, platform::MsgButtons::Ok,
                      platform::MsgIcon::Critical);
-    app.Quit();
+    app.Quit(1);
     return;
   }
   app.SetCloseRequestHandler([] {

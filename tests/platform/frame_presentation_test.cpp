@@ -60,6 +60,59 @@ TEST(FramePresentation, WindowPixelsMapBackToTheFramePixelUnderThem) {
   EXPECT_EQ(y, 479);
 }
 
+// A screen whose every design pixel has a colour of its own, drawn pixel by pixel.
+class CodedForm : public Form {
+ public:
+  static Color CodeOf(int x, int y) { return Rgb(x & 255, (x >> 8) | (y & 63) << 2, y >> 6); }
+  static int XOf(Color c) { return RedOf(c) | (GreenOf(c) & 3) << 8; }
+  static int YOf(Color c) { return GreenOf(c) >> 2 | BlueOf(c) << 6; }
+
+ protected:
+  void FormLoad() override {
+    auto& board = Add<PictureBox>("Pic");
+    board.Move(0, 0, 640, 480);
+    Surface& image = board.Image();
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) image.PSet(x, y, CodeOf(x, y));
+    }
+  }
+};
+
+// A press on any shown pixel is read as the design pixel the screen shows there, on every column
+// and row of the picture; pixels of the dark border lie outside the design.
+TEST(FramePresentation, EveryShownPixelReadsAsTheDesignPixelDrawnThere) {
+  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}, {640, 480}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    TestDriver driver;
+    ASSERT_TRUE(App().OpenHeadlessDisplay(w, h));
+    App().FormOf<CodedForm>().Show();
+    driver.Advance(20);
+    const Surface window = App().WindowPicture();
+    FrameScaler placement;
+    placement.Resize(640, 480, w, h);
+    const Rect& p = placement.Picture();
+    int mismatches = 0;
+    int fx = 0;
+    int fy = 0;
+    for (int wx = p.x; wx < p.x + p.w; ++wx) {
+      const int wy = p.y + (wx - p.x) * p.h / p.w;  // a diagonal, so every row is met too
+      placement.ToFrame(wx, wy, fx, fy);
+      const Color shown = window.Point(wx, wy);
+      if (fx != CodedForm::XOf(shown)) ++mismatches;
+    }
+    for (int wy = p.y; wy < p.y + p.h; ++wy) {
+      const int wx = p.x + (wy - p.y) * p.w / p.h;
+      placement.ToFrame(wx, wy, fx, fy);
+      if (fy != CodedForm::YOf(window.Point(wx, wy))) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+    placement.ToFrame(p.x - 1, p.y - 1, fx, fy);
+    EXPECT_EQ((std::pair{fx, fy}), (std::pair{-1, -1}));
+    placement.ToFrame(p.x + p.w, p.y + p.h, fx, fy);
+    EXPECT_EQ((std::pair{fx, fy}), (std::pair{640, 480}));
+  }
+}
+
 // A frame with detail everywhere, so that any wrongly scaled pixel shows.
 Surface Patterned() {
   Surface s(640, 480, kWhite);

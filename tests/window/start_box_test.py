@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every box of a failed start ("Chyba": no Vortana.ini, no data files, no pictures) is drawn at
 the screen's scale: under Xvfb, started on a 640 x 480 screen and on a 1366 x 768 one, the box's
-title band is 1.6 times as wide on the larger screen.
+title band is 1.6 times as wide on the larger screen. Its OK (Enter) ends the program with a
+non-zero status, as a failed start must for whoever started it.
 
   start_box_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
@@ -16,6 +17,7 @@ TITLE_BAND = (28, 62, 104)  # the message box's title band
 
 
 def title_band_width(program, size, ini):
+    """(the widest title band seen, the exit status after Enter, or None if it did not end)"""
     work = tempfile.mkdtemp(prefix="rysenka-start-box-")
     if ini is not None:
         with open(os.path.join(work, "Vortana.ini"), "w") as f:
@@ -45,7 +47,16 @@ def title_band_width(program, size, ini):
                 run = sum(1 for x in range(width)
                           if (row[4 * x + 2], row[4 * x + 1], row[4 * x]) == TITLE_BAND)
                 widest = max(widest, run)
-        return widest
+        status = None
+        deadline = time.monotonic() + 20
+        while widest and status is None and time.monotonic() < deadline:
+            subprocess.run(["xdotool", "key", "Return"], env=env, stderr=subprocess.DEVNULL,
+                           timeout=10)
+            try:
+                status = started.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                pass
+        return widest, status
     finally:
         for p in (started, xvfb):
             if p and p.poll() is None:
@@ -63,11 +74,15 @@ def main():
     ]
     failed = False
     for what, ini in starts:
-        design = title_band_width(program, "640x480", ini)
-        shown = title_band_width(program, "1366x768", ini)
-        print(f"{what}: title band {design} pixels on 640 x 480, {shown} on 1366 x 768")
+        design, design_status = title_band_width(program, "640x480", ini)
+        shown, shown_status = title_band_width(program, "1366x768", ini)
+        print(f"{what}: title band {design} pixels on 640 x 480, {shown} on 1366 x 768; "
+              f"status after OK {design_status} and {shown_status}")
         if design == 0 or abs(shown - 1.6 * design) > 2:
             print(f"{what}: the start's box is not drawn at the screen's scale")
+            failed = True
+        if design_status in (None, 0) or shown_status in (None, 0):
+            print(f"{what}: the failed start did not end with a non-zero status")
             failed = True
     sys.exit(1 if failed else 0)
 
