@@ -64,4 +64,33 @@ TEST(NearestWithin, PrefersTheNamedOneOfEquallyNearPoints) {
   EXPECT_EQ(kernel::NearestWithin(points, 115, 100, 15), nullptr);
 }
 
+// Nearest is the straight distance: a point 6 pixels away in one axis beats one 5 pixels away in
+// both, though the latter lies nearer by the larger of the two offsets; a point 2 pixels away in
+// both beats one 3 pixels away in one axis, though not by the sum of the offsets. The reach stays
+// a square.
+TEST(NearestWithin, MeasuresTheStraightDistance) {
+  struct Case {
+    std::vector<kernel::NamedPoint> points;
+    int x, y;
+    const char* nearest;  // nullptr: none in reach
+  };
+  const Case cases[] = {
+      {{{{100, 100}, "A"}, {{111, 105}, "Q"}}, 105, 105, "Q"},  // 7.1 and 6 away
+      {{{{111, 105}, "Q"}, {{100, 100}, "A"}}, 105, 105, "Q"},  // whichever comes first
+      {{{{100, 100}, "A"}, {{104, 109}, "Q"}}, 104, 104, "Q"},  // 5.7 and 5 away
+      {{{{100, 100}, "A"}, {{105, 102}, "Q"}}, 102, 102, "A"},  // 2.8 and 3 away
+      {{{{114, 114}, "A"}}, 100, 100, "A"},                     // in the corner of the reach
+      {{{{115, 100}, "A"}}, 100, 100, nullptr},
+  };
+  for (const Case& c : cases) {
+    const kernel::NamedPoint* nearest = kernel::NearestWithin(c.points, c.x, c.y, 15);
+    if (c.nearest == nullptr) {
+      EXPECT_EQ(nearest, nullptr) << c.x << "," << c.y;
+    } else {
+      ASSERT_NE(nearest, nullptr) << c.x << "," << c.y;
+      EXPECT_EQ(nearest->Name, c.nearest) << c.x << "," << c.y;
+    }
+  }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "circles/givens/given_figure.h"
@@ -182,6 +184,127 @@ TEST(HelpPictures, FigureNamesStandClearOfTheirStrokes) {
         }
       }
       EXPECT_EQ(astray, 0);
+    }
+  }
+}
+
+// No two names of a figure share a pixel of their ink, at the picture's size or at twice it.
+TEST(HelpPictures, FigureNamesStandApart) {
+  constexpr int kSize = mediagen::kHelpFigureSize;
+  const tools_test::FinerDrawing finer;
+  for (int type = 1; type <= 20; ++type) {
+    SCOPED_TRACE(type);
+    platform::Surface s(kSize, kSize);
+    const auto names = mediagen::HelpFigure(s, type, 0, 0);
+    for (auto ink : {&mediagen::PlacedName::ink, &mediagen::PlacedName::finer_ink}) {
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+          EXPECT_TRUE((names[i].*ink).Intersect(names[j].*ink).Empty())
+              << names[i].text << " and " << names[j].text;
+        }
+      }
+    }
+  }
+}
+
+constexpr int kDegrees = 360;
+
+// The directions in degrees in which the figure's strokes leave p: the middles of the arcs they
+// cover on a ring about p beyond the point's own mark, in the strokes drawn at twice the
+// picture's size. Taking the middles, a thick stroke narrows no angle more than a thin one.
+std::vector<double> StrokeDirections(const platform::Surface& finer_lines, mediagen::Point p) {
+  constexpr double kInner = 8, kOuter = 11;
+  const double k = mediagen::kFinerScale;
+  std::vector<bool> blocked(kDegrees, false);
+  for (int degree = 0; degree < kDegrees; ++degree) {
+    const double a = degree * std::numbers::pi / 180;
+    for (double r = kInner; r <= kOuter && !blocked[degree]; r += 0.25) {
+      const int x = static_cast<int>(std::floor((p.x + r * std::cos(a)) * k));
+      const int y = static_cast<int>(std::floor((p.y - r * std::sin(a)) * k));
+      blocked[degree] = x >= 0 && y >= 0 && x < finer_lines.Width() && y < finer_lines.Height() &&
+                        finer_lines.Point(x, y) != platform::kWhite;
+    }
+  }
+  const auto at = [&](int d) { return blocked[static_cast<std::size_t>(d % kDegrees)]; };
+  std::vector<double> ways;
+  int start = 0;
+  while (start < kDegrees && at(start)) ++start;
+  if (start == kDegrees) return ways;
+  for (int d = start; d < start + kDegrees; ++d) {
+    if (!at(d)) continue;
+    int end = d;
+    while (at(end + 1)) ++end;
+    ways.push_back(std::fmod((d + end) / 2.0, kDegrees));
+    d = end;
+  }
+  std::sort(ways.begin(), ways.end());
+  return ways;
+}
+
+// The angle between neighbouring ways that holds the direction, and the widest, in degrees.
+std::pair<double, double> FreeAngles(const std::vector<double>& ways, double direction) {
+  if (ways.size() < 2) return {kDegrees, kDegrees};
+  double held = 0, widest = 0;
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    const double from = ways[i];
+    const double gap = i + 1 < ways.size() ? ways[i + 1] - from : ways[0] + kDegrees - from;
+    widest = std::max(widest, gap);
+    if (std::fmod(direction - from + 2 * kDegrees, kDegrees) < gap) held = gap;
+  }
+  return {held, widest};
+}
+
+// Whether the pixel lies inside the convex polygon.
+bool Inside(const std::vector<mediagen::Point>& polygon, double x, double y) {
+  int left = 0, right = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const mediagen::Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+    const double cross = (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    left += cross > 0;
+    right += cross < 0;
+  }
+  return left == 0 || right == 0;
+}
+
+bool IsVertexName(const std::string& name) {
+  return name == "A" || name == "B" || name == "C" || name == "D";
+}
+
+// A point's name stands in the widest angle that the strokes through the point leave free; so the
+// vertex names of a triangle or quadrilateral stand outside it.
+TEST(HelpPictures, PointNamesStandInTheWidestFreeAngle) {
+  constexpr int kSize = mediagen::kHelpFigureSize;
+  // Angles that differ by fewer degrees are as wide: on the ring a circle through the point shows
+  // a few degrees off its tangent, and the pixels of neighbouring strokes blur a few more.
+  constexpr double kSlack = 16;
+  const tools_test::FinerDrawing finer;
+  for (int type = 1; type <= 20; ++type) {
+    SCOPED_TRACE(type);
+    platform::Surface whole(kSize, kSize), unbroken(kSize, kSize);
+    const auto names = mediagen::HelpFigure(whole, type, 0, 0);
+    mediagen::HelpFigure(unbroken, type, 0, 0, mediagen::FigureParts::UnbrokenStrokes);
+    const platform::Surface& lines = unbroken.Shown(mediagen::kFinerScale);
+    std::vector<mediagen::Point> vertices;
+    for (const mediagen::PlacedName& name : names) {
+      if (!name.point) continue;
+      const mediagen::Point p = *name.point;
+      const double x = name.ink.x + name.ink.w / 2.0, y = name.ink.y + name.ink.h / 2.0;
+      const double direction = std::atan2(p.y - y, x - p.x) * 180 / std::numbers::pi;
+      const auto [held, widest] = FreeAngles(StrokeDirections(lines, p), direction);
+      EXPECT_GE(held, widest - kSlack) << name.text << " towards " << direction << " degrees";
+      if (type <= 11 && IsVertexName(name.text)) vertices.push_back(p);
+    }
+    if (type > 11) continue;  // the circle figures' points are no polygon's vertices
+    ASSERT_EQ(vertices.size(), type <= 8 ? 3u : 4u);
+    for (const mediagen::PlacedName& name : names) {
+      if (!IsVertexName(name.text)) continue;
+      int inside = 0;
+      for (int y = name.ink.y; y < name.ink.y + name.ink.h; ++y) {
+        for (int x = name.ink.x; x < name.ink.x + name.ink.w; ++x) {
+          inside += Inside(vertices, x + 0.5, y + 0.5);
+        }
+      }
+      EXPECT_EQ(inside, 0) << name.text;
     }
   }
 }

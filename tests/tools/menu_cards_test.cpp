@@ -1,6 +1,8 @@
 // The menu's type cards: each shows its name and what the type gives in the room it has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/mediagen/menu_cards.h"
 #include "tools/mediagen/style.h"
 #include "tools/mediagen/texts.h"
@@ -50,6 +52,39 @@ TEST(MenuCards, GivensThatDoNotFitTheirCardAreNotedAsCut) {
     mediagen::TypeCard(c.type, mediagen::TypeName(c.type), c.givens, false);
     EXPECT_EQ(mediagen::TakeCutTexts().empty(), c.fits);
   }
+}
+
+// Where the givens stand after the name's last line, they stand on its line: in the picture the
+// program reads, the bottom of their ink is the bottom of the line's ink.
+TEST(MenuCards, GivensAfterTheNameStandOnItsLastLine) {
+  constexpr int type = 14;
+  const platform::Surface card =
+      mediagen::TypeCard(type, mediagen::TypeName(type), mediagen::GivensOfType(type), true);
+  const platform::Surface bare = mediagen::TypeCard(type, "", "", true);
+  // The givens begin where their colour does; the name's last line ends well left of it.
+  int givens_left = card.Width();
+  for (int y = 0; y < card.Height(); ++y) {
+    for (int x = 0; x < card.Width(); ++x) {
+      if (card.Point(x, y) == mediagen::palette::kSoftInk) givens_left = std::min(givens_left, x);
+    }
+  }
+  ASSERT_LT(givens_left, card.Width());
+  givens_left -= 2;
+  int name_bottom = -1, givens_bottom = -1, givens_top = card.Height();
+  for (int y = 0; y < card.Height(); ++y) {
+    for (int x = 0; x < card.Width(); ++x) {
+      if (card.Point(x, y) == bare.Point(x, y)) continue;
+      if (x < givens_left) {
+        name_bottom = y;
+      } else {
+        givens_bottom = y;
+        givens_top = std::min(givens_top, y);
+      }
+    }
+  }
+  // Beside the name's last line, not under it.
+  EXPECT_LT(givens_top, name_bottom);
+  EXPECT_EQ(givens_bottom, name_bottom);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A press on the board snaps to the nearest named point within reach, whichever record holds
-// it; a line's second point, pushed out to the frame, is none.
+// A press on the board snaps to the nearest named point within reach, by straight distance and
+// whichever record holds it; a line's second point, pushed out to the frame, is none.
 #include <gtest/gtest.h>
 
 #include "kernel/construction_tables.h"
@@ -32,6 +32,11 @@ TEST_F(TriangleTest, APressSnapsToTheNearestNamedPoint) {
     line.X2 = a.X - 3, line.Y2 = a.Y;
     line.FigurePoints = 1;
     ASSERT_TRUE(kernel::AppendPointRecord(line));
+    // And a point q 9 pixels left of A and 4 above it.
+    kernel::PointRecord q;
+    q.X1 = a.X - 9, q.Y1 = a.Y - 4, q.Name1 = "q";
+    q.FigurePoints = 1;
+    ASSERT_TRUE(kernel::AppendPointRecord(q));
     pupil.Choose(button, 1);
     for (const BoardPoint press : {BoardPoint{a.X + 2, a.Y}, BoardPoint{a.X - 3, a.Y + 1}}) {
       form.BoardMouseDown({platform::kLeftButton, 0, press.X, press.Y});
@@ -39,6 +44,9 @@ TEST_F(TriangleTest, APressSnapsToTheNearestNamedPoint) {
     }
     form.BoardMouseDown({platform::kLeftButton, 0, a.X + 5, a.Y});
     EXPECT_EQ(form.ThisStep.AnchorPoint, (BoardPoint{a.X + 6, a.Y})) << "nearer to p";
+    // 5 pixels from q straight, 4 from A in each axis: q is the nearer one.
+    form.BoardMouseDown({platform::kLeftButton, 0, a.X - 4, a.Y - 4});
+    EXPECT_EQ(form.ThisStep.AnchorPoint, (BoardPoint{a.X - 9, a.Y - 4})) << "nearer to q";
   }
 }
 

@@ -188,7 +188,8 @@ PlacedName FigureLabels::Place(const Request& name, Surface& s) {
   const int k = static_cast<int>(kFinerScale);
   return {name.text,
           {x + ink.x, y + ink.y, ink.w, ink.h},
-          {x * k + finer.x, y * k + finer.y, finer.w, finer.h}};
+          {x * k + finer.x, y * k + finer.y, finer.w, finer.h},
+          std::nullopt};
 }
 
 std::vector<PlacedName> FigureLabels::Draw(Surface& s) {
@@ -196,6 +197,7 @@ std::vector<PlacedName> FigureLabels::Draw(Surface& s) {
   for (Request& point : points_) {
     point.side = FreeSide(point.at);
     placed.push_back(Place(point, s));
+    placed.back().point = point.at;
   }
   for (const Request& element : elements_) placed.push_back(Place(element, s));
   return placed;

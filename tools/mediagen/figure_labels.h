@@ -3,6 +3,7 @@
 // to the nearest place where its ink, at the picture's own size and at twice it, keeps clear of
 // every line, circle and mark of the figure, of the figure's edge and of the names placed before.
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 
 namespace mediagen {
 
-// A name as drawn, with its ink at the picture's size and at twice it, in the pixels of each.
+// A name as drawn, with its ink at the picture's size and at twice it, in the pixels of each, and
+// for a point's name the point it names.
 struct PlacedName {
   std::string text;
   platform::Rect ink;
   platform::Rect finer_ink;
+  std::optional<Point> point;
 };
 
 class FigureLabels {

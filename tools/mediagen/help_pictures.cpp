@@ -68,7 +68,8 @@ std::vector<std::string> StepsOfType(int type) {
                     "hodnota se posoudí, jakmile na nákresně stiskneš tlačítko myši." +
                     board);
   }
-  if (type <= 8) {
+  // Every screen but the parallelogram's draws circles by dragging.
+  if (type <= 11 && type != 10) {
     steps.push_back(
         "Poloměr kružnice je vodorovná vzdálenost, o kterou myš od středu odtáhneš do strany. "
         "Tažení svisle nahoru dá 0 cm a stojí bod.");

@@ -48,9 +48,8 @@ const std::array<const char*, 20> kRoads = {
     "kružnici l se středem B a poloměrem a.",
     "Narýsuj stranu c = AB. Vrchol C leží na přímce p rovnoběžné s AB ve vzdálenosti v_c a na "
     "kružnici l se středem S_c (střed strany c) a poloměrem t_c.",
-    "Tlačítkem Trojúhelník vyber výchozí trojúhelník ABC, tlačítkem Podle věty větu SUS, zapiš "
-    "a, b, β a potvrď. Vrchol D leží na kružnici se středem C a poloměrem c a na kružnici se "
-    "středem A a poloměrem d.",
+    "Vyber výchozí trojúhelník ABC a větu SUS, zapiš a, b, β a potvrď. Vrchol D leží na "
+    "kružnicích se středem C a poloměrem c a se středem A a poloměrem d.",
     "Vyber výchozí trojúhelník ABC a větu SSS, zapiš a, b, e a potvrď. Zvol střed souměrnosti "
     "S úhlopříčky AC; tlačítkem Obraz bodu najdi vrchol D, obraz bodu B.",
     "Vyber výchozí trojúhelník ABC a větu SUS, zapiš a, b, β a potvrď. Vrchol D leží na "
