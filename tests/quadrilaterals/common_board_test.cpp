@@ -1,13 +1,16 @@
 // The drawing board's own rules on both screens: where a press snaps, the trapezoid's pull of a
-// parallel onto the third vertex, the live angle readout, and lines and rays released without a
-// move.
+// parallel onto the third vertex and how its parallels are judged, the live angle readout, and
+// lines and rays released without a move.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
+#include "shell/data_files.h"
+#include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
 #include "tests/support/error_log.h"
 
@@ -23,6 +26,8 @@ class Board : public QuadrilateralTest {
   Pupil& Start(int type, const std::string& code,
                std::optional<quadrilaterals::GivenValues> values = std::nullopt) {
     form_ = &Open(type);
+    // The screen stays loaded between starts: its whole task file again, for any code.
+    form_->LoadTaskFile(shell::DataDir + shell::TaskFileName(type));
     for (const kernel::TaskRecord& task : LoadedTasks(*form_)) {
       if (task.TaskCode != code) continue;
       platform::SeedRandom(5);
@@ -104,33 +109,53 @@ TEST_F(Board, TrapezoidParallelToAVerticalSideIsPulledSidewaysOntoItsVertex) {
 
 // A second parallel on the trapezoid is judged as the first one is: by whether it is the task's
 // parallel and whether it passes its vertex, never for being the second. Code 17 asks for the
-// parallel to AB through C; two parallels to AB meet nowhere.
+// parallel to AB through C, code 08 for the parallel to CD through B; one line drawn twice, or
+// two parallels, meet nowhere.
 TEST_F(Board, TrapezoidSecondParallelIsJudgedAsTheFirst) {
   struct Parallel {
-    int Row;  // 1 the parallel to AB, 2 to BC
+    int Row;  // the list row: the side (entry) it is parallel to
     const char* Through;
-    int Off;  // pixels below the vertex
+    int Along;  // pixels along the side from the vertex
+    int Below;  // pixels below
   };
   struct Case {
     const char* Name;
+    const char* Code;
     Parallel First, Second;
     std::vector<int> Codes;
     bool Finished;
   };
   const Case cases[] = {
-      {"the task's parallel twice", {1, "C", 0}, {1, "C", 0}, {}, false},
-      {"then the parallel to BC through A", {1, "C", 0}, {2, "A", 0}, {44}, true},
-      {"then the task's parallel off C", {1, "C", 0}, {1, "C", 12}, {215}, false},
-      {"the task's parallel off C, then through C", {1, "C", 12}, {1, "C", 0}, {215}, false},
+      {"the task's parallel twice", "17", {1, "C", 0, 0}, {1, "C", 0, 0}, {}, false},
+      {"then the parallel to BC through A", "17", {1, "C", 0, 0}, {2, "A", 0, 0}, {44}, true},
+      {"then the task's parallel off C", "17", {1, "C", 0, 0}, {1, "C", 0, 12}, {215}, false},
+      {"the task's parallel off C, then through C",
+       "17",
+       {1, "C", 0, 12},
+       {1, "C", 0, 0},
+       {215},
+       false},
+      // Both stored lines end on one pixel of the frame, where they would meet.
+      {"a slanting parallel pressed at two points of it",
+       "08",
+       {2, "B", 0, 0},
+       {2, "B", 40, 0},
+       {},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Pupil& pupil = Start(11, "17");
+    Pupil& pupil = Start(11, c.Code);
     for (const Parallel& p : {c.First, c.Second}) {
-      const BoardPoint through = pupil.PointOf(p.Through);
+      const kernel::ConstructionObject& side = kernel::ObjectTable(p.Row);
+      const double length = std::hypot(side.X2 - side.X1, side.Y2 - side.Y1);
+      const BoardPoint v = pupil.PointOf(p.Through);
+      const BoardPoint press{
+          v.X + static_cast<int>(std::lround(p.Along * (side.X2 - side.X1) / length)),
+          v.Y + p.Below + static_cast<int>(std::lround(p.Along * (side.Y2 - side.Y1) / length))};
       pupil.Choose(3, p.Row);
-      Press({through.X, through.Y + p.Off});
-      Release({through.X, through.Y + p.Off});
+      Press(press);
+      Release(press);
     }
     // The two loci after the triangle's three sides.
     EXPECT_EQ(kernel::ObjectTable(4).Kind, kernel::ObjectKind::Parallel);
@@ -160,10 +185,13 @@ TEST_F(Board, PressNearAnEarlierRaysFramePointStaysWherePressed) {
           ASSERT_TRUE(std::abs(v.X - frame.X) >= 30 || std::abs(v.Y - frame.Y) >= 30) << vertex;
         }
         pupil.Choose(tool, 2);
-        for (const BoardPoint off : {BoardPoint{0, 0}, BoardPoint{4, 3}, BoardPoint{-3, 5}}) {
+        for (const BoardPoint off : {BoardPoint{4, 3}, BoardPoint{-3, 5}, BoardPoint{-2, -2}}) {
           const BoardPoint press{frame.X + off.X, frame.Y + off.Y};
           Press(press);
-          EXPECT_EQ(form_->Stage.BoardAnchor, press) << off.X << "," << off.Y;
+          const BoardPoint anchor = form_->Stage.BoardAnchor;
+          EXPECT_EQ(anchor, press)
+              << "pressed " << off.X << "," << off.Y << " off the frame point, "
+              << "anchored at " << anchor.X << "," << anchor.Y;
         }
       }
     }
