@@ -13,9 +13,6 @@ namespace {
 constexpr int kSide = 15;
 constexpr int kTop = 10;
 constexpr int kBottom = 20;
-// A stored second point may turn the drawn line by this much (radians, a quarter of a degree):
-// over the board that moves a meeting point by a pixel or two, well within the readouts.
-constexpr double kHoldingTurn = 0.0044;
 // How many whole pixels back from the frame a point that holds the direction is looked for.
 constexpr int kSearchPixels = 40;
 

@@ -13,4 +13,8 @@ namespace kernel {
 // holds the direction is taken, else p2 stays where it was drawn.
 BoardPoint PushOutToFrame(BoardPoint p1, BoardPoint p2, int width, int height);
 
+// How far a stored second point may turn the drawn line (radians, a quarter of a degree, as a
+// tangent): over the board that moves a meeting point by a pixel or two, well within the readouts.
+inline constexpr double kHoldingTurn = 0.0044;
+
 }  // namespace kernel

@@ -117,8 +117,6 @@ void QuadrilateralForm::ReleaseLine() {
   if (rules_.TrapezoidBoard && parallel) {
     const bool taskParallel = Task().Steps[0].Item1 == CurrentChoice;
     if (!taskParallel) shell::Charge(44);
-    // One parallel is a locus of the fourth vertex; a second one is no step of the task.
-    if (ParallelDrawn()) shell::Charge(20);
     PullParallelOntoVertex(x1, y1, x2, y2);
     // The task's parallel through any other point is a wrong locus, as a circle about a wrong
     // centre is.
@@ -128,14 +126,6 @@ void QuadrilateralForm::ReleaseLine() {
     kernel::DrawLine(Pic.Image(), CurrentTool, n, x1, y1, x2, y2, 0.0f, true);
   }
   if (rules_.TrapezoidBoard && !parallel) SetToolButton(5, 12, true);
-}
-
-// Whether a parallel stands among the loci already drawn (after the starting triangle's sides).
-bool QuadrilateralForm::ParallelDrawn() const {
-  for (int i = 4; i <= kernel::ObjectCount; ++i) {
-    if (ObjectTable(i).Kind == kernel::ObjectKind::Parallel) return true;
-  }
-  return false;
 }
 
 // The vertex that the trapezoid's parallel must pass: the starting triangle's vertex off the side

@@ -7,6 +7,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/frame_push_out.h"
 #include "kernel/intersections.h"
 #include "kernel/label_spot.h"
 #include "kernel/rays.h"
@@ -70,6 +71,16 @@ bool LineKinds(const std::string& k1, const std::string& k2) {
       {kind::Perpendicular, kind::Parallel}, {kind::Perpendicular, kind::Perpendicular},
       {kind::Parallel, kind::Parallel}};
   return kPairs.contains({k1, k2}) || kPairs.contains({k2, k1});
+}
+
+// Whether two lines run in one direction as far as their stored points tell. Each point stored
+// on the frame may turn its line a little, so two lines drawn parallel (one line drawn twice)
+// would otherwise meet somewhere along them.
+bool DrawnParallel(const ConstructionObject& l1, const ConstructionObject& l2) {
+  const double dx1 = l1.X2 - l1.X1, dy1 = l1.Y2 - l1.Y1;
+  const double dx2 = l2.X2 - l2.X1, dy2 = l2.Y2 - l2.Y1;
+  const double lengths = std::hypot(dx1, dy1) * std::hypot(dx2, dy2);
+  return lengths > 0 && std::abs(dx1 * dy2 - dy1 * dx2) <= 2.0 * kernel::kHoldingTurn * lengths;
 }
 
 bool PerpendicularOrParallel(const std::string& k) {
@@ -245,6 +256,7 @@ bool QuadrilateralForm::FindFourthVertex() {
     KeepOnRay(l1, a);
     KeepOnRay(l2, a);
   } else if (LineKinds(k1, k2)) {
+    if (DrawnParallel(l1, l2)) return false;
     kernel::IntersectLinesOfFigure(kernel::FirstPoint(l1), kernel::SecondPoint(l1),
                                    kernel::FirstPoint(l2), kernel::SecondPoint(l2), a, b);
   } else if (ray1 && PerpendicularOrParallel(k2)) {

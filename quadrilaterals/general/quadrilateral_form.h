@@ -126,7 +126,6 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   void ReleaseRay(double readout, int x, int y);
   void ReleaseCircle(double readout, int x);
   void ReleaseLine();
-  bool ParallelDrawn() const;
   kernel::BoardPoint VertexOffReference() const;
   void PullParallelOntoVertex(int& x1, int& y1, int& x2, int& y2) const;
   bool PassesVertex(int x1, int y1, int x2, int y2) const;

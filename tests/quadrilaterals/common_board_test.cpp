@@ -1,10 +1,16 @@
 // The drawing board's own rules on both screens: where a press snaps, the trapezoid's pull of a
-// parallel onto the third vertex, the live angle readout, and lines and rays released without a
-// move.
+// parallel onto the third vertex and how its parallels are judged, the live angle readout, and
+// lines and rays released without a move.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
+#include "shell/data_files.h"
+#include "shell/state.h"
 #include "tests/quadrilaterals/common_pupil.h"
 #include "tests/support/error_log.h"
 
@@ -16,12 +22,17 @@ using kernel::BoardPoint;
 class Board : public QuadrilateralTest {
  protected:
   // The task's starting triangle built, ready for the loci.
-  Pupil& Start(int type, const std::string& code) {
+  // The given values drawn with a fixed seed, or these.
+  Pupil& Start(int type, const std::string& code,
+               std::optional<quadrilaterals::GivenValues> values = std::nullopt) {
     form_ = &Open(type);
+    // The screen stays loaded between starts: its whole task file again, for any code.
+    form_->LoadTaskFile(shell::DataDir + shell::TaskFileName(type));
     for (const kernel::TaskRecord& task : LoadedTasks(*form_)) {
       if (task.TaskCode != code) continue;
       platform::SeedRandom(5);
       StartTask(*form_, task);
+      if (values) form_->Example.GivenValue = *values;
       pupil_ = std::make_unique<Pupil>(*form_);
       pupil_->BuildTriangle();
       return *pupil_;
@@ -72,6 +83,118 @@ TEST_F(Board, TrapezoidParallelMustPassTheVertexOffItsSide) {
     Press({p.X + 2, p.Y + 4});
     Release({p.X + 2, p.Y + 4});
     EXPECT_EQ(test_support::LoggedCodes(), charged ? std::vector<int>{215} : std::vector<int>{});
+  }
+}
+
+// Code 05 with a right angle at C: the side CD is vertical, and so is the parallel to it, which
+// must pass B. Pressed a few pixels beside B it is moved sideways onto B; 10 pixels off it stays
+// and is charged as a wrong locus.
+TEST_F(Board, TrapezoidParallelToAVerticalSideIsPulledSidewaysOntoItsVertex) {
+  for (const auto& [offset, kept] :
+       {std::pair{3, 0}, {-3, 0}, {9, 0}, {-9, 0}, {10, 10}, {-10, -10}}) {
+    SCOPED_TRACE("drawn " + std::to_string(offset) + " px beside B");
+    Pupil& pupil = Start(11, "05", quadrilaterals::GivenValues{6, 8, 90, 6, 10});
+    const BoardPoint b = pupil.PointOf("B");
+    const BoardPoint c = pupil.PointOf("C");
+    ASSERT_EQ(c.X, pupil.PointOf("D").X) << "CD is not vertical";
+    pupil.ChooseLocus(0);  // the parallel to CD
+    Press({b.X + offset, b.Y - 20});
+    Release({b.X + offset, b.Y - 20});
+    EXPECT_EQ(LastObject().Kind, kernel::ObjectKind::Parallel);
+    EXPECT_EQ(LastObject().X1, b.X + kept);
+    EXPECT_EQ(LastObject().X2, b.X + kept);
+    EXPECT_EQ(test_support::LoggedCodes(), kept == 0 ? std::vector<int>{} : std::vector<int>{215});
+  }
+}
+
+// A second parallel on the trapezoid is judged as the first one is: by whether it is the task's
+// parallel and whether it passes its vertex, never for being the second. Code 17 asks for the
+// parallel to AB through C, code 08 for the parallel to CD through B; one line drawn twice, or
+// two parallels, meet nowhere.
+TEST_F(Board, TrapezoidSecondParallelIsJudgedAsTheFirst) {
+  struct Parallel {
+    int Row;  // the list row: the side (entry) it is parallel to
+    const char* Through;
+    int Along;  // pixels along the side from the vertex
+    int Below;  // pixels below
+  };
+  struct Case {
+    const char* Name;
+    const char* Code;
+    Parallel First, Second;
+    std::vector<int> Codes;
+    bool Finished;
+  };
+  const Case cases[] = {
+      {"the task's parallel twice", "17", {1, "C", 0, 0}, {1, "C", 0, 0}, {}, false},
+      {"then the parallel to BC through A", "17", {1, "C", 0, 0}, {2, "A", 0, 0}, {44}, true},
+      {"then the task's parallel off C", "17", {1, "C", 0, 0}, {1, "C", 0, 12}, {215}, false},
+      {"the task's parallel off C, then through C",
+       "17",
+       {1, "C", 0, 12},
+       {1, "C", 0, 0},
+       {215},
+       false},
+      // Both stored lines end on one pixel of the frame, where they would meet.
+      {"a slanting parallel pressed at two points of it",
+       "08",
+       {2, "B", 0, 0},
+       {2, "B", 40, 0},
+       {},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Pupil& pupil = Start(11, c.Code);
+    for (const Parallel& p : {c.First, c.Second}) {
+      const kernel::ConstructionObject& side = kernel::ObjectTable(p.Row);
+      const double length = std::hypot(side.X2 - side.X1, side.Y2 - side.Y1);
+      const BoardPoint v = pupil.PointOf(p.Through);
+      const BoardPoint press{
+          v.X + static_cast<int>(std::lround(p.Along * (side.X2 - side.X1) / length)),
+          v.Y + p.Below + static_cast<int>(std::lround(p.Along * (side.Y2 - side.Y1) / length))};
+      pupil.Choose(3, p.Row);
+      Press(press);
+      Release(press);
+    }
+    // The two loci after the triangle's three sides.
+    EXPECT_EQ(kernel::ObjectTable(4).Kind, kernel::ObjectKind::Parallel);
+    EXPECT_EQ(kernel::ObjectTable(5).Kind, kernel::ObjectKind::Parallel);
+    EXPECT_EQ(test_support::LoggedCodes(), c.Codes);
+    EXPECT_EQ(form_->ConstructionFinished, c.Finished);
+  }
+}
+
+// A ray's second point lies pushed out on the board's frame: a later press near it, with no
+// named point in reach, starts a ray or centres a circle where it was pressed.
+TEST_F(Board, PressNearAnEarlierRaysFramePointStaysWherePressed) {
+  for (const int type : {9, 11}) {
+    for (const int tool : {1, 4}) {  // the ray, the circle
+      for (const BoardPoint aim : {BoardPoint{60, 120}, BoardPoint{150, 100}}) {  // left, top
+        SCOPED_TRACE("type " + std::to_string(type) + ", tool " + std::to_string(tool) +
+                     ", aimed at " + std::to_string(aim.X) + "," + std::to_string(aim.Y));
+        Pupil& pupil = Start(type, "01");
+        const BoardPoint a = pupil.PointOf("A");
+        pupil.Choose(1, 1);  // the ray from A
+        pupil.Drag(a, aim);
+        ASSERT_EQ(LastObject().Kind, kernel::ObjectKind::Ray);
+        const BoardPoint frame = kernel::SecondPoint(LastObject());
+        ASSERT_TRUE(frame.X == 15 || frame.Y == 10) << frame.X << "," << frame.Y;
+        for (const char* vertex : {"A", "B", "C"}) {
+          const BoardPoint v = pupil.PointOf(vertex);
+          ASSERT_TRUE(std::abs(v.X - frame.X) >= 30 || std::abs(v.Y - frame.Y) >= 30) << vertex;
+        }
+        pupil.Choose(tool, 2);
+        for (const BoardPoint off : {BoardPoint{4, 3}, BoardPoint{-3, 5}, BoardPoint{-2, -2}}) {
+          const BoardPoint press{frame.X + off.X, frame.Y + off.Y};
+          Press(press);
+          const BoardPoint anchor = form_->Stage.BoardAnchor;
+          EXPECT_EQ(anchor, press)
+              << "pressed " << off.X << "," << off.Y << " off the frame point, "
+              << "anchored at " << anchor.X << "," << anchor.Y;
+        }
+      }
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 // Where the completion puts the fourth vertex: of two places the one beyond the diagonal AC (away
-// from B), both when they lie on one side, one place for touching loci, none for loci that miss.
+// from B), both when they lie on one side, one place for touching loci, none for loci that miss,
+// never on a vertex of the triangle, and wherever the loci meet on the figure however it is panned.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
@@ -49,33 +53,42 @@ const CompletionCase kCases[] = {
     {"concentric circles", {{60, 100}, 20}, {{60, 100}, 40}, 0, false, false},
 };
 
-class Completion : public QuadrilateralTest,
-                   public ::testing::WithParamInterface<CompletionCase> {};
+// The general quadrilateral screen with the starting triangle ABC drawn and two circles as the
+// loci of D.
+class TriangleABC : public QuadrilateralTest {
+ protected:
+  quadrilaterals::QuadrilateralForm& WithCircleLoci(const Circle& first, const Circle& second) {
+    quadrilaterals::QuadrilateralForm& form = Open(9);
+    const auto segment = [](int i, BoardPoint p, BoardPoint q, const char* n1, const char* n2) {
+      kernel::ConstructionObject& o = kernel::ObjectTable(i);
+      o = {};
+      o.Kind = kernel::ObjectKind::Segment;
+      o.X1 = p.X, o.Y1 = p.Y, o.X2 = q.X, o.Y2 = q.Y, o.Name1 = n1, o.Name2 = n2;
+      o.Angle = static_cast<float>(kernel::Direction(q.X - p.X, q.Y - p.Y));
+    };
+    const auto circle = [](int i, const Circle& k) {
+      kernel::ConstructionObject& o = kernel::ObjectTable(i);
+      o = {};
+      o.Kind = kernel::ObjectKind::Circle;
+      o.X1 = k.Centre.X, o.Y1 = k.Centre.Y, o.Radius = k.Radius;
+    };
+    segment(1, kA, kB, "A", "B");
+    segment(2, kB, kC, "B", "C");
+    segment(3, kA, kC, "A", "C");
+    circle(4, first);
+    circle(5, second);
+    kernel::ObjectCount = 5;
+    form.Example.ChosenTriangle = "ABC";
+    form.ConstructionFinished = false;
+    return form;
+  }
+};
+
+class Completion : public TriangleABC, public ::testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(Completion, PutsTheFourthVertex) {
   const CompletionCase& c = GetParam();
-  quadrilaterals::QuadrilateralForm& form = Open(9);
-  const auto segment = [](int i, BoardPoint p, BoardPoint q, const char* n1, const char* n2) {
-    kernel::ConstructionObject& o = kernel::ObjectTable(i);
-    o = {};
-    o.Kind = kernel::ObjectKind::Segment;
-    o.X1 = p.X, o.Y1 = p.Y, o.X2 = q.X, o.Y2 = q.Y, o.Name1 = n1, o.Name2 = n2;
-    o.Angle = static_cast<float>(kernel::Direction(q.X - p.X, q.Y - p.Y));
-  };
-  const auto circle = [](int i, const Circle& k) {
-    kernel::ConstructionObject& o = kernel::ObjectTable(i);
-    o = {};
-    o.Kind = kernel::ObjectKind::Circle;
-    o.X1 = k.Centre.X, o.Y1 = k.Centre.Y, o.Radius = k.Radius;
-  };
-  segment(1, kA, kB, "A", "B");
-  segment(2, kB, kC, "B", "C");
-  segment(3, kA, kC, "A", "C");
-  circle(4, c.First);
-  circle(5, c.Second);
-  kernel::ObjectCount = 5;
-  form.Example.ChosenTriangle = "ABC";
-  form.ConstructionFinished = false;
+  quadrilaterals::QuadrilateralForm& form = WithCircleLoci(c.First, c.Second);
 
   form.CompleteFigure();
 
@@ -94,6 +107,66 @@ TEST_P(Completion, PutsTheFourthVertex) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Completion, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return "case" + std::to_string(param.index); });
+
+// The circles about A and B through C meet at C and at its mirror image in AB. Whichever of the
+// two the kernel gives first, C is a vertex of the triangle, so D is the mirror image alone.
+TEST_F(TriangleABC, AMeetingOnTheTriangleLeavesTheFourthVertexToTheOtherMeeting) {
+  const float toC = static_cast<float>(std::hypot(kC.X - kA.X, kC.Y - kA.Y));
+  const Circle aboutA{kA, toC}, aboutB{kB, toC};
+  const BoardPoint mirror{kC.X, 2 * kA.Y - kC.Y};
+  for (const auto& [first, second, cFirst] :
+       {std::tuple{aboutB, aboutA, true}, std::tuple{aboutA, aboutB, false}}) {
+    SCOPED_TRACE(cFirst ? "C met first" : "C met second");
+    quadrilaterals::QuadrilateralForm& form = WithCircleLoci(first, second);
+    BoardPoint met1 = kernel::NoPoint, met2 = kernel::NoPoint;
+    kernel::IntersectCircles(form.Pic.Image(), first.Centre, first.Radius, second.Centre,
+                             second.Radius, met1, met2);
+    ASSERT_EQ(met1, cFirst ? kC : mirror);
+    ASSERT_EQ(met2, cFirst ? mirror : kC);
+
+    form.CompleteFigure();
+
+    EXPECT_TRUE(form.ConstructionFinished);
+    EXPECT_EQ(form.Example.IntersectionA, mirror);
+    EXPECT_EQ(form.Example.IntersectionB, kernel::NoPoint);
+    EXPECT_EQ(form.Example.AlternativeVertexName, "");
+    EXPECT_EQ(kernel::ObjectCount, 7);
+    EXPECT_EQ(kernel::SecondPoint(kernel::ObjectTable(6)), mirror);
+    EXPECT_EQ(kernel::SecondPoint(kernel::ObjectTable(7)), mirror);
+  }
+}
+
+// Code 20: D where the rays from A and C meet. With AB 10, BC 20 and AC 20 cm they are aimed at a
+// point 720 pixels right of the unpanned origin, drawn after the board was panned 140 pixels to
+// the right: the meeting lies beyond 800 on the panned board, yet on the figure it is within reach.
+TEST_F(QuadrilateralTest, LociMeetingFarRightAreFoundOnAPannedBoard) {
+  quadrilaterals::QuadrilateralForm& form = Open(9);
+  for (const kernel::TaskRecord& task : LoadedTasks(form)) {
+    if (task.TaskCode == "20") StartTask(form, task);
+  }
+  ASSERT_EQ(kernel::TaskTable(form.CurrentTask).TaskCode, "20");
+  form.Example.GivenValue = {10, 20, 20, 0, 0};
+  Pupil pupil(form);
+  pupil.BuildTriangle();
+  const BoardPoint pan{140, 0};
+  pupil.PanTo({pan.X, pan.Y});
+  const BoardPoint target{720 + pan.X, 300 + pan.Y};
+  for (int j = 0; j < 2; ++j) {
+    pupil.ChooseLocus(j);
+    const std::string& choice =
+        kernel::TaskTable(form.CurrentTask).Steps[static_cast<std::size_t>(j)].Item4;
+    const BoardPoint vertex = pupil.PointOf(choice.substr(0, 1));
+    // Aimed at the target through the farthest pixel the board has that way.
+    const double s = (form.Pic.Width - 1.0 - vertex.X) / (target.X - vertex.X);
+    const BoardPoint towards{form.Pic.Width - 1,
+                             vertex.Y + static_cast<int>(std::lround(s * (target.Y - vertex.Y)))};
+    pupil.Drag(vertex, towards);
+  }
+  ASSERT_TRUE(form.ConstructionFinished);
+  const BoardPoint d = form.Example.IntersectionA;
+  EXPECT_GT(d.X, 800);
+  EXPECT_LT(std::hypot(d.X - target.X, d.Y - target.Y), 40.0) << d.X << "," << d.Y;
+}
 
 // Trapezoid code 05: triangle BCD with BC 6 cm, CD 8 cm and a right angle at C, so BD is 10 cm;
 // A on the parallel to CD through B and on the circle about D of radius d. With d 10 cm the

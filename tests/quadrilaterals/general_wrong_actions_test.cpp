@@ -290,16 +290,20 @@ const WrongAction kCases[] = {
      },
      {133, 116, 113, 128},
      6},
+    // The board judges the second parallel as the first and charges nothing; the two meet
+    // nowhere, so the check finds the figure unfinished.
     {"trapezoid: the parallel drawn a second time instead of the circle",
      11,
      "17",
-     [](Pupil& p, auto&) {
+     [](Pupil& p, auto& f) {
        p.BuildTriangle();
        p.DrawLocus(0);
        p.DrawLocus(0);
+       EXPECT_EQ(LoggedCodes(), std::vector<int>{});
+       f.PicTop_Click(1);
      },
-     {20},
-     3},
+     {300},
+     10},
     {"trapezoid: parallel to the wrong side",
      11,
      "17",

@@ -169,6 +169,49 @@ TEST(ParallelogramValueRules, DrawnValuesKeepTheirRangesAndRules) {
   EXPECT_FALSE(parallelogram::DrawGivenValues("61", board).has_value());
 }
 
+// Codes 09 to 16: the fourth vertex D = B + (P - A) of A (150, 300), B 8 * value 1 to the right
+// and P on the circles about A (8 * value 3) and B (8 * value 2) must stand more than 15 pixels
+// inside the board's left and right edges (both meeting points share their x).
+double FourthVertexX(const std::array<int, 3>& v) {
+  const double d = 8.0 * v[0];
+  const double ra = 8.0 * v[2];
+  const double rb = 8.0 * v[1];
+  return 150.0 + d + (ra * ra - rb * rb + d * d) / (2.0 * d);
+}
+
+TEST(ParallelogramValueRules, FourthVertexStandsMoreThanFifteenPixelsInsideTheBoard) {
+  platform::Surface board(384, 335);
+  struct Case {
+    std::array<int, 3> Values;
+    double X;
+    bool Accepted;
+  };
+  const Case cases[] = {
+      {{14, 15, 20}, 368, true},  {{20, 19, 16}, 369, false}, {{16, 12, 16}, 370, false},
+      {{14, 13, 20}, 384, false}, {{2, 40, 39}, 16, true},    {{4, 32, 29}, 15, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_DOUBLE_EQ(FourthVertexX(c.Values), c.X);
+    EXPECT_EQ(parallelogram::FourthVertexRule(c.Values, board), c.Accepted) << c.X;
+  }
+  // The generator draws no task of these codes whose vertex comes that near the right edge, the
+  // only one that lengths of 10 to 21 can reach.
+  platform::SeedRandom(7);
+  double rightmost = 0;
+  for (int code = 9; code <= 16; ++code) {
+    const std::string name = (code < 10 ? "0" : "") + std::to_string(code);
+    for (int draw = 0; draw < 100; ++draw) {
+      const auto v = parallelogram::DrawGivenValues(name, board);
+      ASSERT_TRUE(v.has_value()) << name;
+      const double x = FourthVertexX(*v);
+      EXPECT_LT(x, board.Width() - 15)
+          << name << ": " << (*v)[0] << ", " << (*v)[1] << ", " << (*v)[2];
+      rightmost = std::max(rightmost, x);
+    }
+  }
+  EXPECT_GT(rightmost, board.Width() - 30) << "no draw came near the edge";
+}
+
 TEST(ParallelogramTypedValues, RowsOfTheChecks) {
   struct Case {
     const char* theorem;
