@@ -268,16 +268,20 @@ TEST_F(ResultsTableTest, TableRenamedOverMeanwhileLosesNoRow) {
     ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
     int copies = 0;
     char ignored = 0;
+    // Unflushed, so that the table is replaced and its lock let go as fast as can be.
+    const std::string copy = path_ + ".copy";
     while (::read(stop[0], &ignored, 1) < 0 && errno == EAGAIN) {
       const platform::FileLock lock(path_);
       if (!lock.Locked()) continue;
       const auto lines = platform::ReadTextLines(lock);
-      if (lines && platform::WriteTextLinesAtomic(path_, *lines)) ++copies;
+      if (!lines) continue;
+      WriteDataFile(copy, *lines);
+      if (::rename(copy.c_str(), path_.c_str()) == 0) ++copies;
     }
     ::_exit(copies > 0 ? 0 : 1);
   }
   ::close(stop[0]);
-  constexpr int kRows = 200;
+  constexpr int kRows = 400;
   for (int i = 0; i < kRows; ++i) {
     ResultsTable table;
     shell::SaveOutcome outcome = shell::SaveOutcome::Busy;
