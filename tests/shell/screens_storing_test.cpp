@@ -165,7 +165,7 @@ TEST_F(StoringTest, FreedLockIsTakenAtOnceAndTheQuestionComesAfterFourSeconds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const std::int64_t releaseAfter : {1500, 6000}) {
+    for (const std::int64_t releaseAfter : {1530, 6030}) {
       SCOPED_TRACE(releaseAfter);
       WriteDataFile(Table(), {"Petr|40|10|1"});
       WriteBytes(Log(), "");
