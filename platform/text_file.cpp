@@ -84,6 +84,7 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // a failure, though the system names none
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -94,6 +95,7 @@ bool WriteAt(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
     const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // a failure, though the system names none
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
     offset += n;
@@ -124,6 +126,22 @@ std::optional<std::string_view> LineBreakBefore(int fd, off_t size) {
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
+}
+
+// What an errno of making, writing or renaming a file means to the one who must mend it.
+WriteFault FaultOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteFault::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteFault::FolderClosed;
+    default:
+      return WriteFault::Other;
+  }
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view fileName) {
@@ -219,11 +237,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   return DecodeTextLines(*bytes);
 }
 
-bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
-  if (!MayWrite(path)) return false;
+WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+  if (!MayWrite(path)) return {WriteFault::ReadOnly};
   std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) return {FaultOf(errno)};
   // The new file keeps the old one's permissions (mkstemp makes it private) and its group, so
   // every account the teacher let write it still may. Only the superuser can keep its owner too.
   struct stat old_file {};
@@ -232,12 +250,15 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
   if (had_file && ::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
     [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
   }
-  const bool written =
-      ::fchmod(fd, mode) == 0 && WriteAll(fd, EncodeLines(lines)) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  int error = 0;
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, EncodeLines(lines)) || ::fsync(fd) != 0) {
+    error = errno;
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return {FaultOf(error)};
   }
   // Makes the rename itself durable; the data is safe either way, so a failure here is not one.
   const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -245,7 +266,7 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
     ::fsync(folder);
     ::close(folder);
   }
-  return true;
+  return {};
 }
 
 std::vector<std::string> LeftoverTemporaries(const std::string& path) {
@@ -268,20 +289,20 @@ void RemoveLeftoverTemporaries(const std::string& path) {
   }
 }
 
-bool AppendTextLines(const FileLock& file, const std::vector<std::string>& lines) {
-  if (!file.Locked()) return false;
+WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines) {
+  if (!file.Locked()) return {WriteFault::Other};
   const int fd = file.Descriptor();
   struct stat before {};
-  if (::fstat(fd, &before) != 0) return false;
+  if (::fstat(fd, &before) != 0) return {WriteFault::Other};
   const auto lineBreak = LineBreakBefore(fd, before.st_size);
-  const std::string bytes = lineBreak ? std::string(*lineBreak) + EncodeLines(lines) : "";
+  if (!lineBreak) return {WriteFault::Other};
+  const std::string bytes = std::string(*lineBreak) + EncodeLines(lines);
   // Written at the end the lock keeps: no other pupil's program appends meanwhile.
-  const bool written = lineBreak && WriteAt(fd, bytes, before.st_size) && ::fsync(fd) == 0;
+  if (WriteAt(fd, bytes, before.st_size) && ::fsync(fd) == 0) return {};
+  const int error = errno;
   // A record cut short by a full disk is taken back, so the log never holds half a record.
-  if (!written) {
-    [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
-  }
-  return written;
+  [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
+  return {FaultOf(error)};
 }
 
 }  // namespace platform

@@ -36,11 +36,25 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // The same, through a lock that is held.
 std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file);
 
+// Why a data file was not written, as far as the system tells.
+enum class WriteFault {
+  None,
+  FolderClosed,  // no file may be made in its folder, or this one not replaced there (sticky bit)
+  ReadOnly,      // the file is marked read-only or closed to this user
+  NoSpace,       // the disk, or this user's share of it, is full
+  Other,         // missing, or another fault of the system
+};
+
+struct WriteResult {
+  WriteFault fault = WriteFault::None;
+  explicit operator bool() const { return fault == WriteFault::None; }
+};
+
 // Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
 // failure leaves the old file as it was. The new file keeps the old one's mode and group. A file
 // the program may not write (see MayWrite) is not replaced: that is a failure too.
-bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and
 // nothing else.
@@ -50,6 +64,6 @@ void RemoveLeftoverTemporaries(const std::string& path);
 // Appends the lines to the locked file, each ended by CR LF, in one write, starting on a line of
 // their own also when the file's last line has no line end. False when the lock is not held or
 // the write fails; a write cut short is taken back, so the file keeps its old size.
-bool AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
+WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
 
 }  // namespace platform

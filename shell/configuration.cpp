@@ -1,6 +1,10 @@
 #include "shell/configuration.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -33,6 +37,14 @@ bool MediaFolderExists() {
   return std::filesystem::is_directory(MediaDir, error);
 }
 
+// The folder is there, but its files cannot be listed or opened by this account: that is the
+// teacher's to mend, not a reason to install again.
+bool DataFolderClosed() {
+  struct stat folder {};
+  if (::stat(DataDir.c_str(), &folder) != 0) return errno == EACCES;
+  return S_ISDIR(folder.st_mode) && ::access(DataDir.c_str(), R_OK | X_OK) != 0;
+}
+
 bool AllDataFilesExist() {
   for (int type = 1; type <= kExerciseTypeCount; ++type) {
     const bool taskFile = platform::FileExists(DataDir + TaskFileName(type));
@@ -51,6 +63,8 @@ std::string StartupMessage(StartupResult result) {
   switch (result) {
     case StartupResult::ConfigurationMissing:
       return "Nelze nalézt soubor VORTANA.INI. Nainstalujte aplikaci znovu.";
+    case StartupResult::DataFolderClosed:
+      return "Složka se zdroji dat není pro váš účet přístupná. Řekněte to učiteli.";
     case StartupResult::DataFilesMissing:
       return "Nelze nalézt soubory se zdroji dat. Nainstalujte aplikaci znovu.";
     case StartupResult::PicturesUnreadable:
@@ -76,7 +90,9 @@ StartupResult LoadConfiguration() {
   if (!media || !data) return StartupResult::ConfigurationMissing;
   MediaDir = *media;
   DataDir = *data;
-  if (!MediaFolderExists() || !AllDataFilesExist()) return StartupResult::DataFilesMissing;
+  if (!MediaFolderExists()) return StartupResult::DataFilesMissing;
+  if (DataFolderClosed()) return StartupResult::DataFolderClosed;
+  if (!AllDataFilesExist()) return StartupResult::DataFilesMissing;
   if (!LoadMarks(DataDir + kMarksFile)) return StartupResult::DataFilesMissing;
   if (!LoadErrorsTable(DataDir + kErrorsFile)) return StartupResult::DataFilesMissing;
   if (!UnreadablePictures().empty()) return StartupResult::PicturesUnreadable;

@@ -8,6 +8,7 @@ namespace shell {
 enum class StartupResult {
   Ok,
   ConfigurationMissing,  // Vortana.ini, its section or a value is missing, empty or "Chyba"
+  DataFolderClosed,      // this account may not read the data folder
   DataFilesMissing,      // the media folder or a data file is missing, or the marks or
                          // error-message table is unusable
   PicturesUnreadable,    // a picture of the media folder cannot be read
@@ -24,10 +25,11 @@ std::string StartupMessage(StartupResult result);
 // read as "/".
 std::string WithTrailingSeparator(std::string_view directory);
 
-// Sets WindowsDir, MediaDir and DataDir from the configuration, checks that the media folder and
-// every data file exist, loads the marks and error-message tables, checks that every picture can
-// be read and removes what interrupted saves left. Reports the first failure in that order; on a
-// failure the caller shows StartupMessage titled "Chyba" and ends the program.
+// Sets WindowsDir, MediaDir and DataDir from the configuration, checks that the media folder
+// exists, that this account may read the data folder and that every data file exists, loads the
+// marks and error-message tables, checks that every picture can be read and removes what
+// interrupted saves left. Reports the first failure in that order; on a failure the caller shows
+// StartupMessage titled "Chyba" and ends the program.
 StartupResult LoadConfiguration();
 
 }  // namespace shell

@@ -26,12 +26,21 @@ struct MarkBand {
   std::uint8_t Mark = 0;
 };
 
-// What one try to store a result in a shared data file came to.
+// What one try to store a result in a shared data file came to. Whatever is not Stored or Busy
+// is a failure: the result is not in the file, and what the file held is kept.
 enum class SaveOutcome {
   Stored,
-  Busy,    // another pupil's program holds the file's lock now: try again later
-  Failed,  // the file cannot be read or written; what it held is kept
+  Busy,          // another pupil's program holds the file's lock now: try again later
+  Failed,        // the file is missing or cannot be read, or the system failed otherwise
+  FolderClosed,  // the data folder may not be written, or its sticky bit keeps the file
+  ReadOnly,      // the file is marked read-only or closed to this account
+  DiskFull,      // the disk, or the account's share of it, is full
+  TableFull,     // the results table holds as many rows as it can
 };
+
+inline bool IsFailure(SaveOutcome outcome) {
+  return outcome != SaveOutcome::Stored && outcome != SaveOutcome::Busy;
+}
 
 // One row of a results table, every field held as text.
 struct ResultRow {

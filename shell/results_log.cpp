@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 #include "shell/data_files.h"
 #include "shell/player_name.h"
+#include "shell/save_outcome.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -46,8 +47,8 @@ SaveOutcome AppendResultLog(const std::vector<std::string>& record) {
   // On a network folder an append is not atomic: pupils finishing together take turns, so their
   // records cannot interleave.
   const platform::FileLock lock(DataDir + kResultsLogFile);
-  if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
-  return platform::AppendTextLines(lock, record) ? SaveOutcome::Stored : SaveOutcome::Failed;
+  if (!lock.Locked()) return LockOutcome(lock);
+  return WriteOutcome(platform::AppendTextLines(lock, record));
 }
 
 }  // namespace shell

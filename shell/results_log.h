@@ -23,7 +23,7 @@ std::vector<std::string> ResultLogRecord(const std::string& name, const std::str
                                          const std::string& bad, const std::string& mark);
 
 // Tries once to append the record to DataDir + "Vysledky.dat" in one write, on lines of its own,
-// holding the log's lock. A record cut short is taken back.
+// holding the log's lock. A record cut short is taken back; a failure says why.
 SaveOutcome AppendResultLog(const std::vector<std::string>& record);
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "shell/data_files.h"
 #include "shell/fields.h"
 #include "shell/player_name.h"
+#include "shell/save_outcome.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -66,8 +67,8 @@ void ResultsTable::Adopt(const std::vector<std::string>& lines) {
   read_ = true;
 }
 
-bool ResultsTable::SaveResults(const std::string& path) const {
-  if (!read_) return false;
+platform::WriteResult ResultsTable::SaveResults(const std::string& path) const {
+  if (!read_) return {platform::WriteFault::Other};
   std::vector<std::string> lines;
   lines.reserve(rows_.size());
   for (const ResultRow& row : rows_) {
@@ -90,17 +91,17 @@ bool ResultsTable::Insert(ResultRow row) {
 
 SaveOutcome ResultsTable::Record(const ResultRow& row, const std::string& path) {
   const platform::FileLock lock(path);
-  if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
+  if (!lock.Locked()) return LockOutcome(lock);
   // Another pupil sharing the folder may have saved since this table was read.
   const auto lines = platform::ReadTextLines(lock);
   if (!lines) return SaveOutcome::Failed;
   ResultsTable current;
   current.Adopt(*lines);
-  if (!current.Insert(row)) return SaveOutcome::Failed;
+  if (!current.Insert(row)) return SaveOutcome::TableFull;
   platform::RemoveLeftoverTemporaries(path);
-  if (!current.SaveResults(path)) return SaveOutcome::Failed;
-  *this = std::move(current);
-  return SaveOutcome::Stored;
+  const SaveOutcome saved = WriteOutcome(current.SaveResults(path));
+  if (saved == SaveOutcome::Stored) *this = std::move(current);
+  return saved;
 }
 
 void RemoveInterruptedSaves() {

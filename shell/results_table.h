@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "shell/records.h"
 
 namespace shell {
@@ -27,9 +28,9 @@ class ResultsTable {
   // read; the table is then empty and will not save, so the unread rows cannot be overwritten.
   bool LoadResults(const std::string& path);
 
-  // Writes every row anew, atomically. False when the write failed (the old file is kept) or the
-  // table was not read.
-  bool SaveResults(const std::string& path) const;
+  // Writes every row anew, atomically. A failure when the write failed (the old file is kept) or
+  // the table was not read.
+  platform::WriteResult SaveResults(const std::string& path) const;
 
   // Adds the row, its name made safe by SanitizePlayerName, and keeps the table sorted: lower mark
   // first, then more good points, then fewer bad points; equal results keep their order. A row
@@ -41,7 +42,7 @@ class ResultsTable {
   // Tries once to insert the row into the table at path and save it, holding the table's lock:
   // the file is read again under the lock, so a row another pupil saved meanwhile is kept, and
   // what interrupted saves of this table left is removed. When it is Stored, this table holds
-  // what the file now holds; otherwise it is unchanged.
+  // what the file now holds; otherwise it is unchanged, and a failure says why.
   SaveOutcome Record(const ResultRow& row, const std::string& path);
 
   const std::vector<ResultRow>& Rows() const { return rows_; }

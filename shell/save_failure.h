@@ -1,11 +1,21 @@
 #pragma once
-// Telling the pupil that a result could not be stored. What was stored before is kept.
+// Telling the pupil that a result could not be stored, why, and to tell the teacher. What was
+// stored before is kept.
+#include <string>
+
+#include "shell/records.h"
+
 namespace shell {
 
-// The results table of the exercise type was not rewritten (or is full).
-void TellResultsTableNotSaved();
+enum class ResultFile {
+  Table,  // the results table of the exercise type: the row
+  Log,    // the results log: the record
+};
 
-// The record of the series could not be appended to the results log.
-void TellResultLogNotWritten();
+// The text for a failure outcome (IsFailure) of the file.
+std::string NotStoredText(ResultFile file, SaveOutcome failure);
+
+// Shows it in a message box.
+void TellNotStored(ResultFile file, SaveOutcome failure);
 
 }  // namespace shell

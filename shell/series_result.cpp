@@ -1,9 +1,13 @@
 #include "shell/series_result.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/timer.h"
 #include "shell/results_log.h"
 #include "shell/save_failure.h"
 #include "shell/tabulka_form.h"
@@ -19,6 +23,38 @@ struct Progress {
   SaveOutcome record = SaveOutcome::Busy;
 
   bool Waiting() const { return row == SaveOutcome::Busy || record == SaveOutcome::Busy; }
+};
+
+// Tries whatever is still busy once, each file on its own.
+void TryOnce(TabulkaForm& table, const SeriesResult& result, Progress& progress) {
+  if (progress.record == SaveOutcome::Busy) progress.record = AppendResultLog(result.logRecord);
+  if (progress.row == SaveOutcome::Busy) {
+    const ResultRow& row = result.row;
+    progress.row = table.VlozNovyZaznam(row.Jmeno, row.Spravne, row.Spatne, row.Znamka);
+  }
+}
+
+// Tries again every kLockRetryMs while it lives, also while a question is up, so that each file
+// is stored as soon as its lock is free. The timer belongs to a screen of its own, never shown.
+class KeepTrying {
+ public:
+  explicit KeepTrying(std::function<void()> tryOnce)
+      : form_(platform::App().AddUntypedForm(std::make_unique<platform::Form>())),
+        timer_(form_.AddTimer()) {
+    timer_.Interval = static_cast<int>(kLockRetryMs);
+    timer_.OnTimer = std::move(tryOnce);
+    timer_.SetEnabled(true);
+  }
+  ~KeepTrying() {
+    timer_.SetEnabled(false);
+    form_.Unload();
+  }
+  KeepTrying(const KeepTrying&) = delete;
+  KeepTrying& operator=(const KeepTrying&) = delete;
+
+ private:
+  platform::Form& form_;
+  platform::Timer& timer_;
 };
 
 // The box that says the result is being stored, while the locks are tried.
@@ -37,31 +73,24 @@ class StoringNotice {
   platform::Form& box_;
 };
 
-// Tries whatever is still busy once.
-void TryOnce(TabulkaForm& table, const SeriesResult& result, Progress& progress) {
-  if (progress.row == SaveOutcome::Busy) {
-    const ResultRow& row = result.row;
-    progress.row = table.VlozNovyZaznam(row.Jmeno, row.Spravne, row.Spatne, row.Znamka);
-  }
-  if (progress.record == SaveOutcome::Busy) progress.record = AppendResultLog(result.logRecord);
-}
-
-// Tries again and again, with the screens alive in between, until nothing is busy any more, the
-// wait is over or the program is ending.
-void TryFor(std::int64_t ms, TabulkaForm& table, const SeriesResult& result, Progress& progress) {
+// Waits with the screens alive until nothing is busy any more, the wait is over or the program
+// is ending.
+void WaitFor(std::int64_t ms, const Progress& progress) {
   const StoringNotice notice;
-  const std::int64_t deadline = platform::TickCount() + ms;
-  while (progress.Waiting() && platform::App().Running()) {
-    const std::int64_t left = deadline - platform::TickCount();
-    if (left <= 0) return;
-    platform::Wait(std::min(kLockRetryMs, left));
-    TryOnce(table, result, progress);
-  }
+  platform::App().WaitUntil(platform::TickCount() + ms, [&progress] {
+    return !progress.Waiting() || !platform::App().Running();
+  });
 }
 
+// Names what is still waiting: the row, the record, or both.
 bool AskToTryAgain(const Progress& progress) {
+  const bool row = progress.row == SaveOutcome::Busy;
+  const bool record = progress.record == SaveOutcome::Busy;
   const char* text =
-      progress.row == SaveOutcome::Busy
+      row && record
+          ? "Do tabulky výsledků i do přehledu výsledků (Vysledky.dat) právě ukládají jiní žáci, "
+            "a proto se váš výsledek zatím nepodařilo uložit ani zapsat. Chcete to zkusit znovu?"
+      : row
           ? "Do tabulky výsledků právě ukládá jiný žák, a proto se váš výsledek zatím nepodařilo "
             "uložit. Chcete to zkusit znovu?"
           : "Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák, a proto se váš výsledek "
@@ -74,16 +103,23 @@ bool AskToTryAgain(const Progress& progress) {
 
 bool StoreSeriesResult(TabulkaForm& table, const SeriesResult& result) {
   Progress progress;
-  TryOnce(table, result, progress);
-  while (progress.Waiting() && platform::App().Running()) {
-    TryFor(kLockWaitMs, table, result, progress);
-    if (!progress.Waiting() || !platform::App().Running() || !AskToTryAgain(progress)) break;
+  const auto tryOnce = [&] { TryOnce(table, result, progress); };
+  tryOnce();
+  if (progress.Waiting()) {
+    const KeepTrying trying(tryOnce);
+    while (progress.Waiting() && platform::App().Running()) {
+      WaitFor(kLockWaitMs, progress);
+      if (!progress.Waiting() || !platform::App().Running() || !AskToTryAgain(progress)) break;
+    }
   }
-  if (!platform::App().Running()) return progress.row == SaveOutcome::Stored;
-  if (progress.row == SaveOutcome::Failed) TellResultsTableNotSaved();
-  if (progress.record == SaveOutcome::Failed) TellResultLogNotWritten();
-  if (progress.row != SaveOutcome::Stored) table.ShowRowNotStored();
-  return progress.row == SaveOutcome::Stored;
+  const bool rowStored = progress.row == SaveOutcome::Stored;
+  if (!platform::App().Running()) return rowStored;
+  // The record before the row: it was tried first.
+  if (IsFailure(progress.record)) TellNotStored(ResultFile::Log, progress.record);
+  if (IsFailure(progress.row)) TellNotStored(ResultFile::Table, progress.row);
+  const bool recordStored = progress.record == SaveOutcome::Stored;
+  if (!rowStored || !recordStored) table.ShowNotStored(!rowStored, !recordStored);
+  return rowStored;
 }
 
 }  // namespace shell

@@ -7,7 +7,6 @@
 #include "shell/help_form.h"
 #include "shell/media.h"
 #include "shell/navigation.h"
-#include "shell/save_failure.h"
 #include "shell/screen_scaling.h"
 #include "shell/state.h"
 
@@ -123,10 +122,15 @@ SaveOutcome TabulkaForm::VlozNovyZaznam(const std::string& name, const std::stri
   return outcome;
 }
 
-void TabulkaForm::ShowRowNotStored() {
-  table_.LoadResults(ResultsTablePath());
-  ShowRows();
-  LNeulozeno.SetCaption("Váš výsledek se do této tabulky nepodařilo uložit.");
+void TabulkaForm::ShowNotStored(bool row, bool record) {
+  if (row) {
+    table_.LoadResults(ResultsTablePath());
+    ShowRows();
+  }
+  LNeulozeno.SetCaption(
+      row && record ? "Váš výsledek se nepodařilo uložit do této tabulky ani do přehledu výsledků."
+      : row         ? "Váš výsledek se do této tabulky nepodařilo uložit."
+            : "Váš výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat).");
   LNeulozeno.Show();
 }
 

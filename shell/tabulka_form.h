@@ -30,8 +30,9 @@ class TabulkaForm : public platform::Form {
   // stored. Tells the pupil nothing: StoreSeriesResult does.
   SaveOutcome VlozNovyZaznam(const std::string& name, const std::string& good,
                              const std::string& bad, const std::string& mark);
-  // The result was not stored: shows what the file holds and says so below the rows.
-  void ShowRowNotStored();
+  // Says below the title what of the result was not stored: the row, the record of the results
+  // log, or both. Without the row, shows what the table's file holds.
+  void ShowNotStored(bool row, bool record);
 
   platform::ImageBox& INadpis;     // title of the exercise type: help
   platform::PictureBox& picKonec;  // back
@@ -40,7 +41,7 @@ class TabulkaForm : public platform::Form {
   platform::ControlArray<platform::Label> LSpravne{*this, "LSpravne"};
   platform::ControlArray<platform::Label> LSpatne{*this, "LSpatne"};
   platform::ControlArray<platform::Label> LZnamka{*this, "LZnamka"};
-  platform::Label& LNeulozeno;  // the pupil's result is not in the table
+  platform::Label& LNeulozeno;  // the pupil's result is not in the table or the log
 
  protected:
   void FormLoad() override;

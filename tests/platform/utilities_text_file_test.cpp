@@ -21,7 +21,7 @@ using test_support::WriteBytes;
 using Lines = std::vector<std::string>;
 
 // Appends as the program does: under the file's own lock.
-bool Append(const std::string& path, const Lines& lines) {
+WriteResult Append(const std::string& path, const Lines& lines) {
   const FileLock lock(path);
   return AppendTextLines(lock, lines);
 }
@@ -264,6 +264,25 @@ TEST(TextFile, AppendFailureIsReported) {
   EXPECT_FALSE(Append(dir.Path().string(), {"a"}));  // a folder
   if (std::filesystem::exists("/dev/full")) {
     EXPECT_FALSE(Append("/dev/full", {"a"}));  // a device, not a file
+  }
+}
+
+// A failed write says what a teacher would have to mend.
+TEST(TextFile, FailedWriteSaysWhy) {
+  TempDir dir;
+  WriteBytes(dir / "01.res", "old\r\n");
+  WriteBytes(dir / "Vysledky.dat", "old\r\n");
+  {
+    const FileSizeLimit full(4);
+    EXPECT_EQ(WriteTextLinesAtomic(dir / "01.res", {"new line"}).fault, WriteFault::NoSpace);
+    EXPECT_EQ(Append(dir / "Vysledky.dat", {"new line"}).fault, WriteFault::NoSpace);
+  }
+  EXPECT_EQ(WriteTextLinesAtomic(dir / "no-such-folder/01.res", {"new"}).fault, WriteFault::Other);
+  EXPECT_EQ(Append(dir / "missing.dat", {"new"}).fault, WriteFault::Other);
+  std::filesystem::permissions(dir / "01.res", std::filesystem::perms(0444));
+  EXPECT_EQ(WriteTextLinesAtomic(dir / "01.res", {"new"}).fault, WriteFault::ReadOnly);
+  for (const char* name : {"01.res", "Vysledky.dat"}) {
+    EXPECT_EQ(ReadBytes(dir / name), "old\r\n") << name;
   }
 }
 

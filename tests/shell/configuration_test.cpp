@@ -165,6 +165,21 @@ TEST_F(ConfigurationTest, UnreadablePicturesEndTheStartAndAreNamed) {
   }
 }
 
+// Seven pictures gone: the first three are named, and the other four counted.
+TEST_F(ConfigurationTest, SevenUnreadablePicturesAreToldAsThreeNamesAndFourOthers) {
+  const std::string games = install_.OwnMediaFolder("Bitmap/Games");
+  for (const char* name : {"check_0.bmp", "check_1.bmp", "new_0.bmp", "new_1.bmp", "back_0.bmp",
+                           "back_1.bmp", "board1.bmp"}) {
+    ASSERT_TRUE(std::filesystem::remove(games + "/" + name)) << name;
+  }
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::PicturesUnreadable);
+  const auto unreadable = shell::UnreadablePictures();
+  ASSERT_EQ(unreadable.size(), 7u);
+  EXPECT_EQ(shell::StartupMessage(StartupResult::PicturesUnreadable),
+            "Nelze načíst tyto obrázky: " + unreadable[0] + ", " + unreadable[1] + ", " +
+                unreadable[2] + " a další 4. Nainstalujte aplikaci znovu.");
+}
+
 TEST_F(ConfigurationTest, UnreadablePicturesMessage) {
   EXPECT_EQ(shell::UnreadablePicturesMessage({"Bitmap\\Help\\07.bmp"}),
             "Nelze načíst obrázek Bitmap\\Help\\07.bmp. Nainstalujte aplikaci znovu.");
@@ -288,6 +303,47 @@ TEST_F(ConfigurationTest, StartLeavesASaveInProgressAlone) {
   otherPupil.Release();
   ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
   EXPECT_FALSE(std::filesystem::exists(saving));
+}
+
+// A teacher's read-only table keeps no lock from being taken by anyone, so what an interrupted
+// save left beside it is removed at start all the same.
+TEST_F(ConfigurationTest, StartRemovesLeftoversBesideAReadOnlyTable) {
+  const std::string table = install_.DataFile("07.res");
+  const std::string leftover = table + ".~a1B2c3";
+  WriteBytes(leftover, "Petr|40");
+  std::filesystem::permissions(table, std::filesystem::perms(0444));
+  ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(ReadBytes(table), "");
+}
+
+// An account that may not read the data folder is told so, and to tell the teacher, not that the
+// files are missing. The start runs as a pupil's account where the tests run as the superuser.
+TEST_F(ConfigurationTest, DataFolderClosedToTheAccountIsToldAtStart) {
+  if (!test_support::CanActAsOtherAccounts()) {
+    GTEST_SKIP() << "acting as a pupil's account needs the superuser";
+  }
+  const std::string data = install_.DataFolder();
+  // The pupil's account may pass through the test's folders and read the configuration.
+  for (const std::string& folder : {root_, install_.MediaFolder() + "/..", install_.WindowsFolder(),
+                                    install_.WindowsFolder() + "/.."}) {
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+  }
+  std::filesystem::permissions(install_.WindowsFolder() + "/Vortana.ini",
+                               std::filesystem::perms(0644));
+  const auto start = [] { return static_cast<int>(shell::LoadConfiguration()); };
+  for (const auto perms :
+       {std::filesystem::perms(0700), std::filesystem::perms(0711), std::filesystem::perms(0744)}) {
+    SCOPED_TRACE(static_cast<int>(perms));
+    std::filesystem::permissions(data, perms);
+    EXPECT_EQ(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
+              static_cast<int>(StartupResult::DataFolderClosed));
+  }
+  std::filesystem::permissions(data, std::filesystem::perms(0755));
+  EXPECT_NE(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
+            static_cast<int>(StartupResult::DataFolderClosed));
+  EXPECT_EQ(shell::StartupMessage(StartupResult::DataFolderClosed),
+            "Složka se zdroji dat není pro váš účet přístupná. Řekněte to učiteli.");
 }
 
 TEST_F(ConfigurationTest, MissingConfigurationIsReportedBeforeMissingDataFiles) {

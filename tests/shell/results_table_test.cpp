@@ -1,11 +1,14 @@
 #include "shell/results_table.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/file_lock.h"
 #include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
@@ -249,6 +252,51 @@ TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
   std::sort(names.begin(), names.end());
   EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
   EXPECT_TRUE(platform::LeftoverTemporaries(path_).empty());
+}
+
+// Another pupil's program keeps renaming new copies over the table, each under the lock of the
+// table it read, while this one stores its rows: a table replaced between its opening and its
+// locking is locked again under its name, so every row goes into the file the name shows.
+TEST_F(ResultsTableTest, TableRenamedOverMeanwhileLosesNoRow) {
+  WriteDataFile(path_, {"Petr|40|10|1"});
+  int stop[2];
+  ASSERT_EQ(::pipe(stop), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(stop[1]);
+    ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+    int copies = 0;
+    char ignored = 0;
+    // Unflushed, so that the table is replaced and its lock let go as fast as can be.
+    const std::string copy = path_ + ".copy";
+    while (::read(stop[0], &ignored, 1) < 0 && errno == EAGAIN) {
+      const platform::FileLock lock(path_);
+      if (!lock.Locked()) continue;
+      const auto lines = platform::ReadTextLines(lock);
+      if (!lines) continue;
+      WriteDataFile(copy, *lines);
+      if (::rename(copy.c_str(), path_.c_str()) == 0) ++copies;
+    }
+    ::_exit(copies > 0 ? 0 : 1);
+  }
+  ::close(stop[0]);
+  constexpr int kRows = 400;
+  for (int i = 0; i < kRows; ++i) {
+    ResultsTable table;
+    shell::SaveOutcome outcome = shell::SaveOutcome::Busy;
+    const ResultRow row{"Žák " + std::to_string(i), "30", "20", "3"};
+    while ((outcome = table.Record(row, path_)) == shell::SaveOutcome::Busy) {
+    }
+    EXPECT_EQ(outcome, shell::SaveOutcome::Stored);
+  }
+  ::close(stop[1]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no copy was renamed over";
+  ResultsTable table;
+  ASSERT_TRUE(table.LoadResults(path_));
+  EXPECT_EQ(table.Rows().size(), 1u + kRows);
 }
 
 }  // namespace

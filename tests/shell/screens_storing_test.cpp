@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/label.h"
 #include "platform/text_file.h"
 #include "shell/results_log.h"
+#include "shell/results_table.h"
 #include "shell/series_result.h"
 #include "shell/state.h"
 #include "shell/tabulka_form.h"
@@ -29,6 +31,14 @@ using platform::MsgResult;
 
 constexpr const char* kStoringNotice = "Ukládám výsledek. Chvilku strpení, prosím…";
 constexpr const char* kNotStoredNote = "Váš výsledek se do této tabulky nepodařilo uložit.";
+constexpr const char* kRecordNotStoredNote =
+    "Váš výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat).";
+constexpr const char* kNeitherStoredNote =
+    "Váš výsledek se nepodařilo uložit do této tabulky ani do přehledu výsledků.";
+constexpr const char* kAskRow = "Do tabulky výsledků právě ukládá jiný žák";
+constexpr const char* kAskRecord = "Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák";
+constexpr const char* kAskBoth =
+    "Do tabulky výsledků i do přehledu výsledků (Vysledky.dat) právě ukládají jiní žáci";
 
 // Whether a shown screen carries the text.
 bool Shows(const std::string& text) {
@@ -69,9 +79,264 @@ class StoringTest : public ScreensTest {
     });
   }
 
+  // The lock holders of the files a case names: "table", "log".
+  std::vector<std::unique_ptr<LockHeldElsewhere>> Hold(bool table, bool log) const {
+    std::vector<std::unique_ptr<LockHeldElsewhere>> held;
+    if (table) held.push_back(std::make_unique<LockHeldElsewhere>(Table()));
+    if (log) held.push_back(std::make_unique<LockHeldElsewhere>(Log()));
+    return held;
+  }
+
   using Lines = std::vector<std::string>;
   std::vector<std::int64_t> asked_at_;
 };
+
+// The pupil gives up: the question named what was waiting, and the table screen says exactly what
+// is not stored; what is stored is in its file.
+TEST_F(StoringTest, GivingUpSaysExactlyWhatWasNotStored) {
+  const struct {
+    const char* what;
+    bool table;
+    bool log;
+    const char* question;
+    const char* note;
+  } cases[] = {
+      {"the table held", true, false, kAskRow, kNotStoredNote},
+      {"the log held", false, true, kAskRecord, kRecordNotStoredNote},
+      {"both held", true, true, kAskBoth, kNeitherStoredNote},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteDataFile(Table(), {"Petr|40|10|1"});
+    WriteBytes(Log(), "");
+    shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+    const auto held = Hold(c.table, c.log);
+    messages_.clear();
+    Answer([](const MsgBoxRequest&) { return MsgResult::No; });
+    EXPECT_EQ(shell::StoreSeriesResult(table, Jan()), !c.table);
+    ASSERT_EQ(messages_.size(), 1u) << "nothing but the question";
+    EXPECT_TRUE(messages_[0].text.starts_with(c.question)) << messages_[0].text;
+    const Lines rows = c.table ? Lines{"Petr|40|10|1"} : Lines{"Jan|45|5|1", "Petr|40|10|1"};
+    EXPECT_EQ(platform::ReadTextLines(Table()), rows);
+    EXPECT_EQ(LogLines(), c.log ? 0u : 4u);
+    EXPECT_EQ(table.LJmeno[1].Caption(), c.table ? "Petr" : "Jan");
+    EXPECT_TRUE(table.LNeulozeno.Visible());
+    EXPECT_EQ(table.LNeulozeno.Caption(), c.note);
+    table.Unload();
+  }
+}
+
+// Both files held: the log's lock comes free while the question is up, and the record goes in
+// at once; giving up then loses the row alone, and only the row is told as not stored.
+TEST_F(StoringTest, RecordIsStoredWhileTheQuestionIsUp) {
+  shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+  const LockHeldElsewhere tableHeld(Table());
+  std::optional<LockHeldElsewhere> logHeld(std::in_place, Log());
+  std::size_t logLinesBeforeRelease = 99;
+  std::size_t logLinesWhileAsked = 0;
+  Answer([&](const MsgBoxRequest&) {
+    logLinesBeforeRelease = LogLines();
+    logHeld.reset();
+    driver_.Advance(100);  // the pupil reads the question
+    logLinesWhileAsked = LogLines();
+    return MsgResult::No;
+  });
+  EXPECT_FALSE(shell::StoreSeriesResult(table, Jan()));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].text.starts_with(kAskBoth));
+  EXPECT_EQ(logLinesBeforeRelease, 0u);
+  EXPECT_EQ(logLinesWhileAsked, 4u);
+  EXPECT_EQ(LogLines(), 4u);
+  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Petr|40|10|1"}));
+  EXPECT_EQ(table.LNeulozeno.Caption(), kNotStoredNote);
+}
+
+// A lock freed while the notice is up is taken within a tenth of a second; a lock still held
+// after four seconds brings the question. Times on the virtual clock.
+TEST_F(StoringTest, FreedLockIsTakenAtOnceAndTheQuestionComesAfterFourSeconds) {
+  const struct {
+    const char* what;
+    bool table;
+    bool log;
+  } cases[] = {
+      {"the table held", true, false},
+      {"the log held", false, true},
+      {"both held", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::int64_t releaseAfter : {1530, 6030}) {
+      SCOPED_TRACE(releaseAfter);
+      WriteDataFile(Table(), {"Petr|40|10|1"});
+      WriteBytes(Log(), "");
+      shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+      auto held = Hold(c.table, c.log);
+      const std::int64_t start = platform::TickCount();
+      std::optional<std::int64_t> releasedAt;
+      App().SetCloseRequestHandler([&] {
+        held.clear();
+        releasedAt = platform::TickCount();
+      });
+      platform::InputEvent release;
+      release.kind = platform::InputEvent::Kind::Close;
+      driver_.Schedule(releaseAfter, release);
+      messages_.clear();
+      asked_at_.clear();
+      // The question stays up until the row and the record are in.
+      const auto stored = [&] {
+        return platform::ReadTextLines(Table()).value_or(Lines{}).size() == 2 && LogLines() == 4;
+      };
+      Answer([&](const MsgBoxRequest&) {
+        while (!stored() && platform::TickCount() - start < 10000) driver_.Advance(10);
+        return MsgResult::Yes;
+      });
+      EXPECT_TRUE(shell::StoreSeriesResult(table, Jan()));
+      const std::int64_t storedAt = platform::TickCount();
+      ASSERT_TRUE(releasedAt);
+      EXPECT_LE(storedAt - *releasedAt, 100);
+      if (releaseAfter < 4000) {
+        EXPECT_TRUE(messages_.empty());
+      } else {
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_GE(asked_at_[0] - start, 4000);
+        EXPECT_LE(asked_at_[0] - start, 4100);
+      }
+      EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
+      EXPECT_EQ(LogLines(), 4u);
+      App().SetCloseRequestHandler(nullptr);
+      table.Unload();
+    }
+  }
+}
+
+// Each failure is told with its cause, the record's before the row's, and the pupil is asked to
+// tell the teacher.
+TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
+  const std::string table07 =
+      "Výsledek se nepodařilo uložit do tabulky výsledků. Soubor 07.res je jen pro čtení. Dříve "
+      "uložené výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const std::string logReadOnly =
+      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Soubor Vysledky.dat je "
+      "jen pro čtení. Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const std::string tableDiskFull =
+      "Výsledek se nepodařilo uložit do tabulky výsledků. Disk je plný. Dříve uložené výsledky "
+      "zůstaly zachovány. Řekněte to učiteli.";
+  const std::string logDiskFull =
+      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Disk je plný. Dříve "
+      "zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const std::string tableFull =
+      "Výsledek se nepodařilo uložit do tabulky výsledků. Tabulka výsledků je plná. Dříve uložené "
+      "výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const auto readOnly = [](const std::string& path) {
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& table, const std::string& log)> spoil;
+    bool diskFull;
+    Lines told;
+    const char* note;
+  } cases[] = {
+      {"the table read-only",
+       [&](const std::string& table, const std::string&) { readOnly(table); },
+       false,
+       {table07},
+       kNotStoredNote},
+      {"the log read-only",
+       [&](const std::string&, const std::string& log) { readOnly(log); },
+       false,
+       {logReadOnly},
+       kRecordNotStoredNote},
+      {"the disk full", nullptr, true, {logDiskFull, tableDiskFull}, kNeitherStoredNote},
+      {"the table full",
+       [](const std::string& table, const std::string&) {
+         WriteDataFile(table, Lines(shell::kMaxResultRows, "Petr|40|10|1"));
+       },
+       false,
+       {tableFull},
+       kNotStoredNote},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& path : {Table(), Log()}) {
+      std::filesystem::permissions(path, std::filesystem::perms(0666));
+    }
+    WriteDataFile(Table(), {"Petr|40|10|1"});
+    WriteBytes(Log(), "x\r\n");
+    if (c.spoil) c.spoil(Table(), Log());
+    const std::string tableBefore = ReadBytes(Table());
+    shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+    messages_.clear();
+    const bool rowStored = c.note == std::string(kRecordNotStoredNote);
+    const bool recordStored = c.note == std::string(kNotStoredNote);
+    {
+      std::optional<FileSizeLimit> full;
+      if (c.diskFull) full.emplace(8);
+      EXPECT_EQ(shell::StoreSeriesResult(table, Jan()), rowStored);
+    }
+    Lines told;
+    for (const auto& message : messages_) {
+      EXPECT_EQ(message.title, "Chyba");
+      told.push_back(message.text);
+    }
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(ReadBytes(Table()) == tableBefore, !rowStored);
+    EXPECT_EQ(ReadBytes(Log()) == "x\r\n", !recordStored);
+    EXPECT_EQ(table.LNeulozeno.Caption(), c.note);
+    EXPECT_TRUE(platform::LeftoverTemporaries(Table()).empty());
+    table.Unload();
+  }
+}
+
+// Switched off while the question is up, both files having been held: the record that went in
+// as soon as the log's lock was free stays; the table is as it was, with nothing half-saved.
+TEST_F(StoringTest, KilledWhileTheQuestionIsUpKeepsWhatWasStored) {
+  shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+  LockHeldElsewhere tableHeld(Table());
+  LockHeldElsewhere logHeld(Log());
+  int asked[2];
+  int logFree[2];
+  ASSERT_EQ(::pipe(asked), 0);
+  ASSERT_EQ(::pipe(logFree), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    tableHeld.LeaveToParent();
+    logHeld.LeaveToParent();
+    ::close(asked[0]);
+    ::close(logFree[1]);
+    platform::SetMessageBoxResponder([&](const MsgBoxRequest&) {
+      char signal = 'q';
+      if (::write(asked[1], &signal, 1) != 1 || ::read(logFree[0], &signal, 1) != 1) ::_exit(1);
+      driver_.Advance(100);  // the question stays up
+      signal = 's';
+      if (::write(asked[1], &signal, 1) == 1) ::pause();  // until the end
+      return MsgResult::No;
+    });
+    shell::StoreSeriesResult(table, Jan());
+    ::_exit(0);
+  }
+  ::close(asked[1]);
+  ::close(logFree[0]);
+  char signal = 0;
+  ASSERT_EQ(::read(asked[0], &signal, 1), 1) << "no question came";
+  EXPECT_EQ(ReadBytes(Log()), "");
+  logHeld.Release();
+  ASSERT_EQ(::write(logFree[1], &signal, 1), 1);
+  ASSERT_EQ(::read(asked[0], &signal, 1), 1);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  ::close(asked[0]);
+  ::close(logFree[1]);
+  const auto log = platform::ReadTextLines(Log());
+  ASSERT_TRUE(log);
+  ASSERT_EQ(log->size(), 4u);
+  EXPECT_TRUE((*log)[0].starts_with("Jméno: Jan "));
+  EXPECT_EQ(ReadBytes(Table()), "Petr|40|10|1\r\n");
+  EXPECT_TRUE(platform::LeftoverTemporaries(Table()).empty());
+}
 
 // Another pupil's program holds the table's lock. The record is appended at once; the screens are
 // drawn and answer input while the row waits, a notice saying that the result is being stored;

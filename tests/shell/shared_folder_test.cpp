@@ -114,5 +114,45 @@ TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
   }
 }
 
+// A folder or table that keeps the pupil's row out says why; the record still goes in, and the
+// table stays as it was.
+TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
+  const struct {
+    const char* what;
+    mode_t folder;
+    uid_t tableOwner;
+    mode_t table;
+    shell::SaveOutcome row;
+  } setups[] = {
+      {"the folder may not be written", 0755, 0, 0666, shell::SaveOutcome::FolderClosed},
+      {"the sticky bit, the table another pupil's", 01777, kFirstPupil.uid, 0666,
+       shell::SaveOutcome::FolderClosed},
+      {"the table read-only", 0777, 0, 0444, shell::SaveOutcome::ReadOnly},
+  };
+  for (const auto& setup : setups) {
+    SCOPED_TRACE(setup.what);
+    test_support::TempDir folder;
+    shell::DataDir = folder.Folder();
+    const std::string table = shell::ResultsTablePath();
+    const std::string log = shell::DataDir + "Vysledky.dat";
+    WriteDataFile(table, {"Petr|30|20|3"});
+    WriteBytes(log, "");
+    ASSERT_EQ(::chown(table.c_str(), setup.tableOwner, 0), 0);
+    ASSERT_EQ(::chmod(table.c_str(), setup.table), 0);
+    ASSERT_EQ(::chmod(log.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(shell::DataDir.c_str(), setup.folder), 0);
+
+    const int outcome = test_support::RunAsAccount(kSecondPupil, [] {
+      shell::ResultsTable pupilsTable;
+      return static_cast<int>(
+          pupilsTable.Record({"Bořek", "40", "10", "2"}, shell::ResultsTablePath()));
+    });
+    EXPECT_EQ(outcome, static_cast<int>(setup.row));
+    EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 1) << "the record alone is stored";
+    EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
+    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+  }
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -3,11 +3,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "platform/file_lock.h"
 #include "shell/penalty.h"
 #include "shell/state.h"
 
 namespace shell_test {
+namespace {
+
+// The release ends of the holders this process has running: a new holder closes its copies, so
+// that each holder ends when its own release end is closed, whatever the order.
+std::set<int>& ReleaseEnds() {
+  static std::set<int> ends;
+  return ends;
+}
+
+}  // namespace
 
 LockHeldElsewhere::LockHeldElsewhere(const std::string& path) {
   int ready[2];
@@ -20,6 +32,7 @@ LockHeldElsewhere::LockHeldElsewhere(const std::string& path) {
   if (child_ == 0) {
     ::close(ready[0]);
     ::close(release[1]);
+    for (const int other : ReleaseEnds()) ::close(other);
     const platform::FileLock lock(path);
     const char held = lock.Locked() ? '1' : '0';
     char ignored = 0;
@@ -30,6 +43,7 @@ LockHeldElsewhere::LockHeldElsewhere(const std::string& path) {
   ::close(ready[1]);
   ::close(release[0]);
   release_ = release[1];
+  ReleaseEnds().insert(release_);
   char held = 0;
   EXPECT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_EQ(held, '1') << "the other process could not take the lock";
@@ -42,10 +56,18 @@ LockHeldElsewhere::~LockHeldElsewhere() {
 
 void LockHeldElsewhere::Release() {
   if (child_ <= 0) return;
+  ReleaseEnds().erase(release_);
   ::close(release_);
   int status = 0;
   ::waitpid(child_, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  child_ = -1;
+}
+
+void LockHeldElsewhere::LeaveToParent() {
+  if (child_ <= 0) return;
+  ReleaseEnds().erase(release_);
+  ::close(release_);
   child_ = -1;
 }
 

@@ -32,6 +32,8 @@ class LockHeldElsewhere {
 
   // Ends the other process, and its lock with it.
   void Release();
+  // In a process forked while the lock is held: leaves the lock and its release to the parent.
+  void LeaveToParent();
 
  private:
   pid_t child_ = -1;
