@@ -198,20 +198,31 @@ Form& ShowMessageBox(const MsgBoxRequest& request, std::optional<MsgResult>& ans
   return form;
 }
 
+std::optional<MsgResult> MsgBoxUnless(const MsgBoxRequest& request,
+                                      const std::function<bool()>& withdrawn) {
+  const MsgResult default_answer =
+      request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+  std::optional<MsgResult> answer;
+  Application& app = App();
+  if (Responder()) {
+    answer = Responder()(request);
+  } else if (app.Mode() == RunMode::Headless) {
+    answer = default_answer;
+  } else {
+    // A box before any screen (a failed start) is shown on the full screen too, at its scale.
+    if (app.ShownForms().empty()) app.EnterFullScreen();
+    Form& form = ShowMessageBox(request, answer);
+    app.WaitUntil(INT64_MAX, [&] { return answer.has_value() || !app.Running() || withdrawn(); });
+    form.Unload();
+    if (!answer && !withdrawn()) answer = default_answer;  // the program is ending
+  }
+  if (withdrawn()) return std::nullopt;
+  return answer;
+}
+
 MsgResult MsgBox(const std::string& text, const std::string& title, MsgButtons buttons,
                  MsgIcon icon) {
-  const MsgBoxRequest request{text, title, buttons, icon};
-  const MsgResult default_answer = buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-  if (Responder()) return Responder()(request);
-  Application& app = App();
-  if (app.Mode() == RunMode::Headless) return default_answer;
-  // A box before any screen (a failed start) is shown on the full screen too, at its scale.
-  if (app.ShownForms().empty()) app.EnterFullScreen();
-  std::optional<MsgResult> answer;
-  Form& form = ShowMessageBox(request, answer);
-  app.WaitUntil(INT64_MAX, [&] { return answer.has_value() || !app.Running(); });
-  form.Unload();
-  return answer.value_or(default_answer);
+  return *MsgBoxUnless({text, title, buttons, icon}, [] { return false; });
 }
 
 }  // namespace platform

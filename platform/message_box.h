@@ -25,6 +25,11 @@ struct MsgBoxRequest {
 // button), Escape the last.
 MsgResult MsgBox(const std::string& text, const std::string& title,
                  MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+// As MsgBox, but the box is taken away unanswered (nullopt) as soon as `withdrawn` is true: a
+// question that what happened meanwhile has made untrue. An answer given while it became true
+// counts as none.
+std::optional<MsgResult> MsgBoxUnless(const MsgBoxRequest& request,
+                                      const std::function<bool()>& withdrawn);
 
 class Form;
 

@@ -83,20 +83,31 @@ void WaitFor(std::int64_t ms, const Progress& progress) {
 }
 
 // Names what is still waiting: the row, the record, or both.
-bool AskToTryAgain(const Progress& progress) {
+const char* QuestionText(const Progress& progress) {
   const bool row = progress.row == SaveOutcome::Busy;
   const bool record = progress.record == SaveOutcome::Busy;
-  const char* text =
-      row && record
-          ? "Do tabulky výsledků i do přehledu výsledků (Vysledky.dat) právě ukládají jiní žáci, "
-            "a proto se váš výsledek zatím nepodařilo uložit ani zapsat. Chcete to zkusit znovu?"
-      : row
-          ? "Do tabulky výsledků právě ukládá jiný žák, a proto se váš výsledek zatím nepodařilo "
-            "uložit. Chcete to zkusit znovu?"
-          : "Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák, a proto se váš výsledek "
-            "zatím nepodařilo zapsat. Chcete to zkusit znovu?";
-  return platform::MsgBox(text, kStoringTitle, platform::MsgButtons::YesNo,
-                          platform::MsgIcon::Question) == platform::MsgResult::Yes;
+  return row && record
+             ? "Do tabulky výsledků i do přehledu výsledků (Vysledky.dat) právě ukládají jiní "
+               "žáci, a proto se váš výsledek zatím nepodařilo uložit ani zapsat. Chcete to "
+               "zkusit znovu?"
+         : row ? "Do tabulky výsledků právě ukládá jiný žák, a proto se váš výsledek zatím "
+                 "nepodařilo uložit. Chcete to zkusit znovu?"
+               : "Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák, a proto se váš "
+                 "výsledek zatím nepodařilo zapsat. Chcete to zkusit znovu?";
+}
+
+// Asks whether to go on trying. A file stored while the question is up makes it untrue: it is
+// taken away and, while anything still waits, asked again about what is left.
+bool AskToTryAgain(const Progress& progress) {
+  for (;;) {
+    const Progress asked = progress;
+    const std::optional<platform::MsgResult> answer = platform::MsgBoxUnless(
+        {QuestionText(asked), kStoringTitle, platform::MsgButtons::YesNo,
+         platform::MsgIcon::Question},
+        [&] { return progress.row != asked.row || progress.record != asked.record; });
+    if (answer) return *answer == platform::MsgResult::Yes;
+    if (!progress.Waiting()) return true;
+  }
 }
 
 }  // namespace

@@ -127,24 +127,26 @@ TEST_F(StoringTest, GivingUpSaysExactlyWhatWasNotStored) {
 }
 
 // Both files held: the log's lock comes free while the question is up, and the record goes in
-// at once; giving up then loses the row alone, and only the row is told as not stored.
+// at once. The question about both is then untrue: it is taken away and asked again about the row
+// alone; giving up then loses the row alone, and only the row is told as not stored.
 TEST_F(StoringTest, RecordIsStoredWhileTheQuestionIsUp) {
   shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
   const LockHeldElsewhere tableHeld(Table());
   std::optional<LockHeldElsewhere> logHeld(std::in_place, Log());
-  std::size_t logLinesBeforeRelease = 99;
+  std::vector<std::size_t> logLinesWhenAsked;
   std::size_t logLinesWhileAsked = 0;
   Answer([&](const MsgBoxRequest&) {
-    logLinesBeforeRelease = LogLines();
+    logLinesWhenAsked.push_back(LogLines());
     logHeld.reset();
     driver_.Advance(100);  // the pupil reads the question
     logLinesWhileAsked = LogLines();
     return MsgResult::No;
   });
   EXPECT_FALSE(shell::StoreSeriesResult(table, Jan()));
-  ASSERT_EQ(messages_.size(), 1u);
+  ASSERT_EQ(messages_.size(), 2u);
   EXPECT_TRUE(messages_[0].text.starts_with(kAskBoth));
-  EXPECT_EQ(logLinesBeforeRelease, 0u);
+  EXPECT_TRUE(messages_[1].text.starts_with(kAskRow));
+  EXPECT_EQ(logLinesWhenAsked, (std::vector<std::size_t>{0, 4}));
   EXPECT_EQ(logLinesWhileAsked, 4u);
   EXPECT_EQ(LogLines(), 4u);
   EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Petr|40|10|1"}));
