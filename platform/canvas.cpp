@@ -311,8 +311,8 @@ std::vector<Canvas::PlacedText> Canvas::PlaceText(const Font& font, std::string_
       RunLefts(line, scaling_, design_left, ShownStart(line, font, text, place));
   std::vector<PlacedText> placed;
   for (std::size_t k = 0; k < line.runs.size(); ++k) {
-    placed.push_back(
-        {TextMaskOf(line.font, line.runs[k].text, smooth), lefts[k], scaling_.Edge(place.top)});
+    placed.push_back({TextMaskOf(line.runs[k].font, line.runs[k].text, smooth), lefts[k],
+                      scaling_.Edge(place.top)});
   }
   return placed;
 }
@@ -353,10 +353,13 @@ void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
     const int left = TextLeft(MeasureText(font, text), place);
     x = left + MeasureText(font, text.substr(0, before));
   } else {
-    // Between the letters as they are drawn at the scale.
+    // Between the letters as they are drawn at the scale, in the size the whole text is drawn.
     const ShownLine line = LayOutShown(font, text, scaling_.factor, true);
     const ShownLine head = LayOutShown(font, text.substr(0, before), scaling_.factor, true);
-    x = ShownStart(line, font, text, place) + (head.runs.empty() ? 0 : head.runs.front().width);
+    x = ShownStart(line, font, text, place);
+    if (!line.runs.empty() && !head.runs.empty()) {
+      x += MeasureText(line.runs.front().font, head.runs.front().text);
+    }
   }
   const int top = scaling_.Edge(place.top);
   const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};
