@@ -167,6 +167,26 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
     statement.Move(244, 440);
     const std::string gap(44, ' ');
     statement.SetCaption("Sestroj k" + gap + "AB");
+    // Strokes drawn above the board, six and three design pixels wide: at 4 pens of 24 and 12.
+    std::vector<LineShape*> thick;
+    std::vector<LineShape*> shallow;
+    for (int k = 0; k < 10; ++k) {
+      for (auto* strokes : {&thick, &shallow}) {
+        LineShape& stroke = form.Add<LineShape>(
+            (strokes == &thick ? "Thick" : "Shallow") + std::to_string(k), form.board);
+        stroke.BorderWidth = strokes == &thick ? 6 : 3;
+        stroke.Hide();
+        strokes->push_back(&stroke);
+      }
+    }
+    // From (x1, y) to (x2, y + drop).
+    const auto ShowStroke = [](LineShape& stroke, int x1, int y, int x2, int drop = 0) {
+      stroke.X1 = x1;
+      stroke.Y1 = y;
+      stroke.X2 = x2;
+      stroke.Y2 = y + drop;
+      stroke.Show();
+    };
     form.Show();
     driver.Advance(50);
     struct Change {
@@ -200,17 +220,11 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
         {"the first of two runs", [&] { statement.SetCaption("Sestroj p" + gap + "AB"); }},
         {"thick strokes by a row of tiles, each a pixel lower",
          [&] {
-           Surface& image = form.board->Image();
-           image.DrawWidth = 3;
-           for (int k = 0; k < 10; ++k) image.Line(10 + 40 * k, 240 + k, 40 + 40 * k, 240 + k);
+           for (int k = 0; k < 10; ++k) ShowStroke(*thick[k], 10 + 40 * k, 240 + k, 40 + 40 * k);
          }},
         {"shallow thick strokes crossing rows of tiles",
          [&] {
-           Surface& image = form.board->Image();
-           image.DrawWidth = 3;
-           for (int k = 0; k < 10; ++k)
-             image.Line(5, 262 + 5 * k, 415, 265 + 5 * k, Rgb(0, 0, 200));
-           image.DrawWidth = 1;
+           for (int k = 0; k < 10; ++k) ShowStroke(*shallow[k], 5, 262 + 5 * k, 415, 3);
          }},
         {"a picture whose last row is the first of a band of tiles",
          [&] { strip.SetPicture(other); }},

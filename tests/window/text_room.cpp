@@ -89,11 +89,36 @@ Placed PlaceOf(const platform::Control& c) {
           screen.Top + y - c.Top};
 }
 
-void ExpectLabelInside(const platform::Label& label, double scale) {
+// The label's box in design pixels of the frame.
+Rect BoxOf(const platform::Label& label) {
   const Placed at = PlaceOf(label);
   const Rect drawn = label.DrawnBox();
-  const Rect box{at.origin_x + drawn.x, at.origin_y + drawn.y, drawn.w, drawn.h};
-  ExpectInkInside(box, scale,
+  return {at.origin_x + drawn.x, at.origin_y + drawn.y, drawn.w, drawn.h};
+}
+
+// A label's room: its box, and where it is one of the labels of a line of text (a statement
+// set from its parts), the boxes of that line's labels beside it, which the parts share at the
+// scale: a part goes on from where the part before it ends there.
+Rect RoomOf(const platform::Label& label) {
+  Rect room = BoxOf(label);
+  if (label.Lines().size() != 1) return room;
+  for (const auto& c : label.Owner().Controls()) {
+    const auto* other = dynamic_cast<const platform::Label*>(c.get());
+    if (!other || !other->ReallyVisible() || other->Parent() != label.Parent() ||
+        other->Lines().size() != 1 || other->Caption().empty()) {
+      continue;
+    }
+    // Raised and lowered letters (a subscript) share the line's rows.
+    const Rect box = BoxOf(*other);
+    if (box.y >= room.y + room.h || room.y >= box.y + box.h) continue;
+    room = room.Bounds(box);
+  }
+  return room;
+}
+
+void ExpectLabelInside(const platform::Label& label, double scale) {
+  const Placed at = PlaceOf(label);
+  ExpectInkInside(RoomOf(label), scale,
                   [&](Canvas& canvas) { label.Draw(canvas, at.origin_x, at.origin_y); });
 }
 
