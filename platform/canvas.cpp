@@ -281,15 +281,20 @@ int Canvas::ShownStart(const ShownLine& line, const Font& font, std::string_view
 namespace {
 // The left pixels of a line's runs at the scale, the first at start: each run where the design
 // has it relative to the first, and never closer to the run before it than the font's blank.
+// Where the line starts further on than the design has it (one blank after another text), a
+// later run that would end past its design's room scaled takes the difference from the blank
+// run before it, down to the font's blank.
 std::vector<int> RunLefts(const ShownLine& line, const Scaling& scaling, int design_left,
                           int start) {
   std::vector<int> lefts;
   const int first = scaling.Edge(design_left + line.runs.front().offset);
   int end = start;
   for (const ShownRun& run : line.runs) {
-    const int x = lefts.empty() ? start
-                                : std::max(start + scaling.Edge(design_left + run.offset) - first,
-                                           end + line.blank);
+    int x = lefts.empty() ? start
+                          : std::max(start + scaling.Edge(design_left + run.offset) - first,
+                                     end + line.blank);
+    const int over = x + run.width - scaling.Edge(design_left + run.offset + run.design_width);
+    if (!lefts.empty() && over > 0) x = std::max(x - over, end + line.blank);
     lefts.push_back(x);
     end = x + run.width;
   }

@@ -301,7 +301,7 @@ ShownRun FittedRun(const Font& font, std::string text, int offset, int design_wi
     fitted.Size -= step;
     width = MeasureText(fitted, text);
   }
-  return {std::move(text), fitted, offset, width};
+  return {std::move(text), fitted, offset, width, design_width};
 }
 
 ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed) {

@@ -34,10 +34,11 @@ int LineHeight(const Font& font);
 // never wider than the design's room for it scaled: where the letters of a run are wider in the
 // font at the scale than the average that sets its size, the run is drawn a size smaller.
 struct ShownRun {
-  std::string text;  // as its font draws it
-  Font font;         // the line's font, or a size smaller
-  int offset = 0;    // of its first letter, in design pixels from the line's start
-  int width = 0;     // in shown pixels
+  std::string text;      // as its font draws it
+  Font font;             // the line's font, or a size smaller
+  int offset = 0;        // of its first letter, in design pixels from the line's start
+  int width = 0;         // in shown pixels
+  int design_width = 0;  // of its letters in the design
 };
 struct ShownLine {
   Font font;  // of the line at the scale
