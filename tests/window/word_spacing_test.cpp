@@ -93,7 +93,7 @@ void ExpectPrintedPromptKeepsTheFontsSpaces(const workspace::ExerciseScreen& scr
 void ExpectPrintedPromptInsideItsRoom(const workspace::ExerciseScreen& screen, double scale) {
   platform::Surface panel(600, 20);
   panel.TextFont = screen.VPImage.Image().TextFont;
-  panel.CurrentX = 28;
+  panel.CurrentX = 28;  // where the panel prints it
   panel.Print(screen.MarkingPrompt(), true);
   const platform::Rect room = platform::Scaling{scale}.Area(
       platform::Rect{28, 0, platform::MeasureText(panel.TextFont, screen.MarkingPrompt()),
