@@ -281,15 +281,20 @@ int Canvas::ShownStart(const ShownLine& line, const Font& font, std::string_view
 namespace {
 // The left pixels of a line's runs at the scale, the first at start: each run where the design
 // has it relative to the first, and never closer to the run before it than the font's blank.
+// Where the line starts further on than the design has it (one blank after another text), a
+// later run that would end past its design's room scaled takes the difference from the blank
+// run before it, down to the font's blank.
 std::vector<int> RunLefts(const ShownLine& line, const Scaling& scaling, int design_left,
                           int start) {
   std::vector<int> lefts;
   const int first = scaling.Edge(design_left + line.runs.front().offset);
   int end = start;
   for (const ShownRun& run : line.runs) {
-    const int x = lefts.empty() ? start
-                                : std::max(start + scaling.Edge(design_left + run.offset) - first,
-                                           end + line.blank);
+    int x = lefts.empty() ? start
+                          : std::max(start + scaling.Edge(design_left + run.offset) - first,
+                                     end + line.blank);
+    const int over = x + run.width - scaling.Edge(design_left + run.offset + run.design_width);
+    if (!lefts.empty() && over > 0) x = std::max(x - over, end + line.blank);
     lefts.push_back(x);
     end = x + run.width;
   }
@@ -311,8 +316,8 @@ std::vector<Canvas::PlacedText> Canvas::PlaceText(const Font& font, std::string_
       RunLefts(line, scaling_, design_left, ShownStart(line, font, text, place));
   std::vector<PlacedText> placed;
   for (std::size_t k = 0; k < line.runs.size(); ++k) {
-    placed.push_back(
-        {TextMaskOf(line.font, line.runs[k].text, smooth), lefts[k], scaling_.Edge(place.top)});
+    placed.push_back({TextMaskOf(line.runs[k].font, line.runs[k].text, smooth), lefts[k],
+                      scaling_.Edge(place.top)});
   }
   return placed;
 }
@@ -353,10 +358,13 @@ void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
     const int left = TextLeft(MeasureText(font, text), place);
     x = left + MeasureText(font, text.substr(0, before));
   } else {
-    // Between the letters as they are drawn at the scale.
+    // Between the letters as they are drawn at the scale, in the size the whole text is drawn.
     const ShownLine line = LayOutShown(font, text, scaling_.factor, true);
     const ShownLine head = LayOutShown(font, text.substr(0, before), scaling_.factor, true);
-    x = ShownStart(line, font, text, place) + (head.runs.empty() ? 0 : head.runs.front().width);
+    x = ShownStart(line, font, text, place);
+    if (!line.runs.empty() && !head.runs.empty()) {
+      x += MeasureText(line.runs.front().font, head.runs.front().text);
+    }
   }
   const int top = scaling_.Edge(place.top);
   const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};

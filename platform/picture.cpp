@@ -57,6 +57,7 @@ void PictureClip::SetPicture(std::shared_ptr<const Surface> strip, int cells) {
   for (int i = 0; i < cells; ++i) {
     auto cell = std::make_shared<Surface>(w, h);
     cell->BitBlt(0, 0, w, h, *strip, row ? i * w : 0, row ? 0 : i * h);
+    cell->SetBackdrop(strip, row ? i * w : 0, row ? 0 : i * h);
     cut_.push_back(std::move(cell));
   }
 }

@@ -23,12 +23,14 @@ void PictureBox::SetPicture(std::shared_ptr<const Surface> picture) {
   picture_ = std::move(picture);
   if (!picture_) return;
   Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+  image_.SetBackdrop(picture_);
   picture_drawn_ = Now();
 }
 
 void PictureBox::Cls() {
   Image().Cls();
   if (picture_) Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
+  image_.SetBackdrop(picture_);
 }
 
 void PictureBox::SetBackColor(Color c) {

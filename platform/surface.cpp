@@ -50,6 +50,9 @@ Surface::Surface(const Surface& other)
       pixels_(other.pixels_),
       single_scale_(other.single_scale_),
       finer_file_(other.finer_file_),
+      backdrop_(other.backdrop_),
+      backdrop_x_(other.backdrop_x_),
+      backdrop_y_(other.backdrop_y_),
       shown_(other.shown_ ? std::make_unique<Surface>(*other.shown_) : nullptr),
       shown_scale_(other.shown_scale_),
       shown_made_at_(other.shown_made_at_) {}
@@ -88,12 +91,45 @@ void Surface::MakeShown(double scale) const {
       shown = Resample(*finer, w, h);
     }
   }
-  if (shown.Empty()) shown = Resample(*this, w, h);
+  if (shown.Empty()) {
+    shown = Resample(*this, w, h);
+    LayBackdrop(shown, scale);
+  }
   shown.single_scale_ = true;
   shown.BackColor = BackColor;
   shown_ = std::make_unique<Surface>(std::move(shown));
   shown_scale_ = scale;
   shown_made_at_ = ShownScaleChanges();
+}
+
+void Surface::SetBackdrop(std::shared_ptr<const Surface> picture, int sx, int sy) {
+  backdrop_ = std::move(picture);
+  backdrop_x_ = sx;
+  backdrop_y_ = sy;
+}
+
+void Surface::LayBackdrop(Surface& shown, double scale) const {
+  if (!backdrop_ || backdrop_->Empty()) return;
+  const Surface& finer = backdrop_->Shown(scale);
+  const Scaling scaling{scale};
+  // As a copy of the backdrop's block from (sx, sy) draws it at the scale.
+  const int ox = scaling.Edge(backdrop_x_);
+  const int oy = scaling.Edge(backdrop_y_);
+  const Rect kept = Rect{0, 0, width_, height_}.Intersect(
+      Rect{-backdrop_x_, -backdrop_y_, backdrop_->width_, backdrop_->height_});
+  for (int y = kept.y; y < kept.y + kept.h; ++y) {
+    for (int x = kept.x; x < kept.x + kept.w; ++x) {
+      if (pixels_[Index(x, y)] != backdrop_->Point(x + backdrop_x_, y + backdrop_y_)) continue;
+      const Rect a = scaling.Area(Rect{x, y, 1, 1});
+      for (int v = a.y; v < a.y + a.h; ++v) {
+        for (int u = a.x; u < a.x + a.w; ++u) {
+          shown.Put(u, v,
+                    finer.Point(std::clamp(u + ox, 0, finer.width_ - 1),
+                                std::clamp(v + oy, 0, finer.height_ - 1)));
+        }
+      }
+    }
+  }
 }
 
 void Surface::PutRow(int x, int y, const Color* pixels, int n) {

@@ -152,8 +152,13 @@ class Surface {
   // The picture file, drawn at twice the size, that this picture is the design-sized copy of: it
   // is what the picture is shown from at a larger scale.
   void SetFinerFile(std::string path) { finer_file_ = std::move(path); }
+  // The picture whose pixels from (sx, sy) on this one was last covered with from its top-left
+  // corner (a picture box's background, a cell cut from a strip). A shown picture made anew, at
+  // a scale that changed since they were drawn, shows that picture's own shown pixels wherever
+  // this one still has its pixels: as sharp as when it was drawn at that scale.
+  void SetBackdrop(std::shared_ptr<const Surface> picture, int sx = 0, int sy = 0);
   // The picture as shown at scale: itself at scale 1, else the same drawing at that scale (made
-  // from the finer file, or enlarged, the first time it is asked for).
+  // from the finer file, or enlarged and then the backdrop laid in, when it is asked for first).
   const Surface& Shown(double scale) const;
   // Lets go of the shown picture until it is asked for again.
   void ReleaseShown() const { shown_.reset(); }
@@ -171,6 +176,8 @@ class Surface {
   Surface* Mirror();
   void MirrorPSet(int x, int y, Color c);
   void MakeShown(double scale) const;
+  // Lays the backdrop's shown pixels into shown where this picture still has the backdrop's.
+  void LayBackdrop(Surface& shown, double scale) const;
 
   int width_ = 0;
   int height_ = 0;
@@ -178,6 +185,8 @@ class Surface {
   PixelsVersion version_;
   bool single_scale_ = false;
   std::string finer_file_;
+  std::shared_ptr<const Surface> backdrop_;
+  int backdrop_x_ = 0, backdrop_y_ = 0;
   mutable std::unique_ptr<Surface> shown_;
   mutable double shown_scale_ = 1;
   mutable int shown_made_at_ = -1;  // ShownScaleChanges() when the shown picture was made

@@ -289,13 +289,31 @@ std::pair<Font, std::string> ShownFace(const Font& font, std::string_view text, 
   return {shown, std::string(text)};
 }
 
+// The run drawn at the scale: in the line's font, or in the largest size below it that keeps
+// the run inside the design's room for it scaled (design_width pixels of the design), down to a
+// fifth less.
+ShownRun FittedRun(const Font& font, std::string text, int offset, int design_width, double scale) {
+  const int room = static_cast<int>(std::floor(design_width * scale + 1e-9));
+  Font fitted = font;
+  const double step = 0.25 / ScaleFor(font.Name);
+  int width = MeasureText(fitted, text);
+  while (width > room && fitted.Size - step >= font.Size * 0.8) {
+    fitted.Size -= step;
+    width = MeasureText(fitted, text);
+  }
+  return {std::move(text), fitted, offset, width, design_width};
+}
+
 ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed) {
   ShownLine line;
   std::string shown_text;
   std::tie(line.font, shown_text) = ShownFace(font, text, scale);
   line.blank = MeasureText(line.font, " ");
   if (typed) {
-    if (!text.empty()) line.runs.push_back({shown_text, 0, MeasureText(line.font, shown_text)});
+    if (!text.empty()) {
+      line.runs.push_back(
+          FittedRun(line.font, std::move(shown_text), 0, MeasureText(font, text), scale));
+    }
     return line;
   }
   // Runs are cut at blank runs of the design's text; a Symbol text's letters map one to one, so
@@ -311,8 +329,8 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
     while (end > start && text[end - 1] == ' ') --end;
     const std::string_view run = text.substr(start, end - start);
     const std::string drawn = mapped ? MapSymbolText(run) : std::string(run);
-    line.runs.push_back(
-        {drawn, MeasureText(font, text.substr(0, start)), MeasureText(line.font, drawn)});
+    line.runs.push_back(FittedRun(line.font, drawn, MeasureText(font, text.substr(0, start)),
+                                  MeasureText(font, run), scale));
     start = end;
   }
   return line;

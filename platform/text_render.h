@@ -30,14 +30,18 @@ int LineHeight(const Font& font);
 // starts where the design starts it: at the line's first word, or past a blank run (two blanks
 // or more) that the design leaves for another text printed into it. A typed text is one run
 // whatever its blanks. Letters of the "Symbol" font are drawn in the face of the text around them
-// where it has them, so that a Greek letter has the size and weight of its neighbours.
+// where it has them, so that a Greek letter has the size and weight of its neighbours. A run is
+// never wider than the design's room for it scaled: where the letters of a run are wider in the
+// font at the scale than the average that sets its size, the run is drawn a size smaller.
 struct ShownRun {
-  std::string text;  // as the line's font draws it
-  int offset = 0;    // of its first letter, in design pixels from the line's start
-  int width = 0;     // in shown pixels
+  std::string text;      // as its font draws it
+  Font font;             // the line's font, or a size smaller
+  int offset = 0;        // of its first letter, in design pixels from the line's start
+  int width = 0;         // in shown pixels
+  int design_width = 0;  // of its letters in the design
 };
 struct ShownLine {
-  Font font;
+  Font font;  // of the line at the scale
   std::vector<ShownRun> runs;
   int blank = 0;  // the font's blank, in shown pixels
 };

@@ -125,7 +125,8 @@ TEST(ShownFrame, PartialUpdatesLeaveNothingStale) {
 // Every kind of change a screen makes, each followed by a frame: the window shows just what the
 // screens draw, at 1:1 and at the window's scale, though only the parts found changed are drawn.
 TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
-  for (const auto& [width, height] : {std::pair{640, 480}, {1366, 768}}) {
+  // At 1, 1.6 and 4 (a 3840 x 2160 screen, whose tiles are 32 x 4 design pixels).
+  for (const auto& [width, height] : {std::pair{640, 480}, {1366, 768}, {3840, 2160}}) {
     SCOPED_TRACE(width);
     TestDriver driver;
     ASSERT_TRUE(App().OpenHeadlessDisplay(width, height));
@@ -158,6 +159,34 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
     letter.SetCaption("a");
     value.SetCaption("= 12 cm");
     value.Follow(letter, 2);
+    // A line of two runs, the design's blanks between them: at 1.6 the first lies in the tiles'
+    // fourth column, the other in their sixth.
+    Label& statement = form.Add<Label>("Statement");
+    statement.Back = BackStyle::Transparent;
+    statement.SetAutoSize(true);
+    statement.Move(244, 440);
+    const std::string gap(44, ' ');
+    statement.SetCaption("Sestroj k" + gap + "AB");
+    // Strokes drawn above the board, six and three design pixels wide: at 4 pens of 24 and 12.
+    std::vector<LineShape*> thick;
+    std::vector<LineShape*> shallow;
+    for (int k = 0; k < 10; ++k) {
+      for (auto* strokes : {&thick, &shallow}) {
+        LineShape& stroke = form.Add<LineShape>(
+            (strokes == &thick ? "Thick" : "Shallow") + std::to_string(k), form.board);
+        stroke.BorderWidth = strokes == &thick ? 6 : 3;
+        stroke.Hide();
+        strokes->push_back(&stroke);
+      }
+    }
+    // From (x1, y) to (x2, y + drop).
+    const auto ShowStroke = [](LineShape& stroke, int x1, int y, int x2, int drop = 0) {
+      stroke.X1 = x1;
+      stroke.Y1 = y;
+      stroke.X2 = x2;
+      stroke.Y2 = y + drop;
+      stroke.Show();
+    };
     form.Show();
     driver.Advance(50);
     struct Change {
@@ -188,6 +217,15 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
         {"a caption shortened whose letters reached past its box", [&] { name.SetCaption("P"); }},
         {"the letter a value goes on from", [&] { letter.SetCaption("wide"); }},
         {"a circle alone on the board", [&] { form.board->Image().Circle(200, 150, 40, kRed); }},
+        {"the first of two runs", [&] { statement.SetCaption("Sestroj p" + gap + "AB"); }},
+        {"thick strokes by a row of tiles, each a pixel lower",
+         [&] {
+           for (int k = 0; k < 10; ++k) ShowStroke(*thick[k], 10 + 40 * k, 240 + k, 40 + 40 * k);
+         }},
+        {"shallow thick strokes crossing rows of tiles",
+         [&] {
+           for (int k = 0; k < 10; ++k) ShowStroke(*shallow[k], 5, 262 + 5 * k, 415, 3);
+         }},
         {"a picture whose last row is the first of a band of tiles",
          [&] { strip.SetPicture(other); }},
         {"a caption's colour", [&] { form.readout->ForeColor = kRed; }},
@@ -207,8 +245,10 @@ TEST(ShownFrame, EveryKindOfChangeReachesTheWindow) {
       if (width == 640) {
         ASSERT_TRUE(window.Pixels() == App().ComposeFrame().Pixels());
       } else {
-        ASSERT_TRUE(PictureOf(window, {171, 0, 1024, 768}).Pixels() ==
-                    App().ComposeShownFrame().Pixels());
+        const Surface anew = App().ComposeShownFrame();
+        const Rect shown{(width - anew.Width()) / 2, (height - anew.Height()) / 2, anew.Width(),
+                         anew.Height()};
+        ASSERT_TRUE(PictureOf(window, shown).Pixels() == anew.Pixels());
       }
     }
   }

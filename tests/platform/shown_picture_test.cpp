@@ -1,6 +1,7 @@
 // A surface drawn while the screen shows the design at a larger scale is drawn at that scale too:
 // its shown picture must agree with the design's pixels, where they are exact and where strokes
-// and text are drawn finer, and pictures are shown from their finer files.
+// and text are drawn finer, and pictures are shown from their finer files, those set before the
+// scale changed as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/form.h"
 #include "platform/image_file.h"
 #include "platform/picture.h"
+#include "platform/picture_box.h"
 #include "platform/surface.h"
+#include "platform/test_driver.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -244,7 +249,14 @@ TEST(ShownPicture, TextAtScaleIsLaidOutInRunsCutOnlyAtBlankRuns) {
       ASSERT_EQ(line.runs.size(), c.runs.size());
       for (std::size_t k = 0; k < c.runs.size(); ++k) {
         EXPECT_EQ(line.runs[k].text, c.runs[k]);
-        EXPECT_EQ(line.runs[k].width, MeasureText(line.font, c.runs[k]));
+        // In the line's font, or a size smaller where that draws it wider than its room.
+        const Font& run_font = line.runs[k].font;
+        EXPECT_EQ(line.runs[k].width, MeasureText(run_font, c.runs[k]));
+        EXPECT_LE(run_font.Size, line.font.Size);
+        if (run_font != line.font) {
+          EXPECT_GT(MeasureText(line.font, c.runs[k]), MeasureText(c.font, c.runs[k]) * scale);
+        }
+        EXPECT_LE(line.runs[k].width, MeasureText(c.font, c.runs[k]) * scale);
         const std::size_t at = c.typed ? 0 : c.text.find(c.runs[k]);
         EXPECT_EQ(line.runs[k].offset, MeasureText(c.font, c.text.substr(0, at)));
       }
@@ -345,6 +357,57 @@ TEST_F(FinerFileTest, AFinerFileOfAnotherSizeIsNotUsed) {
   const Surface& shown = picture->Shown(2);
   ASSERT_EQ(shown.Width(), 40);
   for (Color c : shown.Pixels()) ASSERT_EQ(c, kRed) << "enlarged from the picture itself";
+}
+
+// Two picture boxes and a strip of two cells cut from a picture.
+class PicturesForm : public Form {
+ public:
+  PictureBox* early = nullptr;
+  PictureBox* late = nullptr;
+
+ protected:
+  void FormLoad() override {
+    early = &Add<PictureBox>("Early");
+    late = &Add<PictureBox>("Late");
+    for (PictureBox* box : {early, late}) box->Move(0, 0, 24, 12);
+  }
+};
+
+TEST_F(FinerFileTest, PicturesSetBeforeTheScaleChangedAreShownAsThoseSetAtTheNewScale) {
+  // The design's pictures are plain grey; their finer files have a colour in every pixel.
+  ASSERT_TRUE(SaveBmp(Surface(24, 12, Rgb(128, 128, 128)), Path("board.bmp")));
+  ASSERT_TRUE(SavePng(Patterned(48, 24), FinerPicturePath(Path("board.bmp"))));
+  ASSERT_TRUE(SaveBmp(Surface(48, 12, Rgb(128, 128, 128)), Path("strip.bmp")));
+  ASSERT_TRUE(SavePng(Patterned(96, 24), FinerPicturePath(Path("strip.bmp"))));
+  const auto board = LoadPicture(Path("board.bmp"));
+  const auto strip = LoadPicture(Path("strip.bmp"));
+  for (const auto& [before, after] : {std::pair{1.0, 2.0}, {1.0, 1.6}, {1.6, 2.0}, {2.0, 1.6}}) {
+    SCOPED_TRACE(testing::Message() << before << " then " << after);
+    TestDriver driver;
+    PicturesForm& form = App().FormOf<PicturesForm>();
+    PictureClip early_cells;
+    {
+      AtScale at(before);
+      form.early->SetPicture(board);
+      early_cells.SetPicture(strip, 2);
+    }
+    AtScale at(after);
+    form.late->SetPicture(board);
+    PictureClip late_cells;
+    late_cells.SetPicture(strip, 2);
+    EXPECT_TRUE(form.early->Image().Shown(after).Pixels() ==
+                form.late->Image().Shown(after).Pixels());
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(early_cells.Cell(i)->Shown(after).Pixels() ==
+                  late_cells.Cell(i)->Shown(after).Pixels())
+          << "cell " << i;
+    }
+    // What is drawn over the picture afterwards is drawn as well.
+    form.early->Image().FillRect(3, 3, 4, 4, kRed);
+    form.late->Image().FillRect(3, 3, 4, 4, kRed);
+    EXPECT_TRUE(form.early->Image().Shown(after).Pixels() ==
+                form.late->Image().Shown(after).Pixels());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Labels drawn at a scale larger than the design's: a subscript stays by its letter, a label that
 // goes on from another's line keeps one blank from it wherever that line ends at the scale, and a
-// wider gap stays as wide.
+// wider gap stays as wide, and a text keeps inside the room its design takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/canvas.h"
@@ -81,6 +82,46 @@ TEST(ShownText, ASubscriptStaysByItsLetterAValueOneBlankFromItAWideGapAsWide) {
       // A gap of more than two blanks the design keeps, scaled.
       EXPECT_GE(unit_first - value_last, 12 * scale);
       EXPECT_LE(unit_first - value_last, 12 * scale + 3 * scale);
+    }
+  }
+}
+
+// Texts whose letters are wider in the font of a scale than the average that sets its size: each
+// is drawn inside the room its letters take in the design, scaled, where its place starts it.
+TEST(ShownText, ATextAtScaleKeepsInsideTheRoomItsDesignTakes) {
+  struct Case {
+    Font font;
+    std::string text;
+    bool typed;
+  };
+  const Case cases[] = {
+      {Font{"MS Sans Serif", 12, false, false}, "Kovaříková Nováková Šťastná", true},
+      {Font{"MS Sans Serif", 8, false, false},
+       "Označ strany (resp. úhly, výšky, těžnice), které jsou zadány:", false},
+      {Font{"MS Sans Serif", 10, true, false}, "Sestroj trojúhelník ABC:      |AB| = 6,5 cm",
+       false},
+      {Font{"Symbol", 10, false, false}, "abgd", false},
+  };
+  for (const Case& c : cases) {
+    for (double scale : {1.25, 1.6, 2.0, 4.0}) {
+      SCOPED_TRACE(c.text + " at " + std::to_string(scale));
+      const Scaling scaling{scale};
+      const int width = MeasureText(c.font, c.text);
+      const Rect room = scaling.Area(Rect{13, 7, width, LineHeight(c.font)});
+      Surface s = Surface::SingleScale(scaling.Edge(640), scaling.Edge(40), kWhite);
+      Canvas(s, scale).Text(c.font, c.text, true,
+                            TextPlace{13, 7, width, Alignment::Left, 0, c.typed}, kBlack);
+      int left = s.Width();
+      int right = -1;
+      for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+          if (s.Point(x, y) == kWhite) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      EXPECT_GE(left, room.x);
+      EXPECT_LT(right, room.x + room.w);
     }
   }
 }

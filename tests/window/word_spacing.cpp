@@ -142,6 +142,14 @@ Font ShownFont(const Font& font, double scale) {
   return platform::LayOutShown(font, "x", scale).font;
 }
 
+// The font the run of the line is drawn in at the scale: the line's, or a size smaller where
+// the run is wider than its room.
+Font RunFont(const ShownText& line, std::size_t run, double scale) {
+  const bool typed = dynamic_cast<const platform::TextBox*>(line.control) != nullptr;
+  const platform::ShownLine shown = platform::LayOutShown(line.font, line.text, scale, typed);
+  return run < shown.runs.size() ? shown.runs[run].font : shown.font;
+}
+
 // The text of a run as the font of the scale draws it.
 std::string ShownRun(const Font& font, const std::string& run, double scale) {
   return font.Name == "Symbol" && ShownFont(font, scale).Name != "Symbol"
@@ -160,7 +168,7 @@ void ExpectLineKeepsTheFontsSpaces(const ShownText& line, double scale) {
       expected.push_back(0);  // a blank run the design keeps
       checked.push_back(false);
     }
-    const Font font = ShownFont(line.font, scale);
+    const Font font = RunFont(line, k, scale);
     for (int gap :
          InkOf(platform::RenderText(font, ShownRun(line.font, runs[k], scale), true)).gaps) {
       expected.push_back(gap);
@@ -203,14 +211,14 @@ void ExpectOneBlankBetween(const platform::Label& before, const platform::Label&
   if (left.empty() || right.empty()) return;
   const std::string last = left.back().substr(left.back().rfind(' ') + 1);
   const std::string first = right.front().substr(0, right.front().find(' '));
-  const Font left_font = ShownFont(a.font, scale);
-  const Font right_font = ShownFont(b.font, scale);
+  const Font left_font = RunFont(a, left.size() - 1, scale);
+  const Font right_font = RunFont(b, 0, scale);
   const std::string last_drawn = ShownRun(a.font, last, scale);
   const std::string first_drawn = ShownRun(b.font, first, scale);
   const LineInk last_ink = InkOf(platform::RenderText(left_font, last_drawn, true));
   const LineInk first_ink = InkOf(platform::RenderText(right_font, first_drawn, true));
   const int expected = platform::MeasureText(left_font, last_drawn) - 1 - last_ink.last +
-                       platform::MeasureText(right_font, " ") + first_ink.first;
+                       platform::MeasureText(ShownFont(b.font, scale), " ") + first_ink.first;
   SCOPED_TRACE(before.Name() + " \"" + a.text + "\" then " + next.Name() + " \"" + b.text + "\"");
   EXPECT_NEAR(DrawnInk(b, scale).first - DrawnInk(a, scale).last - 1, expected, 1);
 }

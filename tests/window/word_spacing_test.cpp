@@ -1,8 +1,9 @@
 // The statement and the prompts of every task of every type, and a name typed into the setup
 // screen, at the scales of common screens: the words stand one font space apart, as the font of
-// that scale sets them.
+// that scale sets them, and every text keeps inside the room the design gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "tests/support/exercise_fixture.h"
 #include "tests/support/shown_window.h"
 #include "tests/window/shown_program.h"
+#include "tests/window/text_room.h"
 #include "tests/window/word_spacing.h"
 #include "triangles/troj_forms.h"
 #include "workspace/exercise_screen.h"
@@ -52,7 +54,8 @@ void ExpectPrintedPromptKeepsTheFontsSpaces(const workspace::ExerciseScreen& scr
   panel.TextFont = screen.VPImage.Image().TextFont;
   panel.Print(screen.MarkingPrompt(), true);
   const platform::Surface& shown = panel.Shown(scale);
-  const platform::Font font = platform::LayOutShown(panel.TextFont, "x", scale).font;
+  const platform::Font font =
+      platform::LayOutShown(panel.TextFont, screen.MarkingPrompt(), scale).runs.front().font;
   const platform::TextMask own = platform::RenderText(font, screen.MarkingPrompt(), false);
   const auto gaps = [](int width, auto inked) {
     std::vector<int> out;
@@ -85,6 +88,26 @@ void ExpectPrintedPromptKeepsTheFontsSpaces(const workspace::ExerciseScreen& scr
       << screen.MarkingPrompt();
 }
 
+// The marking prompt printed on its panel at the scale keeps inside the room its letters take
+// on the design's panel: past it lies the panel's border.
+void ExpectPrintedPromptInsideItsRoom(const workspace::ExerciseScreen& screen, double scale) {
+  platform::Surface panel(600, 20);
+  panel.TextFont = screen.VPImage.Image().TextFont;
+  panel.CurrentX = 28;  // where the panel prints it
+  panel.Print(screen.MarkingPrompt(), true);
+  const platform::Rect room = platform::Scaling{scale}.Area(
+      platform::Rect{28, 0, platform::MeasureText(panel.TextFont, screen.MarkingPrompt()),
+                     platform::LineHeight(panel.TextFont)});
+  const platform::Surface& shown = panel.Shown(scale);
+  int right = -1;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      if (shown.Point(x, y) != platform::kWhite) right = std::max(right, x);
+    }
+  }
+  EXPECT_LT(right, room.x + room.w) << screen.MarkingPrompt();
+}
+
 TEST_P(EveryTypeAtScale, TheWordsOfEveryStatementAndPromptStandOneFontSpaceApart) {
   const auto [type, size] = GetParam();
   Open(size);
@@ -108,8 +131,10 @@ TEST_P(EveryTypeAtScale, TheWordsOfEveryStatementAndPromptStandOneFontSpaceApart
       screen->PicTop_Click(2);
       driver_->Advance(50);
       ExpectWordsOneFontSpaceApart(*screen, scale);
+      ExpectTextsInsideTheirRooms(*screen, scale);
     }
     ExpectPrintedPromptKeepsTheFontsSpaces(*screen, scale);
+    ExpectPrintedPromptInsideItsRoom(*screen, scale);
     screen->Unload();
     driver_->Advance(50);
   }
@@ -121,13 +146,16 @@ TEST_P(SetupAtScale, TheWordsOfATypedNameStandOneFontSpaceApart) {
   shell::ExerciseType = 1;
   shell::SetupForm& setup = platform::App().FormOf<shell::SetupForm>();
   setup.Show();
-  for (const char* name : {"Pavla Nováková", "Jan Novák", "Kovářík Jiří ml.", "Ema Šťastná 7.B"}) {
+  // The last name nearly fills the box at 640 x 480.
+  for (const char* name : {"Pavla Nováková", "Jan Novák", "Kovářík Jiří ml.", "Ema Šťastná 7.B",
+                           "Kovaříková Nováková Šťastná"}) {
     SCOPED_TRACE(name);
     setup.TJmeno.SetFocus();
     setup.TJmeno.SetText("");
     driver_->Type(name);
     ASSERT_EQ(setup.TJmeno.Text(), name);
     ExpectWordsOneFontSpaceApart(setup, scale);
+    ExpectTextsInsideTheirRooms(setup, scale);
   }
 }
 
