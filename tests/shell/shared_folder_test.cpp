@@ -33,6 +33,19 @@ FileState StateOf(const std::string& path) {
   return {file.st_mode & 07777, file.st_gid};
 }
 
+// A data folder of its own with one row in the table and an empty log.
+struct DataFolder {
+  test_support::TempDir dir;
+  std::string table, log;
+  DataFolder() {
+    shell::DataDir = dir.Folder();
+    table = shell::ResultsTablePath();
+    log = shell::DataDir + "Vysledky.dat";
+    WriteDataFile(table, {"Petr|30|20|3"});
+    WriteBytes(log, "");
+  }
+};
+
 class SharedFolderTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -75,12 +88,9 @@ TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
   };
   for (const auto& setup : setups) {
     SCOPED_TRACE(setup.what);
-    test_support::TempDir folder;
-    shell::DataDir = folder.Folder();
-    const std::string table = shell::ResultsTablePath();
-    const std::string log = shell::DataDir + "Vysledky.dat";
-    WriteDataFile(table, {"Petr|30|20|3"});
-    WriteBytes(log, "");
+    const DataFolder folder;
+    const std::string& table = folder.table;
+    const std::string& log = folder.log;
     for (const std::string& path : {table, log}) {
       ASSERT_EQ(::chown(path.c_str(), 0, setup.group), 0);
       ASSERT_EQ(::chmod(path.c_str(), setup.files), 0);
@@ -131,12 +141,9 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
   };
   for (const auto& setup : setups) {
     SCOPED_TRACE(setup.what);
-    test_support::TempDir folder;
-    shell::DataDir = folder.Folder();
-    const std::string table = shell::ResultsTablePath();
-    const std::string log = shell::DataDir + "Vysledky.dat";
-    WriteDataFile(table, {"Petr|30|20|3"});
-    WriteBytes(log, "");
+    const DataFolder folder;
+    const std::string& table = folder.table;
+    const std::string& log = folder.log;
     ASSERT_EQ(::chown(table.c_str(), setup.tableOwner, 0), 0);
     ASSERT_EQ(::chmod(table.c_str(), setup.table), 0);
     ASSERT_EQ(::chmod(log.c_str(), 0666), 0);
