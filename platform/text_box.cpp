@@ -119,10 +119,10 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
       lines.back() += c;
     }
   }
-  int line_y = MultiLine ? y + 2 : y + (Height - line_height) / 2;
+  TextPlace place = FirstLinePlace(origin_x, origin_y);
   for (const std::string& line : lines) {
-    canvas.Text(TextFont, line, true, TextPlace{x, line_y, Width, Align, 2, true}, ink);
-    line_y += line_height;
+    canvas.Text(TextFont, line, true, place, ink);
+    place.top += line_height;
   }
   if (HasFocus() && !MultiLine) {
     const std::vector<int> chars = DecodeUtf8(lines.front());
@@ -131,13 +131,18 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
                        chars.begin(),
                        chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
             .size();
-    const int top = y + (Height - line_height) / 2;
-    canvas.Caret(TextFont, lines.front(), before, TextPlace{x, top, Width, Align, 2, true},
-                 line_height, ink);
+    canvas.Caret(TextFont, lines.front(), before, FirstLinePlace(origin_x, origin_y), line_height,
+                 ink);
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
   canvas.Line(x, y, x, y + Height - 1, Rgb(128, 128, 128), 1, false);
+}
+
+TextPlace TextBox::FirstLinePlace(int origin_x, int origin_y) const {
+  const int y = origin_y + Top;
+  const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
+  return TextPlace{origin_x + Left, top, Width, Align, 2, true};
 }
 
 }  // namespace platform

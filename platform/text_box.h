@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/font.h"
 #include "platform/label.h"
@@ -42,6 +43,8 @@ class TextBox : public Control {
   void HandleCharacter(int code_point);
 
   void Draw(Canvas& canvas, int origin_x, int origin_y) const override;
+  // Where the box drawn from origin (x, y) places its first line, and the caret with it.
+  TextPlace FirstLinePlace(int origin_x, int origin_y) const;
 
  private:
   void Insert(int code_point);

@@ -10,7 +10,6 @@
 #include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
-#include "platform/text_render.h"
 
 namespace window_test {
 namespace {
@@ -125,9 +124,7 @@ void ExpectLabelInside(const platform::Label& label, double scale) {
 void ExpectTextBoxInside(platform::TextBox& box, double scale) {
   const Placed at = PlaceOf(box);
   // The text alone, as the box places it: the box itself cuts what reaches past it.
-  const int line_height = platform::LineHeight(box.TextFont);
-  const platform::TextPlace place{
-      at.box.x, at.box.y + (box.Height - line_height) / 2, box.Width, box.Align, 2, true};
+  const platform::TextPlace place = box.FirstLinePlace(at.origin_x, at.origin_y);
   ExpectInkInside(at.box, scale, [&](Canvas& canvas) {
     canvas.Text(box.TextFont, box.Text(), true, place, box.ForeColor);
   });
