@@ -28,9 +28,18 @@ bool Display::Open(const std::string& title, std::string& error) {
   // rasteriser with a thread per core and tens of megabytes for a 640 x 480 picture.
   // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
+  // A busy X server may turn a connection away for a moment, or come up just after the program;
+  // SDL then falls back to a driver that shows nothing. The display named is asked again for a
+  // few seconds before the start gives up on it.
+  constexpr int kScreenTries = 25;
+  for (int tries = 1;; ++tries) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    if (ReachesAScreen() || tries == kScreenTries || !std::getenv("DISPLAY")) break;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Delay(200);
   }
   // Sound devices coming and going mean nothing to the program; the sound's threads would post
   // them from outside the program's one thread, waking the window's wait at any moment.

@@ -1,28 +1,54 @@
 #!/usr/bin/env bash
 # Started where no X display can be reached (DISPLAY unset, or naming a server that is not there),
 # the program says so on the standard error and ends with a non-zero status instead of running
-# unseen.
+# unseen. A display whose server comes up a moment after the program is waited for: the program
+# shows its window there (its start box, as no configuration is given) and its OK ends it.
 set -u
 program=$1
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
 failed=0
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export WINDIR=$work
+xvfb=""
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for display in "" ":4093"; do
-  err=$(mktemp)
   if [ -z "$display" ]; then
-    timeout 30 env -u DISPLAY "$program" 2> "$err"
+    timeout 60 env -u DISPLAY "$program" 2> "$work/err"
   else
-    timeout 30 env DISPLAY="$display" "$program" 2> "$err"
+    timeout 60 env DISPLAY="$display" "$program" 2> "$work/err"
   fi
   status=$?
-  echo "DISPLAY='$display': status $status, said: $(cat "$err")"
-  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || ! grep -q "no display could be opened" "$err"; then
+  echo "DISPLAY='$display': status $status, said: $(cat "$work/err")"
+  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || ! grep -q "no display could be opened" "$work/err"; then
     echo "DISPLAY='$display': the program did not end with the message and a non-zero status"
     failed=1
   fi
-  rm -f "$err"
 done
+
+late=""
+for n in $(seq 150 199); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { late=$n; break; }
+done
+DISPLAY=":$late" "$program" 2> "$work/err" &
+pid=$!
+sleep 0.5
+Xvfb ":$late" -screen 0 640x480x24 -nolisten tcp 2> /dev/null &
+xvfb=$!
+status=""
+for _ in $(seq 200); do
+  if ! kill -0 $pid 2> /dev/null; then
+    wait $pid
+    status=$?
+    break
+  fi
+  DISPLAY=":$late" xdotool key Return 2> /dev/null
+  sleep 0.1
+done
+[ -n "$status" ] || { kill $pid; wait $pid; status=timeout; }
+echo "server up late: status $status, said: $(cat "$work/err")"
+if [ "$status" != 1 ] || grep -q "no display could be opened" "$work/err"; then
+  echo "server up late: the program did not wait for it and end with its start box"
+  failed=1
+fi
 exit $failed
