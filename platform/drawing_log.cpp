@@ -31,24 +31,26 @@ void DrawShown(Surface& shown, double scale, const DrawOp& op, const Surface* so
     return;
   }
   Canvas canvas(shown, scale);
-  std::visit(
-      Overloaded{
-          [&](const drawn::Fill& o) { canvas.Fill(o.area, o.color); },
-          [&](const drawn::Invert& o) { canvas.Invert(o.area); },
-          [&](const drawn::Stroke& o) {
-            canvas.Stroke(o.x1, o.y1, o.x2, o.y2, o.color, o.width, o.dotted, o.include_last);
-          },
-          [&](const drawn::Ring& o) {
-            canvas.Ring(o.cx, o.cy, o.radius, o.color, o.width, o.dotted);
-          },
-          [&](const drawn::Disc& o) { canvas.Disc(o.cx, o.cy, o.radius, o.color); },
-          [&](const drawn::Text& o) { canvas.Text(o.font, o.text, o.smooth, o.place, o.color); },
-          [&](const drawn::Copy& o) { canvas.Blit(*source, o.dest, o.sx, o.sy, o.op); },
-          [&](const drawn::Mask& o) { canvas.Mask(*source, o.dest, o.sx, o.sy, o.key); },
-          [&](const drawn::Transparent& o) { canvas.Transparent(*source, o.dest, o.key); },
-          [](const drawn::Resize&) {},
-      },
-      op.what);
+  std::visit(Overloaded{
+                 [&](const drawn::Fill& o) { canvas.Fill(o.area, o.color); },
+                 [&](const drawn::Invert& o) { canvas.Invert(o.area); },
+                 [&](const drawn::Stroke& o) {
+                   canvas.Stroke(o.x1, o.y1, o.x2, o.y2, o.color, o.width, o.dotted,
+                                 o.include_last);
+                 },
+                 [&](const drawn::Ring& o) {
+                   canvas.Ring(o.cx, o.cy, o.radius, o.color, o.width, o.dotted);
+                 },
+                 [&](const drawn::Disc& o) { canvas.Disc(o.cx, o.cy, o.radius, o.color); },
+                 [&](const std::unique_ptr<const drawn::Text>& o) {
+                   canvas.Text(o->font, o->text, o->smooth, o->place, o->color);
+                 },
+                 [&](const drawn::Copy& o) { canvas.Blit(*source, o.dest, o.sx, o.sy, o.op); },
+                 [&](const drawn::Mask& o) { canvas.Mask(*source, o.dest, o.sx, o.sy, o.key); },
+                 [&](const drawn::Transparent& o) { canvas.Transparent(*source, o.dest, o.key); },
+                 [](const drawn::Resize&) {},
+             },
+             op.what);
 }
 
 namespace {

@@ -75,9 +75,11 @@ struct Resize {
 };
 }  // namespace drawn
 
+// A text is kept apart: it is the largest operation and the rarest.
 struct DrawOp {
-  std::variant<drawn::Fill, drawn::Invert, drawn::Stroke, drawn::Ring, drawn::Disc, drawn::Text,
-               drawn::Copy, drawn::Mask, drawn::Transparent, drawn::Resize>
+  std::variant<drawn::Fill, drawn::Invert, drawn::Stroke, drawn::Ring, drawn::Disc,
+               std::unique_ptr<const drawn::Text>, drawn::Copy, drawn::Mask, drawn::Transparent,
+               drawn::Resize>
       what;
 };
 

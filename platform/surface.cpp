@@ -272,8 +272,9 @@ void Surface::FillCircle(int cx, int cy, int radius, Color c) {
 void Surface::Print(std::string_view utf8, bool stay_on_line) {
   version_.Bump();
   const TextMask mask = RenderText(TextFont, utf8, SmoothText);
-  Drawn({drawn::Text{TextFont, std::string(utf8), SmoothText,
-                     TextPlace{CurrentX, CurrentY, mask.width}, ForeColor}});
+  Drawn({std::make_unique<const drawn::Text>(drawn::Text{TextFont, std::string(utf8), SmoothText,
+                                                         TextPlace{CurrentX, CurrentY, mask.width},
+                                                         ForeColor})});
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       const int a = mask.coverage[static_cast<std::size_t>(y * mask.width + x)];
