@@ -118,12 +118,15 @@ DrawSource Surface::AsSource() const {
   if (loaded_)
     return {nullptr, std::shared_ptr<const Surface>(std::shared_ptr<const Surface>(), this)};
   if (!drawing_) {
-    // Its pixels, kept as they are now, start the drawing from here on.
+    // Its pixels, kept as they are now, start the drawing from here on (a picture drawn at one
+    // scale keeps none: each copy keeps its pixels).
     Surface kept = FromPixels(width_, height_, pixels_);
     kept.finer_file_ = finer_file_;
-    drawing_ = std::make_shared<DrawingLog>(DrawingLog{nullptr, width_, height_, BackColor, {}});
-    drawing_->ops.push_back(DrawOp{drawn::Copy{
+    auto start = std::make_shared<DrawingLog>(DrawingLog{nullptr, width_, height_, BackColor, {}});
+    start->ops.push_back(DrawOp{drawn::Copy{
         {nullptr, Loaded(std::move(kept))}, Rect{0, 0, width_, height_}, 0, 0, RasterOp::Copy}});
+    if (single_scale_) return {start, nullptr};
+    drawing_ = std::move(start);
   }
   // The drawing until now is closed: the copy reads it as it is, and this one goes on in a new
   // one after it.
