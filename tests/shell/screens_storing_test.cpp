@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/label.h"
 #include "platform/text_file.h"
-#include "shell/results_log.h"
-#include "shell/results_table.h"
 #include "shell/series_result.h"
-#include "shell/state.h"
 #include "shell/tabulka_form.h"
 #include "tests/shell/storing_fixture.h"
 
