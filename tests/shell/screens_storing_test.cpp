@@ -220,12 +220,13 @@ TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
   const std::string logReadOnly =
       "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Soubor Vysledky.dat je "
       "jen pro čtení. Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
-  const std::string tableDiskFull =
-      "Výsledek se nepodařilo uložit do tabulky výsledků. Disk je plný. Dříve uložené výsledky "
-      "zůstaly zachovány. Řekněte to učiteli.";
-  const std::string logDiskFull =
-      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Disk je plný. Dříve "
-      "zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const std::string tableOverLimit =
+      "Výsledek se nepodařilo uložit do tabulky výsledků. Zápis by překročil limit nastavený pro "
+      "tento účet. Dříve uložené výsledky zůstaly zachovány. Řekněte to učiteli.";
+  const std::string logOverLimit =
+      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Zápis by překročil "
+      "limit nastavený pro tento účet. Dříve zapsané výsledky zůstaly zachovány. Řekněte to "
+      "učiteli.";
   const std::string tableFull =
       "Výsledek se nepodařilo uložit do tabulky výsledků. Tabulka výsledků je plná. Dříve uložené "
       "výsledky zůstaly zachovány. Řekněte to učiteli.";
@@ -235,7 +236,7 @@ TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
   const struct {
     const char* what;
     std::function<void(const std::string& table, const std::string& log)> spoil;
-    bool diskFull;
+    bool sizeLimit;
     Lines told;
     const char* note;
   } cases[] = {
@@ -249,7 +250,11 @@ TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
        false,
        {logReadOnly},
        kRecordNotStoredNote},
-      {"the disk full", nullptr, true, {logDiskFull, tableDiskFull}, kNeitherStoredNote},
+      {"the account's file-size limit",
+       nullptr,
+       true,
+       {logOverLimit, tableOverLimit},
+       kNeitherStoredNote},
       {"the table full",
        [](const std::string& table, const std::string&) {
          WriteDataFile(table, Lines(shell::kMaxResultRows, "Petr|40|10|1"));
@@ -272,8 +277,8 @@ TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
     const bool rowStored = c.note == std::string(kRecordNotStoredNote);
     const bool recordStored = c.note == std::string(kNotStoredNote);
     {
-      std::optional<FileSizeLimit> full;
-      if (c.diskFull) full.emplace(8);
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit) limit.emplace(8);
       EXPECT_EQ(shell::StoreSeriesResult(table, Jan()), rowStored);
     }
     Lines told;
