@@ -121,9 +121,10 @@ std::string FolderOf(const std::string& path) {
 WriteFault FaultOf(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
       return WriteFault::NoSpace;
+    case EFBIG:
+    case EDQUOT:
+      return WriteFault::OverLimit;
     case EACCES:
     case EPERM:
     case EROFS:

@@ -25,11 +25,10 @@ using platform::App;
 
 constexpr test_support::Account kPupil{1001, 1001, {}};
 
-// A failure the pupil is told of: what the file could not take, why, and what to do. A failure
-// without a cause here is told with words of its own for it.
+// A failure the pupil is told of: what the file could not take, why, and what to do.
 struct Failure {
   shell::ResultFile file;
-  std::optional<std::string> cause;
+  std::string cause;
 };
 
 bool IsToldAs(const std::string& text, const Failure& failure) {
@@ -40,16 +39,14 @@ bool IsToldAs(const std::string& text, const Failure& failure) {
   const std::string closing =
       table ? " Dříve uložené výsledky zůstaly zachovány. Řekněte to učiteli."
             : " Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
-  if (failure.cause) return text == opening + *failure.cause + closing;
-  return text.starts_with(opening + " ") && text.ends_with(closing) &&
-         text.size() > opening.size() + closing.size() + 1;
+  return text == opening + failure.cause + closing;
 }
 
-Failure TableFailure(std::optional<std::string> cause) {
+Failure TableFailure(std::string cause) {
   return {shell::ResultFile::Table, std::move(cause)};
 }
 
-Failure LogFailure(std::optional<std::string> cause) {
+Failure LogFailure(std::string cause) {
   return {shell::ResultFile::Log, std::move(cause)};
 }
 
@@ -185,7 +182,7 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
        Needs::Nothing,
        [&] { WriteDataFile(Table(), Lines(100, oneRow[0])); },
        1024,
-       {TableFailure({})},
+       {TableFailure(" Zápis by překročil limit nastavený pro tento účet.")},
        kNotStoredNote},
       // The record fails, the row is stored.
       {"the log read-only",
@@ -210,7 +207,7 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
        Needs::Nothing,
        [&] { WriteBytes(Log(), std::string(1100, '=') + "\r\n"); },
        1024,
-       {LogFailure({})},
+       {LogFailure(" Zápis by překročil limit nastavený pro tento účet.")},
        kRecordNotStoredNote},
       // Both fail.
       {"the disk full",
