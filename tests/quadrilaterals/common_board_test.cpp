@@ -242,6 +242,11 @@ TEST_F(Board, LineLociAtASmallAngleMeet) {
       {11, "05", 15, 2, "B", 0, 60, 1, false, {19}},
       {9, "01", 15, 1, "C", 0, -60, 2, false, {19, 20}},
       {9, "05", 15, 2, "B", 0, 60, 1, true, {20, 19}},
+      // At 89° and 91° a side of 10 cm is drawn 0.72° off the perpendicular, and the parallel's
+      // frame point, 120 pixels from where it is released, turns it by a quarter of a degree
+      // more towards it: 0.48° as stored.
+      {11, "05", 10, 2, "B", 80, 60, 1, true, {19}},
+      {9, "05", 10, 2, "B", 80, 60, 1, true, {20, 19}},
   };
   for (const Case& c : cases) {
     for (const int angle : {87, 88, 89, 91, 92, 93}) {
