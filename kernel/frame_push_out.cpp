@@ -43,15 +43,17 @@ BoardPoint OnFrame(BoardPoint p1, BoardPoint p2, int width, int height) {
   return p2;
 }
 
-// Whether q lies ahead of p1 in the drawn direction from p1 through p2 and turns it by no more
-// than kHoldingTurn.
+// Whether q lies ahead of p1 in the drawn direction from p1 through p2, turns it by no more than
+// kHoldingTurn and lies no further than kFramePointOffset from it.
 bool HoldsDirection(BoardPoint p1, BoardPoint p2, BoardPoint q) {
   const double dx = p2.X - p1.X;
   const double dy = p2.Y - p1.Y;
   const double qx = q.X - p1.X;
   const double qy = q.Y - p1.Y;
   const double ahead = qx * dx + qy * dy;
-  return ahead > 0 && std::abs(qx * dy - qy * dx) <= kHoldingTurn * ahead;
+  const double beside = std::abs(qx * dy - qy * dx);
+  return ahead > 0 && beside <= kHoldingTurn * ahead &&
+         beside <= kFramePointOffset * std::hypot(dx, dy);
 }
 
 // The whole pixels of the drawn line from the frame point back towards p1, one a step along its

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -39,6 +40,9 @@ Application& Application::Instance() {
 }
 
 void Application::Start(RunMode mode, const std::string& title) {
+  // A write past the account's file-size limit fails with EFBIG, told like every other storing
+  // failure, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   mode_ = mode;
   started_ = true;
   exit_status_ = 0;

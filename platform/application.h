@@ -29,6 +29,7 @@ class Application {
  public:
   static Application& Instance();
 
+  // Makes the process-wide settings the program depends on (in tests too: the signal actions).
   // In Window mode the window, and the fonts it needs, open at the first round of events.
   void Start(RunMode mode, const std::string& title = "Vortana Rysenka 1");
   // Destroys every screen and closes the window.

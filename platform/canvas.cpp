@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -434,6 +435,36 @@ auto Brushed(const std::vector<Offset>& brush, const Rect& clip, Put put) {
   };
 }
 
+// A straight stroke at the scale from design pixel (x1, y1) to (x2, y2): along its longer axis
+// from the pixel the pen is laid on for one end to the pixel for the other, and across it the
+// pixel where the line through the pens' points passes the middle of that pixel. So the stroke
+// keeps the design's slope: drawn between the two ends' pixels, each rounded on its own, a side at
+// 45 degrees would turn into two halves a pixel apart. plot(x, y) is called for each pixel from
+// the first end on, the last left out unless include_last.
+template <class Plot>
+void ScaledLine(const Scaling& scaling, int pen, int x1, int y1, int x2, int y2, bool dotted,
+                bool include_last, Plot plot) {
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  // Along the longer axis u, across it w.
+  const int u1 = steep ? y1 : x1;
+  const int w1 = steep ? x1 : y1;
+  const int u2 = steep ? y2 : x2;
+  const int w2 = steep ? x2 : y2;
+  const double slope = u1 == u2 ? 0.0 : static_cast<double>(w2 - w1) / (u2 - u1);
+  // The line is taken from its end lower along u, whichever end the stroke starts from.
+  const double from_u = scaling.PenPoint(std::min(u1, u2), pen);
+  const double from_w = scaling.PenPoint(u1 <= u2 ? w1 : w2, pen);
+  const int first = scaling.Centre(u1, pen);
+  const int last = scaling.Centre(u2, pen);
+  const int step = first <= last ? 1 : -1;
+  for (int u = first, k = 0;; u += step, ++k) {
+    if (u == last && !include_last) return;
+    const int w = static_cast<int>(std::floor(from_w + (u + 0.5 - from_u) * slope));
+    if (!dotted || DotOn(k, scaling.Dash())) steep ? plot(w, u) : plot(u, w);
+    if (u == last) return;
+  }
+}
+
 }  // namespace
 
 void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
@@ -477,8 +508,7 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
   }
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
-  RasterLine(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
-             scaling_.Centre(y2, pen), dotted && width <= 1, include_last, plot, scaling_.Dash());
+  ScaledLine(scaling_, pen, x1, y1, x2, y2, dotted && width <= 1, include_last, plot);
 }
 
 void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {

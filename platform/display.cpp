@@ -3,10 +3,12 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 
 #include "platform/cursor_shapes.h"
@@ -20,6 +22,16 @@ int XConnection(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
   return ConnectionNumber(info.info.x11.display);
+}
+
+// Xlib's default answer to a broken X connection (the server ended, the session was closed) is
+// exit, whose teardown of the window waits on the dead connection for ever. The program ends at
+// once instead, as a kill would end it: Xlib is called on the program's one thread between its
+// steps, never inside a write of a data file, and the kernel releases the files' locks.
+int EndOnLostConnection(::Display*) {
+  std::cerr << "Rýsenka: the connection to the display was lost (its X server ended or closed "
+               "the connection)\n";
+  ::_exit(1);
 }
 }  // namespace
 
@@ -63,6 +75,8 @@ bool Display::Open(const std::string& title, std::string& error) {
   cursors_ = MakeCursors();
   SDL_StartTextInput();
   x_connection_ = XConnection(window_);
+  // Set once the window is open, so that nothing SDL sets up for it takes its place.
+  if (x_connection_ >= 0) XSetIOErrorHandler(EndOnLostConnection);
   return true;
 }
 

@@ -12,8 +12,7 @@ constexpr bool DotOn(int step, int dash = 2) {
 // Bresenham line; plot(x, y) is called for each point. Like the classic Line, the last point is
 // left out unless include_last.
 template <class Plot>
-void RasterLine(int x1, int y1, int x2, int y2, bool dotted, bool include_last, Plot plot,
-                int dash = 2) {
+void RasterLine(int x1, int y1, int x2, int y2, bool dotted, bool include_last, Plot plot) {
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;
@@ -24,7 +23,7 @@ void RasterLine(int x1, int y1, int x2, int y2, bool dotted, bool include_last, 
   for (int step = 0;; ++step) {
     const bool last = x == x2 && y == y2;
     if (last && !include_last) return;
-    if (!dotted || DotOn(step, dash)) plot(x, y);
+    if (!dotted || DotOn(step)) plot(x, y);
     if (last) return;
     const int e2 = 2 * err;
     if (e2 >= dy) {

@@ -31,11 +31,12 @@ struct Scaling {
   int Pen(int width) const {
     return std::max(1, static_cast<int>(std::lround(std::max(1, width) * factor)));
   }
-  // The shown pixel that a pen of `pen` shown pixels is laid on for the design pixel v: the pen's
-  // middle falls on the middle of v's shown pixels (see PenBrush).
-  int Centre(int v, int pen) const {
-    return static_cast<int>(std::floor((v + 0.5) * factor - (pen % 2 == 0 ? 0.5 : 0.0)));
-  }
+  // Where a pen of `pen` shown pixels is laid for the design pixel v, in shown pixels and their
+  // fractions (the pixel s runs from s to s + 1): laid on the pixel there, the pen's middle falls
+  // on the middle of v's shown pixels (see PenBrush).
+  double PenPoint(int v, int pen) const { return (v + 0.5) * factor - (pen % 2 == 0 ? 0.5 : 0.0); }
+  // The shown pixel that a pen of `pen` shown pixels is laid on for the design pixel v.
+  int Centre(int v, int pen) const { return static_cast<int>(std::floor(PenPoint(v, pen))); }
   // Dots and gaps of a dotted stroke, in steps of the shown stroke.
   int Dash() const { return std::max(1, static_cast<int>(std::lround(2 * factor))); }
 };

@@ -56,17 +56,6 @@ constexpr std::string_view kTemporaryAlphabet =
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsUtf8(std::string_view text) {
-  constexpr int kReplacement = 0xFFFD;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t at = pos;
-    if (DecodeUtf8At(text, pos) == kReplacement && text.substr(at, 3) != "\xEF\xBF\xBD") {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Every byte of an open file, read from its start whatever its position.
 std::optional<std::string> ReadFrom(int fd) {
   std::string bytes;
@@ -132,9 +121,10 @@ std::string FolderOf(const std::string& path) {
 WriteFault FaultOf(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
       return WriteFault::NoSpace;
+    case EFBIG:
+    case EDQUOT:
+      return WriteFault::OverLimit;
     case EACCES:
     case EPERM:
     case EROFS:

@@ -41,7 +41,8 @@ enum class WriteFault {
   None,
   FolderClosed,  // no file may be made in its folder, or this one not replaced there (sticky bit)
   ReadOnly,      // the file is marked read-only or closed to this user
-  NoSpace,       // the disk, or this user's share of it, is full
+  NoSpace,       // the disk is full
+  OverLimit,     // the file would pass this user's file-size limit, or the user's disk quota
   Other,         // missing, or another fault of the system
 };
 

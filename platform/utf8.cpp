@@ -38,6 +38,17 @@ int DecodeUtf8At(std::string_view text, std::size_t& pos) {
   return c;
 }
 
+bool IsUtf8(std::string_view text) {
+  constexpr int kReplacement = 0xFFFD;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    if (DecodeUtf8At(text, pos) == kReplacement && text.substr(at, 3) != "\xEF\xBF\xBD") {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<int> DecodeUtf8(std::string_view text) {
   std::vector<int> out;
   for (std::size_t pos = 0; pos < text.size();) out.push_back(DecodeUtf8At(text, pos));

@@ -11,6 +11,8 @@ namespace platform {
 // continuation byte, overlong form, surrogate, beyond U+10FFFF) gives U+FFFD and skips one byte.
 int DecodeUtf8At(std::string_view text, std::size_t& pos);
 std::vector<int> DecodeUtf8(std::string_view text);
+// True when every byte belongs to a well-formed character (U+FFFD written out counts as one).
+bool IsUtf8(std::string_view text);
 std::string EncodeUtf8(int code_point);
 std::string EncodeUtf8(const std::vector<int>& code_points);
 

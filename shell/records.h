@@ -34,7 +34,8 @@ enum class SaveOutcome {
   Failed,        // the file is missing or cannot be read, or the system failed otherwise
   FolderClosed,  // the data folder may not be written, or its sticky bit keeps the file
   ReadOnly,      // the file is marked read-only or closed to this account
-  DiskFull,      // the disk, or the account's share of it, is full
+  DiskFull,      // the disk is full
+  OverLimit,     // the file would pass the account's file-size limit, or its disk quota
   TableFull,     // the results table holds as many rows as it can
 };
 

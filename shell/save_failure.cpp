@@ -20,6 +20,8 @@ std::string Cause(ResultFile file, SaveOutcome failure) {
              " je jen pro čtení.";
     case SaveOutcome::DiskFull:
       return " Disk je plný.";
+    case SaveOutcome::OverLimit:
+      return " Zápis by překročil limit nastavený pro tento účet.";
     case SaveOutcome::TableFull:
       return " Tabulka výsledků je plná.";
     default:

@@ -18,6 +18,8 @@ SaveOutcome WriteOutcome(platform::WriteResult result) {
       return SaveOutcome::ReadOnly;
     case platform::WriteFault::NoSpace:
       return SaveOutcome::DiskFull;
+    case platform::WriteFault::OverLimit:
+      return SaveOutcome::OverLimit;
     case platform::WriteFault::Other:
       break;
   }

@@ -25,13 +25,14 @@ struct Progress {
   bool Waiting() const { return row == SaveOutcome::Busy || record == SaveOutcome::Busy; }
 };
 
-// Tries whatever is still busy once, each file on its own.
+// Tries whatever is still busy once, each file on its own: the table first, as the results table
+// receives a result before the log does.
 void TryOnce(TabulkaForm& table, const SeriesResult& result, Progress& progress) {
-  if (progress.record == SaveOutcome::Busy) progress.record = AppendResultLog(result.logRecord);
   if (progress.row == SaveOutcome::Busy) {
     const ResultRow& row = result.row;
     progress.row = table.VlozNovyZaznam(row.Jmeno, row.Spravne, row.Spatne, row.Znamka);
   }
+  if (progress.record == SaveOutcome::Busy) progress.record = AppendResultLog(result.logRecord);
 }
 
 // Tries again every kLockRetryMs while it lives, also while a question is up, so that each file
@@ -125,9 +126,9 @@ bool StoreSeriesResult(TabulkaForm& table, const SeriesResult& result) {
   }
   const bool rowStored = progress.row == SaveOutcome::Stored;
   if (!platform::App().Running()) return rowStored;
-  // The record before the row: it was tried first.
-  if (IsFailure(progress.record)) TellNotStored(ResultFile::Log, progress.record);
+  // In the order they were tried.
   if (IsFailure(progress.row)) TellNotStored(ResultFile::Table, progress.row);
+  if (IsFailure(progress.record)) TellNotStored(ResultFile::Log, progress.record);
   const bool recordStored = progress.record == SaveOutcome::Stored;
   if (!rowStored || !recordStored) table.ShowNotStored(!rowStored, !recordStored);
   return rowStored;

@@ -21,11 +21,11 @@ struct SeriesResult {
 inline constexpr std::int64_t kLockWaitMs = 4000;
 inline constexpr std::int64_t kLockRetryMs = 50;
 
-// Stores the row through the results table screen and appends the record, each on its own, each
+// Stores the row through the results table screen, then appends the record, each on its own, each
 // as soon as its file's lock is free. While a lock is held elsewhere, a notice says that the
 // result is being stored and the screens are drawn and answer input; after kLockWaitMs the pupil
 // is asked whether to try again, the question naming what is still waiting, and the tries go on
-// while it is up. A file that cannot be written is told with its cause, the record's first; what
+// while it is up. A file that cannot be written is told with its cause, the row's first; what
 // was not stored in the end (row, record or both) is said on the table screen, which then shows
 // what its file holds. True when the row was stored.
 bool StoreSeriesResult(TabulkaForm& table, const SeriesResult& result);

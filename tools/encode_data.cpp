@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const std::string source = argv[1];
   const std::filesystem::path shipped = argv[2];
   try {
-    std::vector<std::string> lines = datafile::SplitLines(datafile::ReadBytes(source));
+    std::vector<std::string> lines = datafile::SourceLines(datafile::ReadBytes(source));
     datafile::Layout layout = datafile::LayoutOfFile(shipped.filename().string());
     datafile::WriteBytes(shipped.string(), datafile::EncodeFile(lines, layout));
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // The completion of the quadrilateral: the fourth vertex where the two loci meet, its name, the
 // sides to it and, when the loci give two admissible places, the second place as well.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -73,14 +74,22 @@ bool LineKinds(const std::string& k1, const std::string& k2) {
   return kPairs.contains({k1, k2}) || kPairs.contains({k2, k1});
 }
 
-// Whether two lines run in one direction as far as their stored points tell. Each point stored
-// on the frame may turn its line a little, so two lines drawn parallel (one line drawn twice)
-// would otherwise meet somewhere along them.
+// Whether two lines run in one direction as far as their stored points tell. A point stored on
+// the frame lies within kFramePointOffset of the drawn line and turns it by at most
+// kHoldingTurn, so each stored direction may differ from the drawn one by the smaller of the two
+// turns: by no more, so that lines drawn at a small angle still meet, and by no less, so that two
+// lines drawn parallel (one line drawn twice) do not meet somewhere along them.
 bool DrawnParallel(const ConstructionObject& l1, const ConstructionObject& l2) {
   const double dx1 = l1.X2 - l1.X1, dy1 = l1.Y2 - l1.Y1;
   const double dx2 = l2.X2 - l2.X1, dy2 = l2.Y2 - l2.Y1;
-  const double lengths = std::hypot(dx1, dy1) * std::hypot(dx2, dy2);
-  return lengths > 0 && std::abs(dx1 * dy2 - dy1 * dx2) <= 2.0 * kernel::kHoldingTurn * lengths;
+  const double length1 = std::hypot(dx1, dy1);
+  const double length2 = std::hypot(dx2, dy2);
+  if (length1 == 0 || length2 == 0) return false;
+  // The sine of the largest turn of a stored direction of that length.
+  const auto turn = [](double length) {
+    return std::min(kernel::kHoldingTurn, kernel::kFramePointOffset / length);
+  };
+  return std::abs(dx1 * dy2 - dy1 * dx2) <= (turn(length1) + turn(length2)) * length1 * length2;
 }
 
 bool PerpendicularOrParallel(const std::string& k) {

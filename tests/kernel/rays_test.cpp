@@ -50,6 +50,9 @@ TEST(PushOutToFrame, MovesTheSecondPointOntoTheFrame) {
       {{364, 100}, {600, 160}, {368, 101}},
       {{360, 100}, {600, 163}, {600, 163}},
       {{364, 100}, {364 - 236, 100 - 60}, {15, 11}},  // the other way the frame lies far
+      // p1 above the frame band, the line running nearly along it: the top of the frame reached
+      // from the rounded side point, (2790, 10), lies 3.4 pixels off the line.
+      {{100, 0}, {300, 1}, {2789, 13}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PushOutToFrame(c.p1, c.p2, kBoardWidth, kBoardHeight), c.expected)

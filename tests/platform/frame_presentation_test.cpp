@@ -3,6 +3,7 @@
 // changes nothing shows no frame.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "platform/application.h"
@@ -11,6 +12,7 @@
 #include "platform/picture_box.h"
 #include "platform/shapes.h"
 #include "platform/test_driver.h"
+#include "tests/platform/screen_sizes.h"
 
 namespace platform {
 namespace {
@@ -18,21 +20,32 @@ namespace {
 struct PlacementCase {
   int window_width, window_height;
   int sharp_factor;  // 0: smooth
+  double scale;      // the frame is drawn at
   Rect picture;
 };
 
 TEST(FramePresentation, WholeScaleWhereItFillsMostOfTheScreenElseSmooth) {
   const PlacementCase cases[] = {
-      {640, 480, 1, {0, 0, 640, 480}},       {1024, 768, 0, {0, 0, 1024, 768}},
-      {1366, 768, 0, {171, 0, 1024, 768}},   {1920, 1080, 2, {320, 60, 1280, 960}},
-      {1280, 1024, 2, {0, 32, 1280, 960}},   {800, 600, 0, {0, 0, 800, 600}},
-      {2560, 1440, 3, {320, 0, 1920, 1440}}, {320, 200, 0, {26, 0, 267, 200}},
+      {640, 480, 1, 1, {0, 0, 640, 480}},
+      {1024, 768, 0, 1.6, {0, 0, 1024, 768}},
+      {1366, 768, 0, 1.6, {171, 0, 1024, 768}},
+      {1920, 1080, 2, 2, {320, 60, 1280, 960}},
+      {1280, 1024, 2, 2, {0, 32, 1280, 960}},
+      {800, 600, 0, 1.25, {0, 0, 800, 600}},
+      {1280, 800, 0, 800.0 / 480, {106, 0, 1067, 800}},
+      {1440, 900, 0, 1.875, {120, 0, 1200, 900}},
+      {1600, 900, 0, 1.875, {200, 0, 1200, 900}},
+      {1920, 1200, 0, 2.5, {160, 0, 1600, 1200}},
+      {2560, 1440, 3, 3, {320, 0, 1920, 1440}},
+      {3840, 2160, 4, 4, {640, 120, 2560, 1920}},
+      {320, 200, 0, 1, {26, 0, 267, 200}},
   };
   for (const PlacementCase& c : cases) {
     FrameScaler scaler;
     scaler.Resize(640, 480, c.window_width, c.window_height);
     SCOPED_TRACE(testing::Message() << c.window_width << " x " << c.window_height);
     EXPECT_EQ(scaler.SharpFactor(), c.sharp_factor);
+    EXPECT_DOUBLE_EQ(scaler.PictureScale(), c.scale);
     const Rect& p = scaler.Picture();
     EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h}),
               (std::vector<int>{c.picture.x, c.picture.y, c.picture.w, c.picture.h}));
@@ -81,7 +94,7 @@ class CodedForm : public Form {
 // A press on any shown pixel is read as the design pixel the screen shows there, on every column
 // and row of the picture; pixels of the dark border lie outside the design.
 TEST(FramePresentation, EveryShownPixelReadsAsTheDesignPixelDrawnThere) {
-  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}, {640, 480}}) {
+  for (const auto& [w, h] : kScreenSizes) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     TestDriver driver;
     ASSERT_TRUE(App().OpenHeadlessDisplay(w, h));
@@ -152,7 +165,9 @@ TEST(FramePresentation, ShowingTheChangedAreasEqualsScalingTheWholeFrame) {
   EXPECT_LT(changed_pixels, 640 * 480 / 8);  // a few bands, not one box around the diagonal
   EXPECT_TRUE(Update(after, after).empty());
 
-  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 768}, {1920, 1080}, {500, 400}}) {
+  std::vector<ScreenSize> screens(std::begin(kScreenSizes), std::end(kScreenSizes));
+  screens.push_back({500, 400});
+  for (const auto& [w, h] : screens) {
     SCOPED_TRACE(testing::Message() << w << " x " << h);
     FrameScaler scaler;
     scaler.Resize(640, 480, w, h);

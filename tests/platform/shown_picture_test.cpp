@@ -139,7 +139,7 @@ TEST(ShownPicture, StrokesAndMarksAreDrawnFinerWhereTheDesignHasThem) {
       {"box", [](Surface& s) { s.Box(4, 6, 44, 30, kBlack); }},
       {"point", [](Surface& s) { s.FillCircle(20, 20, 2, kBlack); }},
   };
-  for (double scale : {2.0, 1.6, 1.25}) {
+  for (double scale : {2.0, 1.6, 1.25, 800.0 / 480, 1.875, 2.5, 3.0}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << " at " << scale);
       AtScale at(scale);

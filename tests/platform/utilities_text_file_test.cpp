@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/test_driver.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
 #include "tests/support/files.h"
@@ -223,6 +224,7 @@ TEST(TextFile, AppendStartsOnALineOfItsOwn) {
 // A disk that fills up halfway through a record: what was written of it is taken back, with the
 // line end that was to go before it, so the file keeps its old size.
 TEST(TextFile, AppendCutShortIsTakenBack) {
+  const TestDriver program;  // started: a write past the limit fails
   for (const std::string& old : {std::string("last line without an end"), std::string("x\r\n")}) {
     SCOPED_TRACE(old);
     TempDir dir;
@@ -267,15 +269,17 @@ TEST(TextFile, AppendFailureIsReported) {
   }
 }
 
-// A failed write says what a teacher would have to mend.
+// A failed write says what a teacher would have to mend: a file past the account's size limit
+// is not a full disk.
 TEST(TextFile, FailedWriteSaysWhy) {
+  const TestDriver program;  // started: a write past the limit fails
   TempDir dir;
   WriteBytes(dir / "01.res", "old\r\n");
   WriteBytes(dir / "Vysledky.dat", "old\r\n");
   {
-    const FileSizeLimit full(4);
-    EXPECT_EQ(WriteTextLinesAtomic(dir / "01.res", {"new line"}).fault, WriteFault::NoSpace);
-    EXPECT_EQ(Append(dir / "Vysledky.dat", {"new line"}).fault, WriteFault::NoSpace);
+    const FileSizeLimit limit(4);
+    EXPECT_EQ(WriteTextLinesAtomic(dir / "01.res", {"new line"}).fault, WriteFault::OverLimit);
+    EXPECT_EQ(Append(dir / "Vysledky.dat", {"new line"}).fault, WriteFault::OverLimit);
   }
   EXPECT_EQ(WriteTextLinesAtomic(dir / "no-such-folder/01.res", {"new"}).fault, WriteFault::Other);
   EXPECT_EQ(Append(dir / "missing.dat", {"new"}).fault, WriteFault::Other);

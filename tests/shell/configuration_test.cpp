@@ -317,8 +317,9 @@ TEST_F(ConfigurationTest, StartRemovesLeftoversBesideAReadOnlyTable) {
   EXPECT_EQ(ReadBytes(table), "");
 }
 
-// An account that may not read the data folder is told so, and to tell the teacher, not that the
-// files are missing. The start runs as a pupil's account where the tests run as the superuser.
+// An account that may not read the data folder, or the folder that holds it, is told so, and to
+// tell the teacher, not that the files are missing. The start runs as a pupil's account where the
+// tests run as the superuser.
 TEST_F(ConfigurationTest, DataFolderClosedToTheAccountIsToldAtStart) {
   if (!test_support::CanActAsOtherAccounts()) {
     GTEST_SKIP() << "acting as a pupil's account needs the superuser";
@@ -340,6 +341,17 @@ TEST_F(ConfigurationTest, DataFolderClosedToTheAccountIsToldAtStart) {
               static_cast<int>(StartupResult::DataFolderClosed));
   }
   std::filesystem::permissions(data, std::filesystem::perms(0755));
+  EXPECT_NE(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
+            static_cast<int>(StartupResult::DataFolderClosed));
+  // An open data folder inside a folder closed to the account is closed to it too.
+  const std::string school = root_ + "school";
+  std::filesystem::create_directory(school);
+  std::filesystem::rename(data, school + "/data");
+  install_.WriteIni("CD=" + install_.MediaFolder() + "\r\nHD=" + school + "/data\r\n");
+  std::filesystem::permissions(school, std::filesystem::perms(0700));
+  EXPECT_EQ(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
+            static_cast<int>(StartupResult::DataFolderClosed));
+  std::filesystem::permissions(school, std::filesystem::perms(0755));
   EXPECT_NE(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
             static_cast<int>(StartupResult::DataFolderClosed));
   EXPECT_EQ(shell::StartupMessage(StartupResult::DataFolderClosed),

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/file_lock.h"
+#include "platform/test_driver.h"
 #include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
@@ -129,6 +130,7 @@ TEST_F(ResultsTableTest, LinesOutsideTheFormatKeepEveryRow) {
 }
 
 TEST_F(ResultsTableTest, FailedSaveKeepsTheOldFile) {
+  const platform::TestDriver program;  // started: a write past the limit fails
   ResultsTable table = LoadFile({"Petr|40|10|1"});
   const std::string before = ReadBytes(path_);
   ASSERT_TRUE(table.Insert({std::string(200, 'J'), "50", "0", "1"}));

@@ -6,21 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/label.h"
 #include "platform/text_file.h"
-#include "shell/results_log.h"
-#include "shell/results_table.h"
 #include "shell/series_result.h"
-#include "shell/state.h"
 #include "shell/tabulka_form.h"
-#include "tests/shell/screens_fixture.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/storing_fixture.h"
 
 namespace shell_test {
 namespace {
@@ -28,68 +22,6 @@ namespace {
 using platform::App;
 using platform::MsgBoxRequest;
 using platform::MsgResult;
-
-constexpr const char* kStoringNotice = "Ukládám výsledek. Chvilku strpení, prosím…";
-constexpr const char* kNotStoredNote = "Váš výsledek se do této tabulky nepodařilo uložit.";
-constexpr const char* kRecordNotStoredNote =
-    "Váš výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat).";
-constexpr const char* kNeitherStoredNote =
-    "Váš výsledek se nepodařilo uložit do této tabulky ani do přehledu výsledků.";
-constexpr const char* kAskRow = "Do tabulky výsledků právě ukládá jiný žák";
-constexpr const char* kAskRecord = "Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák";
-constexpr const char* kAskBoth =
-    "Do tabulky výsledků i do přehledu výsledků (Vysledky.dat) právě ukládají jiní žáci";
-
-// Whether a shown screen carries the text.
-bool Shows(const std::string& text) {
-  for (const platform::Form* form : App().ShownForms()) {
-    if (!form->Visible()) continue;
-    for (const auto& control : form->Controls()) {
-      const auto* label = dynamic_cast<const platform::Label*>(control.get());
-      if (label && label->Visible() && label->Caption() == text) return true;
-    }
-  }
-  return false;
-}
-
-class StoringTest : public ScreensTest {
- protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    UseInstallation(7);
-    shell::ExampleCount = 3;
-    WriteDataFile(Table(), {"Petr|40|10|1"});
-  }
-
-  std::string Table() const { return install_.DataFile("07.res"); }
-  std::string Log() const { return install_.DataFile("Vysledky.dat"); }
-  std::size_t LogLines() const { return platform::ReadTextLines(Log()).value_or(Lines{}).size(); }
-
-  static shell::SeriesResult Jan() {
-    return {{"Jan", "45", "5", "1"},
-            shell::ResultLogRecord("Jan", "Trojúhelníky", "sss", "45", "5", "1")};
-  }
-
-  // Answers every message box with answer(request), noting each and the time it came.
-  void Answer(std::function<MsgResult(const MsgBoxRequest&)> answer) {
-    platform::SetMessageBoxResponder([this, answer](const MsgBoxRequest& request) {
-      messages_.push_back(request);
-      asked_at_.push_back(platform::TickCount());
-      return answer(request);
-    });
-  }
-
-  // The lock holders of the files a case names: "table", "log".
-  std::vector<std::unique_ptr<LockHeldElsewhere>> Hold(bool table, bool log) const {
-    std::vector<std::unique_ptr<LockHeldElsewhere>> held;
-    if (table) held.push_back(std::make_unique<LockHeldElsewhere>(Table()));
-    if (log) held.push_back(std::make_unique<LockHeldElsewhere>(Log()));
-    return held;
-  }
-
-  using Lines = std::vector<std::string>;
-  std::vector<std::int64_t> asked_at_;
-};
 
 // The pupil gives up: the question named what was waiting, and the table screen says exactly what
 // is not stored; what is stored is in its file.
@@ -126,31 +58,102 @@ TEST_F(StoringTest, GivingUpSaysExactlyWhatWasNotStored) {
   }
 }
 
-// Both files held: the log's lock comes free while the question is up, and the record goes in
-// at once. The question about both is then untrue: it is taken away and asked again about the row
-// alone; giving up then loses the row alone, and only the row is told as not stored.
-TEST_F(StoringTest, RecordIsStoredWhileTheQuestionIsUp) {
-  shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
-  const LockHeldElsewhere tableHeld(Table());
-  std::optional<LockHeldElsewhere> logHeld(std::in_place, Log());
-  std::vector<std::size_t> logLinesWhenAsked;
-  std::size_t logLinesWhileAsked = 0;
-  Answer([&](const MsgBoxRequest&) {
-    logLinesWhenAsked.push_back(LogLines());
-    logHeld.reset();
-    driver_.Advance(100);  // the pupil reads the question
-    logLinesWhileAsked = LogLines();
-    return MsgResult::No;
-  });
-  EXPECT_FALSE(shell::StoreSeriesResult(table, Jan()));
-  ASSERT_EQ(messages_.size(), 2u);
-  EXPECT_TRUE(messages_[0].text.starts_with(kAskBoth));
-  EXPECT_TRUE(messages_[1].text.starts_with(kAskRow));
-  EXPECT_EQ(logLinesWhenAsked, (std::vector<std::size_t>{0, 4}));
-  EXPECT_EQ(logLinesWhileAsked, 4u);
-  EXPECT_EQ(LogLines(), 4u);
-  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Petr|40|10|1"}));
-  EXPECT_EQ(table.LNeulozeno.Caption(), kNotStoredNote);
+// A record that cannot be stored for good does not wait for another pupil: while the table is
+// held, the question names the row alone; when the pupil gives up, the record's failure is told
+// with its cause.
+TEST_F(StoringTest, RecordThatFailedForGoodIsNotNamedAsWaiting) {
+  const struct {
+    const char* what;
+    bool fullDisk;
+    const char* cause;
+  } cases[] = {
+      {"the log read-only", false, " Soubor Vysledky.dat je jen pro čtení."},
+      {"the disk full", true, " Disk je plný."},
+  };
+  std::vector<std::string> notTried;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.fullDisk) {
+      UseNoDisk();
+    } else if (!UseSmallDisk()) {
+      notTried.push_back(c.what);
+      continue;
+    }
+    WriteDataFile(Table(), {"Petr|40|10|1"});
+    if (c.fullDisk) {
+      WriteBytes(Log(), LogFillingItsBlock());
+      FillDisk(0);
+    } else {
+      WriteBytes(Log(), "");
+      std::filesystem::permissions(Log(), std::filesystem::perms(0444));
+    }
+    const std::string logBefore = ReadBytes(Log());
+    shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+    const LockHeldElsewhere otherPupil(Table());
+    messages_.clear();
+    Answer([](const MsgBoxRequest& request) {
+      return request.buttons == platform::MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    });
+    EXPECT_FALSE(shell::StoreSeriesResult(table, Jan()));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[0].text.starts_with(kAskRow)) << messages_[0].text;
+    EXPECT_EQ(messages_[1].text,
+              std::string("Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat).") +
+                  c.cause + " Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.");
+    EXPECT_EQ(ReadBytes(Log()), logBefore);
+    EXPECT_EQ(table.LNeulozeno.Caption(), kNeitherStoredNote);
+    table.Unload();
+  }
+  if (!notTried.empty()) GTEST_SKIP() << "a small disk cannot be mounted here: " << notTried[0];
+}
+
+// Both files held: one lock comes free while the question is up, and its file is stored at once.
+// The question about both is then untrue: it is taken away and at once, not after another wait
+// behind the notice, asked again about the other file alone; giving up then loses that file alone,
+// and only it is told as not stored.
+TEST_F(StoringTest, FileStoredWhileTheQuestionIsUpBringsTheQuestionAboutTheOtherAtOnce) {
+  const struct {
+    const char* what;
+    bool tableFreed;
+    const char* question;  // the second one
+    const char* note;
+  } cases[] = {
+      {"the log freed", false, kAskRow, kNotStoredNote},
+      {"the table freed", true, kAskRecord, kRecordNotStoredNote},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteDataFile(Table(), {"Petr|40|10|1"});
+    WriteBytes(Log(), "");
+    shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
+    std::optional<LockHeldElsewhere> tableHeld(std::in_place, Table());
+    std::optional<LockHeldElsewhere> logHeld(std::in_place, Log());
+    // The lines of the file that comes free.
+    const auto freedLines = [&] {
+      return c.tableFreed ? platform::ReadTextLines(Table()).value_or(Lines{}).size() : LogLines();
+    };
+    std::vector<std::size_t> freedLinesWhenAsked;
+    messages_.clear();
+    asked_at_.clear();
+    Answer([&](const MsgBoxRequest&) {
+      freedLinesWhenAsked.push_back(freedLines());
+      (c.tableFreed ? tableHeld : logHeld).reset();
+      driver_.Advance(100);  // the pupil reads the question
+      return MsgResult::No;
+    });
+    EXPECT_EQ(shell::StoreSeriesResult(table, Jan()), c.tableFreed);
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[0].text.starts_with(kAskBoth)) << messages_[0].text;
+    EXPECT_TRUE(messages_[1].text.starts_with(c.question)) << messages_[1].text;
+    EXPECT_LE(asked_at_[1] - asked_at_[0], 100 + shell::kLockRetryMs);
+    EXPECT_EQ(freedLinesWhenAsked,
+              (c.tableFreed ? std::vector<std::size_t>{1, 2} : std::vector<std::size_t>{0, 4}));
+    EXPECT_EQ(platform::ReadTextLines(Table()),
+              (c.tableFreed ? Lines{"Jan|45|5|1", "Petr|40|10|1"} : Lines{"Petr|40|10|1"}));
+    EXPECT_EQ(LogLines(), c.tableFreed ? 0u : 4u);
+    EXPECT_EQ(table.LNeulozeno.Caption(), c.note);
+    table.Unload();
+  }
 }
 
 // A lock freed while the notice is up is taken within a tenth of a second; a lock still held
@@ -208,85 +211,6 @@ TEST_F(StoringTest, FreedLockIsTakenAtOnceAndTheQuestionComesAfterFourSeconds) {
       App().SetCloseRequestHandler(nullptr);
       table.Unload();
     }
-  }
-}
-
-// Each failure is told with its cause, the record's before the row's, and the pupil is asked to
-// tell the teacher.
-TEST_F(StoringTest, EachFailureIsToldWithItsCause) {
-  const std::string table07 =
-      "Výsledek se nepodařilo uložit do tabulky výsledků. Soubor 07.res je jen pro čtení. Dříve "
-      "uložené výsledky zůstaly zachovány. Řekněte to učiteli.";
-  const std::string logReadOnly =
-      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Soubor Vysledky.dat je "
-      "jen pro čtení. Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
-  const std::string tableDiskFull =
-      "Výsledek se nepodařilo uložit do tabulky výsledků. Disk je plný. Dříve uložené výsledky "
-      "zůstaly zachovány. Řekněte to učiteli.";
-  const std::string logDiskFull =
-      "Výsledek se nepodařilo zapsat do přehledu výsledků (Vysledky.dat). Disk je plný. Dříve "
-      "zapsané výsledky zůstaly zachovány. Řekněte to učiteli.";
-  const std::string tableFull =
-      "Výsledek se nepodařilo uložit do tabulky výsledků. Tabulka výsledků je plná. Dříve uložené "
-      "výsledky zůstaly zachovány. Řekněte to učiteli.";
-  const auto readOnly = [](const std::string& path) {
-    std::filesystem::permissions(path, std::filesystem::perms(0444));
-  };
-  const struct {
-    const char* what;
-    std::function<void(const std::string& table, const std::string& log)> spoil;
-    bool diskFull;
-    Lines told;
-    const char* note;
-  } cases[] = {
-      {"the table read-only",
-       [&](const std::string& table, const std::string&) { readOnly(table); },
-       false,
-       {table07},
-       kNotStoredNote},
-      {"the log read-only",
-       [&](const std::string&, const std::string& log) { readOnly(log); },
-       false,
-       {logReadOnly},
-       kRecordNotStoredNote},
-      {"the disk full", nullptr, true, {logDiskFull, tableDiskFull}, kNeitherStoredNote},
-      {"the table full",
-       [](const std::string& table, const std::string&) {
-         WriteDataFile(table, Lines(shell::kMaxResultRows, "Petr|40|10|1"));
-       },
-       false,
-       {tableFull},
-       kNotStoredNote},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const std::string& path : {Table(), Log()}) {
-      std::filesystem::permissions(path, std::filesystem::perms(0666));
-    }
-    WriteDataFile(Table(), {"Petr|40|10|1"});
-    WriteBytes(Log(), "x\r\n");
-    if (c.spoil) c.spoil(Table(), Log());
-    const std::string tableBefore = ReadBytes(Table());
-    shell::TabulkaForm& table = App().FormOf<shell::TabulkaForm>();
-    messages_.clear();
-    const bool rowStored = c.note == std::string(kRecordNotStoredNote);
-    const bool recordStored = c.note == std::string(kNotStoredNote);
-    {
-      std::optional<FileSizeLimit> full;
-      if (c.diskFull) full.emplace(8);
-      EXPECT_EQ(shell::StoreSeriesResult(table, Jan()), rowStored);
-    }
-    Lines told;
-    for (const auto& message : messages_) {
-      EXPECT_EQ(message.title, "Chyba");
-      told.push_back(message.text);
-    }
-    EXPECT_EQ(told, c.told);
-    EXPECT_EQ(ReadBytes(Table()) == tableBefore, !rowStored);
-    EXPECT_EQ(ReadBytes(Log()) == "x\r\n", !recordStored);
-    EXPECT_EQ(table.LNeulozeno.Caption(), c.note);
-    EXPECT_TRUE(platform::LeftoverTemporaries(Table()).empty());
-    table.Unload();
   }
 }
 

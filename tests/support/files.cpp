@@ -39,8 +39,14 @@ std::string StrideLine(std::string_view carried) {
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
   ::getrlimit(RLIMIT_FSIZE, &saved_);
+  struct sigaction action {};
+  ::sigaction(SIGXFSZ, nullptr, &action);
+  if (action.sa_handler != SIG_IGN) {
+    ADD_FAILURE() << "a write past the limit would end the process: the program's start did not "
+                     "run, or does not ignore SIGXFSZ";
+    return;
+  }
   rlimit limited = saved_;
   limited.rlim_cur = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limited);

@@ -19,7 +19,9 @@ void WriteDataFile(const std::string& path, const std::vector<std::string>& line
 std::string StrideLine(std::string_view carried);
 
 // While it lives, a file this process writes cannot grow past the given size, so a write fails
-// even for the superuser: the part beyond the limit is not written.
+// even for the superuser: the part beyond the limit is not written. The write fails with EFBIG
+// only where the program has started (it ignores SIGXFSZ); elsewhere the test fails here and no
+// limit is set.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes);

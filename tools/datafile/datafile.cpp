@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 
 namespace datafile {
 
@@ -55,11 +56,17 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::vector<std::string> SourceLines(std::string_view bytes) {
+  return SplitLines(platform::WithoutByteOrderMark(bytes));
+}
+
 namespace {
 
 // Why a readable line cannot be shipped, or empty when it can.
 std::string LineProblem(const std::string& utf8) {
   if (utf8.empty()) return "empty line (it would read as an empty record)";
+  // Windows-1250 text, say: its letters would be told as characters the code page lacks.
+  if (!platform::IsUtf8(utf8)) return "not UTF-8 text";
   for (unsigned char c : utf8) {
     if (c < 0x20 || c == 0x7F) return "control character";
   }

@@ -36,8 +36,13 @@ std::string JoinLines(const std::vector<std::string>& lines);
 
 enum class Layout { Strided, Plain };
 
+// The lines of a readable source: UTF-8 text, read past the byte order mark an editor may put at
+// its start, as the program reads its own files.
+std::vector<std::string> SourceLines(std::string_view bytes);
+
 // Readable UTF-8 lines -> shipped file bytes. Throws std::invalid_argument naming the first line
-// that cannot be shipped (an empty line, a control character, a character Windows-1250 lacks).
+// that cannot be shipped (an empty line, one that is not UTF-8, a control character, a character
+// Windows-1250 lacks).
 std::string EncodeFile(const std::vector<std::string>& utf8_lines, Layout layout);
 // Shipped file bytes -> the readable UTF-8 lines.
 std::vector<std::string> DecodeFile(std::string_view bytes, Layout layout);

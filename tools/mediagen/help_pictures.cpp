@@ -44,42 +44,6 @@ int Steps(Surface& s, const std::vector<std::string>& steps, int x, int y, int w
   return y;
 }
 
-std::vector<std::string> StepsOfType(int type) {
-  std::vector<std::string> steps = {
-      "Přečti si zadání v levém sloupci. Na náčrtku v panelu vpravo klepni na všechny zadané "
-      "prvky a panel zavři šipkou vlevo dole.",
-      HelpRoad(type)};
-  const std::string tools = "Nástroj vyber tlačítkem vlevo, prvek v nabídce. ";
-  const std::string board =
-      " Šipkami u okraje nákresny ji posuneš, tlačítkem Krok zpět vrátíš poslední krok.";
-  if (type >= 12) {
-    steps.push_back(tools + "Přímku rýsuj tažením myši, bod urči klepnutím." + board);
-    steps.push_back(
-        "Kružnici táhni od středu do strany: poloměr je vodorovná vzdálenost myši od středu. "
-        "Pusť tlačítko, až náhled kružnice prochází bodem, kterým má projít.");
-  } else if (type == 10) {
-    steps.push_back(tools +
-                    "Délky a úhly zapiš do rámečků a potvrď je tlačítkem Potvrdit, výchozí "
-                    "trojúhelník se narýsuje sám. Obraz bodu urči klepnutím na nákresně." +
-                    board);
-  } else {
-    steps.push_back(tools +
-                    "Nejprve zapiš hodnotu do rámečku, pak rýsuj tažením myši na nákresně: "
-                    "hodnota se posoudí, jakmile na nákresně stiskneš tlačítko myši." +
-                    board);
-  }
-  // Every screen but the parallelogram's draws circles by dragging.
-  if (type <= 11 && type != 10) {
-    steps.push_back(
-        "Poloměr kružnice je vodorovná vzdálenost, o kterou myš od středu odtáhneš do strany. "
-        "Tažení svisle nahoru dá 0 cm a stojí bod.");
-  }
-  steps.push_back(
-      "Klepni na Kontrola. Za chybný krok ztratíš body, nedokončená konstrukce stojí zbylé "
-      "body příkladu. Podržením značky hodnocení uvidíš seznam chyb.");
-  return steps;
-}
-
 Surface TypeHelp(int type) {
   Surface s(640, 480);
   Header(s, TypeName(type), "Nápověda – " + TopicName(TopicOfType(type)));
@@ -91,7 +55,7 @@ Surface TypeHelp(int type) {
   constexpr int kFigureLeft = 436;
   constexpr int kFigureTop = kCardTop + 12;
   // Below the figure the steps take the card's whole width.
-  Steps(s, StepsOfType(type), kLeft, y + 22, kWidth, kFigureTop + kHelpFigureSize + 6,
+  Steps(s, HelpSteps(type), kLeft, y + 22, kWidth, kFigureTop + kHelpFigureSize + 6,
         626 - 20 - kLeft);
   HelpFigure(s, type, kFigureLeft, kFigureTop);
   return s;

@@ -113,8 +113,40 @@ std::string HelpGoal(int type) {
   return kCircleGoals.at(static_cast<std::size_t>(type - 12));
 }
 
-std::string HelpRoad(int type) {
-  return kRoads.at(static_cast<std::size_t>(type - 1));
+std::vector<std::string> HelpSteps(int type) {
+  std::vector<std::string> steps = {
+      "Přečti si zadání v levém sloupci. Na náčrtku v panelu vpravo klepni na všechny zadané "
+      "prvky a panel zavři šipkou vlevo dole.",
+      kRoads.at(static_cast<std::size_t>(type - 1))};
+  const std::string tools = "Nástroj vyber tlačítkem vlevo, prvek v nabídce. ";
+  const std::string board =
+      " Šipkami u okraje nákresny ji posuneš, tlačítkem Krok zpět vrátíš poslední krok.";
+  if (type >= 12) {
+    steps.push_back(tools + "Přímku rýsuj tažením myši, bod urči klepnutím." + board);
+    steps.push_back(
+        "Kružnici táhni od středu do strany: poloměr je vodorovná vzdálenost myši od středu. "
+        "Pusť tlačítko, až náhled kružnice prochází bodem, kterým má projít.");
+  } else if (type == 10) {
+    steps.push_back(tools +
+                    "Délky a úhly zapiš do rámečků a potvrď je tlačítkem Potvrdit, výchozí "
+                    "trojúhelník se narýsuje sám. Obraz bodu urči klepnutím na nákresně." +
+                    board);
+  } else {
+    steps.push_back(tools +
+                    "Nejprve zapiš hodnotu do rámečku, pak rýsuj tažením myši na nákresně: "
+                    "hodnota se posoudí, jakmile na nákresně stiskneš tlačítko myši." +
+                    board);
+  }
+  // Every screen but the parallelogram's draws circles by dragging.
+  if (type <= 11 && type != 10) {
+    steps.push_back(
+        "Poloměr kružnice je vodorovná vzdálenost, o kterou myš od středu odtáhneš do strany. "
+        "Tažení svisle nahoru dá 0 cm a stojí bod.");
+  }
+  steps.push_back(
+      "Klepni na Kontrola. Za chybný krok ztratíš body, nedokončená konstrukce stojí zbylé "
+      "body příkladu. Podržením značky hodnocení uvidíš seznam chyb.");
+  return steps;
 }
 
 }  // namespace mediagen

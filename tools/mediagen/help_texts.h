@@ -10,7 +10,8 @@ namespace mediagen {
 // figure shows. The quadrilateral types give one example of their many.
 const std::vector<std::string>& HelpGivenSets(int type);
 std::string HelpGoal(int type);
-// The step of the construction that is the type's own.
-std::string HelpRoad(int type);
+// The numbered steps: marking the given elements, the construction's own road, the tools, how a
+// circle is dragged where the screen draws circles so, and the check.
+std::vector<std::string> HelpSteps(int type);
 
 }  // namespace mediagen

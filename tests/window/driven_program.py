@@ -1,0 +1,187 @@
+"""The built program under an X server of its own (Xvfb, 640 x 480, so the window shows the design
+pixel for pixel), with a data folder of its own, driven as a pupil with xdotool; the screen is
+read from the server's framebuffer file."""
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import threading
+import time
+
+# A pixel each screen shows and no screen before it in a series does.
+TITLE = ((108, 100), (255, 214, 102))          # the title's large logo
+MENU = ((250, 150), (231, 240, 250))           # the first topic's button
+TOPIC_CHOSEN = ((20, 165), (214, 118, 0))      # the first topic's number, chosen
+SETUP = ((147, 344), (255, 214, 102))          # the middle of the dial for the number of examples
+BOARD = ((400, 120), (255, 255, 255))          # the exercise's drawing board
+CONTINUE = ((532, 462), (97, 203, 130))        # the exercise's "Pokračuj", enabled
+RESULTS = ((300, 173), (255, 251, 238))        # the results table's first row
+BOX_TITLE_BAND = (28, 62, 104)                 # a message box's title band
+
+
+class Screen:
+    def __init__(self, width, height, pixels, line_bytes):
+        self.width, self.height = width, height
+        self._pixels, self._line = pixels, line_bytes
+
+    def pixel(self, x, y):
+        at = y * self._line + 4 * x
+        return (self._pixels[at + 2], self._pixels[at + 1], self._pixels[at])
+
+    def shows(self, mark):
+        return self.pixel(*mark[0]) == mark[1]
+
+    def shows_a_box(self):
+        """A message box's title band, 100 pixels long at least, on some row."""
+        for y in range(self.height):
+            run = 0
+            for x in range(self.width):
+                run = run + 1 if self.pixel(x, y) == BOX_TITLE_BAND else 0
+                if run >= 100:
+                    return True
+        return False
+
+    def holds(self, picture):
+        """True when the screen shows picture = (x, y, width, height, RGB bytes)."""
+        left, top, width, height, rgb = picture
+        for row in range(height):
+            for column in range(width):
+                at = 3 * (row * width + column)
+                if self.pixel(left + column, top + row) != tuple(rgb[at:at + 3]):
+                    return False
+        return True
+
+
+class Run:
+    """One run of the program, with its own X server and its own copy of the data folder."""
+
+    def __init__(self, program, data, media):
+        self.program = program
+        self.work = tempfile.mkdtemp(prefix="rysenka-driven-")
+        self.data = os.path.join(self.work, "data")
+        shutil.copytree(data, self.data)
+        with open(os.path.join(self.work, "Vortana.ini"), "w") as f:
+            f.write(f"[RYSK1]\r\nCD={media}/\r\nHD={self.data}/\r\n")
+        self.xvfb = None
+        self.process = None
+        self._errors = []
+
+    def start(self, preexec=None):
+        """Starts the server and the program; preexec runs in the program's process first."""
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "640x480x24", "-fbdir",
+             self.work, "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        display = b""
+        while not display.endswith(b"\n"):  # the whole line, or the server fails writing it
+            piece = os.read(read_fd, 16)
+            if not piece:
+                raise AssertionError("Xvfb did not start")
+            display += piece
+        os.close(read_fd)
+        while not os.path.exists(os.path.join(self.work, "Xvfb_screen0")):
+            time.sleep(0.05)
+        self.env = dict(os.environ, DISPLAY=":" + display.decode().strip(), WINDIR=self.work,
+                        SDL_AUDIODRIVER="dummy")
+        self.env.pop("SDL_VIDEODRIVER", None)
+        # The program gets the signal actions a shell would give it (subprocess restores those
+        # Python changed), so it has to make its own.
+        self.process = subprocess.Popen([self.program], env=self.env, stderr=subprocess.PIPE,
+                                        preexec_fn=preexec, restore_signals=True)
+        reader = threading.Thread(target=lambda: self._errors.append(self.process.stderr.read()),
+                                  daemon=True)
+        reader.start()
+        self._reader = reader
+
+    def errors(self):
+        """What the program wrote on the standard error, once it has ended."""
+        self._reader.join(timeout=10)
+        return b"".join(self._errors).decode(errors="replace")
+
+    def screen(self):
+        with open(os.path.join(self.work, "Xvfb_screen0"), "rb") as f:
+            header = struct.unpack(">25I", f.read(100))
+            width, height, line_bytes = header[4], header[5], header[12]
+            f.seek(header[0] + header[19] * 12)
+            return Screen(width, height, f.read(line_bytes * height), line_bytes)
+
+    def wait_for(self, what, shown, seconds=60):
+        """Waits until shown(screen) is true; fails with what was awaited when the program ended
+        or the time ran out."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended (status {self.process.returncode}) "
+                                     f"while waiting for {what} {self.errors()}".strip())
+            if shown(self.screen()):
+                return
+            time.sleep(0.1)
+        raise AssertionError(f"no {what} after {seconds} s")
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.env, stderr=subprocess.DEVNULL,
+                       timeout=30)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def drag(self, x1, y1, x2, y2):
+        self.xdotool("mousemove", str(x1), str(y1), "mousedown", "1")
+        for x, y in (((x1 + x2) // 2, (y1 + y2) // 2), (x2, y2)):
+            time.sleep(0.2)
+            self.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.2)
+        self.xdotool("mouseup", "1")
+
+    def end_server(self):
+        self.xvfb.kill()
+        self.xvfb.wait()
+
+    def close(self):
+        for p in (self.process, self.xvfb):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+# A pupil's way through type 1 ("podle věty SSS"), screen by screen.
+def to_menu(run):
+    run.wait_for("title", lambda s: s.shows(TITLE))
+    run.click(320, 300)
+    run.wait_for("menu", lambda s: s.shows(MENU))
+
+
+def to_setup(run):
+    to_menu(run)
+    run.click(150, 165)
+    run.wait_for("chosen topic", lambda s: s.shows(TOPIC_CHOSEN))
+    run.click(480, 165)
+    run.wait_for("setup screen", lambda s: s.shows(SETUP))
+
+
+def to_exercise(run, name="Jan Novak"):
+    """A series of one example."""
+    to_setup(run)
+    run.click(145, 267)
+    run.xdotool("type", name)
+    run.click(572, 468)
+    run.wait_for("exercise screen", lambda s: s.shows(BOARD))
+
+
+def finish_series(run):
+    """Checks the one example and goes on: the series ends and its result is stored."""
+    run.click(318, 42)
+    run.wait_for("Pokračuj after Kontrola", lambda s: s.shows(CONTINUE))
+    run.click(572, 468)
+
+
+def data_files(run):
+    """Every file of the data folder with its bytes."""
+    files = {}
+    for name in sorted(os.listdir(run.data)):
+        with open(os.path.join(run.data, name), "rb") as f:
+            files[name] = f.read()
+    return files

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""A lost display ends the program promptly: the built program under Xvfb, the X server ended
+while the program is on each of its kinds of screen. Each time the program must be gone within
+a few seconds with a non-zero status and one line on the standard error, leave no shared memory
+segment behind, and leave the data files as they were (a result stored before stays; one waiting
+for a lock is left as a kill would leave it: not stored, no temporary).
+
+  lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import driven_program  # noqa: E402
+from driven_program import TITLE  # noqa: E402
+
+LOST = "Rýsenka: the connection to the display was lost"
+ENDS_WITHIN = 10  # seconds
+
+
+def exercise_with_a_segment(run):
+    driven_program.to_exercise(run)
+    for x, y in ((496, 327), (548, 270), (440, 270)):  # the given sides on the sample figure
+        run.click(x, y)
+        time.sleep(0.3)
+    run.click(62, 296)  # "Úsečka"
+    time.sleep(0.3)
+    run.click(112, 303)  # its first segment, AB
+    time.sleep(0.3)
+    before = run.screen()
+    run.drag(250, 400, 320, 400)
+    run.wait_for("segment on the board", lambda s: s.pixel(280, 400) != before.pixel(280, 400))
+
+
+def quit_question(run):
+    driven_program.to_menu(run)
+    run.click(591, 42)  # "Konec"
+    run.wait_for("quit question", lambda s: s.shows_a_box())
+
+
+def results_table(run):
+    driven_program.to_exercise(run)
+    driven_program.finish_series(run)
+    run.wait_for("results table", lambda s: s.shows(driven_program.RESULTS))
+
+
+# Another pupil's program holding a file's lock: a process of its own, since this one reads the
+# file, and closing any of its descriptors of the file would release a lock it held itself.
+HOLD_LOCK = """
+import fcntl, sys
+held = open(sys.argv[1], "r+b")
+fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+print("held", flush=True)
+sys.stdin.read()
+"""
+
+
+def result_waiting(run):
+    """The table held by another pupil's program while the series ends."""
+    driven_program.to_exercise(run)
+    run.held = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.join(run.data, "01.res")],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    if run.held.stdout.readline() != b"held\n":
+        raise AssertionError("the table's lock could not be taken")
+    driven_program.finish_series(run)
+    run.wait_for("storing notice", lambda s: s.shows_a_box())
+
+
+SCREENS = [
+    ("the title", lambda run: run.wait_for("title", lambda s: s.shows(TITLE))),
+    ("the menu", driven_program.to_menu),
+    ("the setup screen", driven_program.to_setup),
+    ("an exercise with a segment on the board", exercise_with_a_segment),
+    ("the quit question", quit_question),
+    ("the results table after a series", results_table),
+    ("a result waiting for the table's lock", result_waiting),
+]
+
+
+def shared_memory_of(pid):
+    with open("/proc/sysvipc/shm") as f:
+        rows = [line.split() for line in f.readlines()[1:]]
+    return [row[1] for row in rows if row[4] == str(pid)]  # the shmid of each one pid made
+
+
+def lose_display_on(args, reach):
+    """What went wrong when the display went away on the screen reach leads to."""
+    run = driven_program.Run(*args)
+    run.held = None
+    try:
+        shipped = driven_program.data_files(run)
+        run.start()
+        reach(run)
+        time.sleep(0.5)
+        shown = driven_program.data_files(run)
+        run.end_server()
+        deadline = time.monotonic() + ENDS_WITHIN
+        while run.process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        status = run.process.poll()
+        if status is None:
+            return [f"still running {ENDS_WITHIN} s after the X server ended"]
+        problems = []
+        errors = run.errors().strip().splitlines()
+        if status <= 0 or len(errors) != 1 or not errors[0].startswith(LOST):
+            problems.append(f"ended with status {status} and said {errors}")
+        kept = driven_program.data_files(run)
+        if kept != shown:
+            problems.append("data files changed after the display was lost: " +
+                            ", ".join(n for n in kept.keys() | shown.keys()
+                                      if kept.get(n) != shown.get(n)))
+        if run.held and kept["01.res"] != shipped["01.res"]:
+            problems.append("the waiting row was stored in the held table")
+        if reach is results_table and b"Jan Novak" not in kept["01.res"]:
+            problems.append("the stored row is not in the table")
+        if shared_memory_of(run.process.pid):
+            problems.append("shared memory segments left behind")
+        return problems
+    except AssertionError as e:
+        return [str(e)]
+    finally:
+        if run.held:
+            run.held.stdin.close()
+            run.held.wait()
+        run.close()
+
+
+def main():
+    args = sys.argv[1:4]
+    failed = False
+    for what, reach in SCREENS:
+        problems = lose_display_on(args, reach)
+        print(f"{what}: {'; '.join(problems) if problems else 'ended at once, files kept'}")
+        failed |= bool(problems)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
