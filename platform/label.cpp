@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/form.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -124,6 +125,7 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   const std::string letters = line.substr(0, line.find_last_not_of(' ') + 1);
   TextPlace place = before.PlaceOfLine(origin_x, 0);
   place.shown_left = before.ShownLeft(canvas, origin_x);
+  place.smaller = before.Smaller(canvas, origin_x);
   const int end = canvas.TextEnd(before.font_, line, place);
   // The design's distance from the last letter of that line to this label's text.
   const int distance =
@@ -136,6 +138,27 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   return end + LayOutShown(font_, " ", canvas.Scale().factor).blank;
 }
 
+int Label::Smaller(const Canvas& canvas, int origin_x) const {
+  if (canvas.Scale().factor == 1.0) return 0;
+  std::vector<PlacedLine> lines;
+  const auto add = [&](const Label& label) {
+    const TextPlace place = label.PlaceOfLine(origin_x, 0);
+    for (const std::string& line : label.Lines()) {
+      lines.push_back(Canvas::Placing(label.font_, line, place));
+    }
+  };
+  add(*this);
+  if (Index() < 0) return canvas.Fit(lines, false);
+  for (const auto& c : Owner().Controls()) {
+    const auto* other = dynamic_cast<const Label*>(c.get());
+    if (other && other != this && other->Index() >= 0 && other->Visible() &&
+        other->Name() == Name() && other->Parent() == Parent()) {
+      add(*other);
+    }
+  }
+  return canvas.Fit(lines, false);
+}
+
 void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const Rect box = DrawnBox();
   const int x = origin_x + box.x;
@@ -145,9 +168,11 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const auto print = [&] {
     int line_y = y;
     std::optional<int> shown_left = ShownLeft(canvas, origin_x);
+    const int smaller = Smaller(canvas, origin_x);
     for (const std::string& line : Lines()) {
       TextPlace place = PlaceOfLine(origin_x, line_y);
       place.shown_left = shown_left;
+      place.smaller = smaller;
       canvas.Text(font_, line, SmoothText, place, ink);
       line_y += line_height;
       shown_left.reset();
@@ -164,13 +189,17 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
     }
   }
   // At another scale the letters are drawn in the font of that size, which may reach a little
-  // past the sides of the box the design measured (the label's container confines them); they
+  // past the sides of the box the design measured (the label's container confines them); a line
+  // longer than the box, which the design cuts at its sides, is cut there too, in its size. They
   // keep to its rows, give or take a line, so a part of the frame away from those has nothing
   // of the label to draw.
   constexpr int kFar = 1 << 14;
+  const bool cut = std::any_of(Lines().begin(), Lines().end(), [&](const std::string& line) {
+    return MeasureText(font_, line) > Width;
+  });
   const int rows = std::max(Height, line_height * static_cast<int>(Lines().size()));
-  Canvas::ClipScope rows_only(canvas,
-                              Rect{-kFar, y - line_height, 2 * kFar, rows + 2 * line_height});
+  Canvas::ClipScope rows_only(canvas, Rect{cut ? x : -kFar, y - line_height, cut ? Width : 2 * kFar,
+                                           rows + 2 * line_height});
   if (!rows_only.Empty()) print();
 }
 

@@ -58,6 +58,10 @@ class Label : public Control {
   // Where the first line starts on canvas, when it goes on from another label's line.
   std::optional<int> ShownLeft(const Canvas& canvas, int origin_x) const;
   TextPlace PlaceOfLine(int origin_x, int top) const;
+  // How many quarter points smaller than its font at the canvas's scale the label's lines are
+  // drawn: they are one text, with the lines of the other labels of its list (its control array
+  // in its container) where it is one of them.
+  int Smaller(const Canvas& canvas, int origin_x) const;
   std::string caption_;
   Font font_;
   bool auto_size_ = false;
