@@ -1,7 +1,7 @@
 // What a pupil reads as one text is shown in one size at the scales of common screens: on the
 // title, the menu with each topic, the setup screen, the results table, the program's message
 // boxes and the wrong-steps list of every type with every line it can hold; and each keeps inside
-// the room its design gives it.
+// the room its design gives it, at the other scales the screen sizes of schools give too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -124,6 +124,8 @@ TEST_P(WrongStepsList, EveryLineItCanHoldIsShownInOneSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSize, TextSizes, testing::ValuesIn(kScaledScreens),
+                         test_support::ScreenName);
+INSTANTIATE_TEST_SUITE_P(TextRoom, TextSizes, testing::ValuesIn(kFittedScreens),
                          test_support::ScreenName);
 INSTANTIATE_TEST_SUITE_P(OneSize, WrongStepsList,
                          testing::Combine(testing::Range(1, 21), testing::ValuesIn(kScaledScreens)),

@@ -79,10 +79,6 @@ class EveryTypeAtScale : public ScreensAtScale, public testing::WithParamInterfa
 class EveryTypeAtAFittedScale : public EveryTypeAtScale {};
 class SetupAtScale : public ScreensAtScale, public testing::WithParamInterface<ScreenSize> {};
 
-// The screen sizes whose scale is neither 1.6 nor 2: 1.25, 1.667, 1.875 (two sizes), 2.5 and 3.
-constexpr ScreenSize kFittedScreens[] = {{800, 600},  {1280, 800},  {1440, 900},
-                                         {1600, 900}, {1920, 1200}, {2560, 1440}};
-
 // The marking prompt printed on its panel, as the panel's picture shows it at the scale.
 void ExpectPrintedPromptKeepsTheFontsSpaces(const workspace::ExerciseScreen& screen, double scale) {
   platform::Surface panel(600, 20);
