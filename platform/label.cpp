@@ -1,9 +1,12 @@
 #include "platform/label.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 
 #include "platform/form.h"
+#include "platform/frame_print.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -51,8 +54,16 @@ const std::vector<std::string>& Label::Lines() const {
   if (!broken_ || broken_->caption != caption_ || broken_->font != font_ ||
       broken_->width != Width || broken_->wrap != WordWrap) {
     broken_ = BrokenCaption{caption_, font_, Width, WordWrap, BreakIntoLines()};
+    for (const std::string& line : broken_->lines) {
+      broken_->widest = std::max(broken_->widest, MeasureText(font_, line));
+    }
   }
   return broken_->lines;
+}
+
+int Label::Widest() const {
+  Lines();
+  return broken_->widest;
 }
 
 std::vector<std::string> Label::BreakIntoLines() const {
@@ -86,9 +97,7 @@ void Label::FitToText() {
   const int line_height = LineHeight(font_);
   const std::vector<std::string> lines = Lines();
   if (!WordWrap) {
-    int widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, MeasureText(font_, l));
-    Width = widest;
+    Width = Widest();
   }
   Height = line_height * static_cast<int>(lines.size());
 }
@@ -138,25 +147,56 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   return end + LayOutShown(font_, " ", canvas.Scale().factor).blank;
 }
 
-int Label::Smaller(const Canvas& canvas, int origin_x) const {
-  if (canvas.Scale().factor == 1.0) return 0;
-  std::vector<PlacedLine> lines;
-  const auto add = [&](const Label& label) {
-    const TextPlace place = label.PlaceOfLine(origin_x, 0);
-    for (const std::string& line : label.Lines()) {
-      lines.push_back(Canvas::Placing(label.font_, line, place));
+const std::vector<const Label*>& Label::OneText() const {
+  const auto& controls = Owner().Controls();
+  if (one_text_of_ != controls.size()) {
+    one_text_ = {this};
+    for (const auto& c : controls) {
+      const auto* other = dynamic_cast<const Label*>(c.get());
+      if (Index() >= 0 && other && other != this && other->Index() >= 0 &&
+          other->Name() == Name() && other->Parent() == Parent()) {
+        one_text_.push_back(other);
+      }
     }
-  };
-  add(*this);
-  if (Index() < 0) return canvas.Fit(lines, false);
-  for (const auto& c : Owner().Controls()) {
-    const auto* other = dynamic_cast<const Label*>(c.get());
-    if (other && other != this && other->Index() >= 0 && other->Visible() &&
-        other->Name() == Name() && other->Parent() == Parent()) {
-      add(*other);
+    one_text_of_ = controls.size();
+  }
+  return one_text_;
+}
+
+std::uint64_t Label::FitPrint(int origin_x) const {
+  const TextPlace place = PlaceOfLine(origin_x, 0);
+  std::uint64_t print =
+      MixPrint(std::hash<std::string>{}(caption_), std::hash<std::string>{}(font_.Name));
+  for (const std::int64_t word :
+       {std::bit_cast<std::int64_t>(font_.Size),
+        std::int64_t{font_.Bold} * 4 + font_.Italic * 2 + WordWrap, std::int64_t{place.left},
+        std::int64_t{place.width}, static_cast<std::int64_t>(place.align)}) {
+    print = MixPrint(print, static_cast<std::uint64_t>(word));
+  }
+  return print;
+}
+
+int Label::Smaller(const Canvas& canvas, int origin_x) const {
+  const double scale = canvas.Scale().factor;
+  if (scale == 1.0) return 0;
+  std::vector<const Label*> shown;
+  std::uint64_t print = std::bit_cast<std::uint64_t>(scale);
+  for (const Label* label : OneText()) {
+    if (label != this && !label->Visible()) continue;
+    shown.push_back(label);
+    print = MixPrint(print, label->FitPrint(origin_x));
+  }
+  if (print == fitted_for_) return fitted_;
+  std::vector<PlacedLine> lines;
+  for (const Label* label : shown) {
+    const TextPlace place = label->PlaceOfLine(origin_x, 0);
+    for (const std::string& line : label->Lines()) {
+      lines.push_back(Canvas::Placing(label->font_, line, place));
     }
   }
-  return canvas.Fit(lines, false);
+  fitted_for_ = print;
+  fitted_ = canvas.Fit(lines, false);
+  return fitted_;
 }
 
 void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
@@ -194,9 +234,7 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   // keep to its rows, give or take a line, so a part of the frame away from those has nothing
   // of the label to draw.
   constexpr int kFar = 1 << 14;
-  const bool cut = std::any_of(Lines().begin(), Lines().end(), [&](const std::string& line) {
-    return MeasureText(font_, line) > Width;
-  });
+  const bool cut = Widest() > Width;
   const int rows = std::max(Height, line_height * static_cast<int>(Lines().size()));
   Canvas::ClipScope rows_only(canvas, Rect{cut ? x : -kFar, y - line_height, cut ? Width : 2 * kFar,
                                            rows + 2 * line_height});

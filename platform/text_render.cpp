@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -117,12 +118,13 @@ TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth);
 ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed,
                          int reach, int smaller);
 
-// Screens draw the same texts every frame: the recent ones are kept, up to a bound.
-template <class Key, class Value, class Make>
-const Value& Remember(std::map<Key, Value>& kept, const Key& key, Make make) {
+// Screens draw the same texts every frame: the recent ones are kept, up to a bound, and found
+// by a key of views, which copies no text.
+template <class Key, class Value, class Lookup, class Make>
+const Value& Remember(std::map<Key, Value, std::less<>>& kept, const Lookup& key, Make make) {
   if (auto hit = kept.find(key); hit != kept.end()) return hit->second;
   if (kept.size() > 1024) kept.clear();
-  return kept[key] = make();
+  return kept.emplace(Key(key), make()).first->second;
 }
 }  // namespace
 
@@ -145,8 +147,9 @@ std::string MapSymbolText(std::string_view text) {
 
 std::shared_ptr<const TextMask> TextMaskOf(const Font& font, std::string_view utf8, bool smooth) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, bool>;
-  static std::map<Key, std::shared_ptr<const TextMask>> masks;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
+  static std::map<Key, std::shared_ptr<const TextMask>, std::less<>> masks;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view, bool> key{
+      font.Name, font.Size, font.Bold, font.Italic, utf8, smooth};
   return Remember(masks, key, [&] {
     return std::make_shared<const TextMask>(RenderUncached(font, utf8, smooth));
   });
@@ -190,8 +193,9 @@ TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
 int MeasureText(const Font& font, std::string_view utf8) {
   // Shaping a line costs microseconds, and the screens measure the same lines at every frame.
   using Key = std::tuple<std::string, double, bool, bool, std::string>;
-  static std::map<Key, int> widths;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8)};
+  static std::map<Key, int, std::less<>> widths;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view> key{
+      font.Name, font.Size, font.Bold, font.Italic, utf8};
   return Remember(widths, key, [&] {
     TTF_Font* f = OpenFont(font);
     const std::string text = Prepare(font, utf8);
@@ -210,9 +214,9 @@ int LineHeight(const Font& font) {
 ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed, int reach,
                       int smaller) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, double, bool, int, int>;
-  static std::map<Key, ShownLine> lines;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text),
-                scale,     typed,     reach,     smaller};
+  static std::map<Key, ShownLine, std::less<>> lines;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view, double, bool, int, int>
+      key{font.Name, font.Size, font.Bold, font.Italic, text, scale, typed, reach, smaller};
   return Remember(lines, key,
                   [&] { return LayOutUncached(font, text, scale, typed, reach, smaller); });
 }
