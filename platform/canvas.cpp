@@ -90,9 +90,11 @@ std::uint64_t Word(const Font& f) {
 }
 std::uint64_t Word(const TextPlace& p) {
   const std::int64_t shown_left = p.shown_left ? *p.shown_left : INT64_MIN;
-  return MixPrint(MixPrint(Word(Rect{p.left, p.top, p.width, p.pad}),
-                           Word(static_cast<std::int64_t>(p.align) * 2 + p.typed)),
-                  Word(shown_left));
+  const std::int64_t smaller = p.smaller ? *p.smaller : -1;
+  return MixPrint(MixPrint(MixPrint(Word(Rect{p.left, p.top, p.width, p.pad}),
+                                    Word(static_cast<std::int64_t>(p.align) * 2 + p.typed)),
+                           Word(shown_left)),
+                  Word(smaller));
 }
 
 }  // namespace
@@ -263,6 +265,22 @@ int Canvas::TextLeft(int text_width, const TextPlace& place) {
   return place.left + place.pad;
 }
 
+PlacedLine Canvas::Placing(const Font& font, std::string_view text, const TextPlace& place) {
+  // Its last run may reach from where the line starts in its place to the end of the place.
+  return {font, text,
+          place.left + place.width - place.pad - TextLeft(MeasureText(font, text), place)};
+}
+
+int Canvas::Fit(const std::vector<PlacedLine>& lines, bool typed) const {
+  return ShownFit(lines, scaling_.factor, typed);
+}
+
+ShownLine Canvas::LayOut(const Font& font, std::string_view text, const TextPlace& place) const {
+  const PlacedLine line = Placing(font, text, place);
+  const int smaller = place.smaller ? *place.smaller : Fit({line}, place.typed);
+  return LayOutShown(font, text, scaling_.factor, place.typed, line.reach, smaller);
+}
+
 int Canvas::ShownStart(const ShownLine& line, const Font& font, std::string_view text,
                        const TextPlace& place) const {
   if (place.shown_left) return *place.shown_left;
@@ -282,8 +300,8 @@ namespace {
 // The left pixels of a line's runs at the scale, the first at start: each run where the design
 // has it relative to the first, and never closer to the run before it than the font's blank.
 // Where the line starts further on than the design has it (one blank after another text), a
-// later run that would end past its design's room scaled takes the difference from the blank
-// run before it, down to the font's blank.
+// later run whose ink would end past its room scaled takes the difference from the blank run
+// before it, down to the font's blank.
 std::vector<int> RunLefts(const ShownLine& line, const Scaling& scaling, int design_left,
                           int start) {
   std::vector<int> lefts;
@@ -293,7 +311,7 @@ std::vector<int> RunLefts(const ShownLine& line, const Scaling& scaling, int des
     int x = lefts.empty() ? start
                           : std::max(start + scaling.Edge(design_left + run.offset) - first,
                                      end + line.blank);
-    const int over = x + run.width - scaling.Edge(design_left + run.offset + run.design_width);
+    const int over = x + run.ink - scaling.Edge(design_left + run.offset + run.room);
     if (!lefts.empty() && over > 0) x = std::max(x - over, end + line.blank);
     lefts.push_back(x);
     end = x + run.width;
@@ -309,15 +327,15 @@ std::vector<Canvas::PlacedText> Canvas::PlaceText(const Font& font, std::string_
     const int left = TextLeft(mask->width, place);
     return {{std::move(mask), left, place.top}};
   }
-  const ShownLine line = LayOutShown(font, text, scaling_.factor, place.typed);
+  const ShownLine line = LayOut(font, text, place);
   if (line.runs.empty()) return {};
   const int design_left = TextLeft(MeasureText(font, text), place);
   const std::vector<int> lefts =
       RunLefts(line, scaling_, design_left, ShownStart(line, font, text, place));
   std::vector<PlacedText> placed;
   for (std::size_t k = 0; k < line.runs.size(); ++k) {
-    placed.push_back({TextMaskOf(line.runs[k].font, line.runs[k].text, smooth), lefts[k],
-                      scaling_.Edge(place.top)});
+    placed.push_back(
+        {TextMaskOf(line.font, line.runs[k].text, smooth), lefts[k], scaling_.Edge(place.top)});
   }
   return placed;
 }
@@ -328,7 +346,7 @@ int Canvas::TextEnd(const Font& font, std::string_view text, const TextPlace& pl
     return TextLeft(design_width, place) +
            MeasureText(font, text.substr(0, text.find_last_not_of(' ') + 1));
   }
-  const ShownLine line = LayOutShown(font, text, scaling_.factor, place.typed);
+  const ShownLine line = LayOut(font, text, place);
   if (line.runs.empty()) return ShownStart(line, font, text, place);
   const std::vector<int> lefts =
       RunLefts(line, scaling_, TextLeft(design_width, place), ShownStart(line, font, text, place));
@@ -359,11 +377,11 @@ void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
     x = left + MeasureText(font, text.substr(0, before));
   } else {
     // Between the letters as they are drawn at the scale, in the size the whole text is drawn.
-    const ShownLine line = LayOutShown(font, text, scaling_.factor, true);
+    const ShownLine line = LayOut(font, text, place);
     const ShownLine head = LayOutShown(font, text.substr(0, before), scaling_.factor, true);
     x = ShownStart(line, font, text, place);
     if (!line.runs.empty() && !head.runs.empty()) {
-      x += MeasureText(line.runs.front().font, head.runs.front().text);
+      x += MeasureText(line.font, head.runs.front().text);
     }
   }
   const int top = scaling_.Edge(place.top);

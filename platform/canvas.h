@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct TextPlace {
   // At a scale other than 1, where the line starts in pixels of the canvas when the end of
   // another text decides it (a label that goes on from another's line), else the design's place.
   std::optional<int> shown_left = std::nullopt;
+  // At a scale other than 1, how many quarter points smaller than its font there the text this
+  // line belongs to is drawn (see Canvas::Fit); unset, the line is a text of its own.
+  std::optional<int> smaller = std::nullopt;
 };
 
 class Canvas {
@@ -89,6 +93,11 @@ class Canvas {
   void Transparent(const Surface& src, const Rect& dest, Color key);
   void Paint(const Rect& area, const Surface::Painter& paint);
 
+  // A line of text placed so, as one of the lines of a text (see ShownFit).
+  static PlacedLine Placing(const Font& font, std::string_view text, const TextPlace& place);
+  // How many quarter points smaller than their fonts at this scale the lines of a text are drawn:
+  // all in one size, every run inside its room (see ShownFit).
+  int Fit(const std::vector<PlacedLine>& lines, bool typed) const;
   // One line of text placed in its run.
   void Text(const Font& font, std::string_view text, bool smooth, const TextPlace& place, Color c);
   // The pixel of this canvas at which a line of text placed so ends: past its last letter (a
@@ -126,6 +135,8 @@ class Canvas {
   // Where the runs of a line of text are drawn on this canvas.
   std::vector<PlacedText> PlaceText(const Font& font, std::string_view text, bool smooth,
                                     const TextPlace& place) const;
+  // A line of text placed so, laid out at a scale other than 1.
+  ShownLine LayOut(const Font& font, std::string_view text, const TextPlace& place) const;
   // The pixel of this canvas where a line's first run starts at a scale other than 1.
   int ShownStart(const ShownLine& line, const Font& font, std::string_view text,
                  const TextPlace& place) const;

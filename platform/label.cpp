@@ -1,8 +1,12 @@
 #include "platform/label.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 
+#include "platform/form.h"
+#include "platform/frame_print.h"
 #include "platform/text_render.h"
 
 namespace platform {
@@ -50,8 +54,16 @@ const std::vector<std::string>& Label::Lines() const {
   if (!broken_ || broken_->caption != caption_ || broken_->font != font_ ||
       broken_->width != Width || broken_->wrap != WordWrap) {
     broken_ = BrokenCaption{caption_, font_, Width, WordWrap, BreakIntoLines()};
+    for (const std::string& line : broken_->lines) {
+      broken_->widest = std::max(broken_->widest, MeasureText(font_, line));
+    }
   }
   return broken_->lines;
+}
+
+int Label::Widest() const {
+  Lines();
+  return broken_->widest;
 }
 
 std::vector<std::string> Label::BreakIntoLines() const {
@@ -85,9 +97,7 @@ void Label::FitToText() {
   const int line_height = LineHeight(font_);
   const std::vector<std::string> lines = Lines();
   if (!WordWrap) {
-    int widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, MeasureText(font_, l));
-    Width = widest;
+    Width = Widest();
   }
   Height = line_height * static_cast<int>(lines.size());
 }
@@ -124,6 +134,7 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   const std::string letters = line.substr(0, line.find_last_not_of(' ') + 1);
   TextPlace place = before.PlaceOfLine(origin_x, 0);
   place.shown_left = before.ShownLeft(canvas, origin_x);
+  place.smaller = before.Smaller(canvas, origin_x);
   const int end = canvas.TextEnd(before.font_, line, place);
   // The design's distance from the last letter of that line to this label's text.
   const int distance =
@@ -136,6 +147,58 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   return end + LayOutShown(font_, " ", canvas.Scale().factor).blank;
 }
 
+const std::vector<const Label*>& Label::OneText() const {
+  const auto& controls = Owner().Controls();
+  if (one_text_of_ != controls.size()) {
+    one_text_ = {this};
+    for (const auto& c : controls) {
+      const auto* other = dynamic_cast<const Label*>(c.get());
+      if (Index() >= 0 && other && other != this && other->Index() >= 0 &&
+          other->Name() == Name() && other->Parent() == Parent()) {
+        one_text_.push_back(other);
+      }
+    }
+    one_text_of_ = controls.size();
+  }
+  return one_text_;
+}
+
+std::uint64_t Label::FitPrint(int origin_x) const {
+  const TextPlace place = PlaceOfLine(origin_x, 0);
+  std::uint64_t print =
+      MixPrint(std::hash<std::string>{}(caption_), std::hash<std::string>{}(font_.Name));
+  for (const std::int64_t word :
+       {std::bit_cast<std::int64_t>(font_.Size),
+        std::int64_t{font_.Bold} * 4 + font_.Italic * 2 + WordWrap, std::int64_t{place.left},
+        std::int64_t{place.width}, static_cast<std::int64_t>(place.align)}) {
+    print = MixPrint(print, static_cast<std::uint64_t>(word));
+  }
+  return print;
+}
+
+int Label::Smaller(const Canvas& canvas, int origin_x) const {
+  const double scale = canvas.Scale().factor;
+  if (scale == 1.0) return 0;
+  std::vector<const Label*> shown;
+  std::uint64_t print = std::bit_cast<std::uint64_t>(scale);
+  for (const Label* label : OneText()) {
+    if (label != this && !label->Visible()) continue;
+    shown.push_back(label);
+    print = MixPrint(print, label->FitPrint(origin_x));
+  }
+  if (print == fitted_for_) return fitted_;
+  std::vector<PlacedLine> lines;
+  for (const Label* label : shown) {
+    const TextPlace place = label->PlaceOfLine(origin_x, 0);
+    for (const std::string& line : label->Lines()) {
+      lines.push_back(Canvas::Placing(label->font_, line, place));
+    }
+  }
+  fitted_for_ = print;
+  fitted_ = canvas.Fit(lines, false);
+  return fitted_;
+}
+
 void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const Rect box = DrawnBox();
   const int x = origin_x + box.x;
@@ -145,9 +208,11 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const auto print = [&] {
     int line_y = y;
     std::optional<int> shown_left = ShownLeft(canvas, origin_x);
+    const int smaller = Smaller(canvas, origin_x);
     for (const std::string& line : Lines()) {
       TextPlace place = PlaceOfLine(origin_x, line_y);
       place.shown_left = shown_left;
+      place.smaller = smaller;
       canvas.Text(font_, line, SmoothText, place, ink);
       line_y += line_height;
       shown_left.reset();
@@ -164,13 +229,15 @@ void Label::Draw(Canvas& canvas, int origin_x, int origin_y) const {
     }
   }
   // At another scale the letters are drawn in the font of that size, which may reach a little
-  // past the sides of the box the design measured (the label's container confines them); they
+  // past the sides of the box the design measured (the label's container confines them); a line
+  // longer than the box, which the design cuts at its sides, is cut there too, in its size. They
   // keep to its rows, give or take a line, so a part of the frame away from those has nothing
   // of the label to draw.
   constexpr int kFar = 1 << 14;
+  const bool cut = Widest() > Width;
   const int rows = std::max(Height, line_height * static_cast<int>(Lines().size()));
-  Canvas::ClipScope rows_only(canvas,
-                              Rect{-kFar, y - line_height, 2 * kFar, rows + 2 * line_height});
+  Canvas::ClipScope rows_only(canvas, Rect{cut ? x : -kFar, y - line_height, cut ? Width : 2 * kFar,
+                                           rows + 2 * line_height});
   if (!rows_only.Empty()) print();
 }
 

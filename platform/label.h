@@ -1,5 +1,7 @@
 #pragma once
 // A label: text with alignment, auto-size and word wrap, on a transparent or opaque back.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,9 +57,19 @@ class Label : public Control {
  private:
   void FitToText();
   std::vector<std::string> BreakIntoLines() const;
+  // The width of its widest line.
+  int Widest() const;
   // Where the first line starts on canvas, when it goes on from another label's line.
   std::optional<int> ShownLeft(const Canvas& canvas, int origin_x) const;
   TextPlace PlaceOfLine(int origin_x, int top) const;
+  // How many quarter points smaller than its font at the canvas's scale the label's lines are
+  // drawn: they are one text, with the lines of the other labels of its list (its control array
+  // in its container) where it is one of them.
+  int Smaller(const Canvas& canvas, int origin_x) const;
+  // The labels whose lines are one text with this one's: itself, and the rest of its list.
+  const std::vector<const Label*>& OneText() const;
+  // A fingerprint of what fitting the label's lines at a scale depends on.
+  std::uint64_t FitPrint(int origin_x) const;
   std::string caption_;
   Font font_;
   bool auto_size_ = false;
@@ -70,8 +82,16 @@ class Label : public Control {
     int width = 0;
     bool wrap = false;
     std::vector<std::string> lines;
+    int widest = 0;  // of the lines
   };
   mutable std::optional<BrokenCaption> broken_;
+  // The labels of one text with this one, found when the screen had so many controls (it only
+  // gains controls), and the size last fitted with the fingerprint it was fitted for: screens
+  // are drawn every frame, and a list asks each of its labels.
+  mutable std::vector<const Label*> one_text_;
+  mutable std::size_t one_text_of_ = 0;
+  mutable std::uint64_t fitted_for_ = 0;
+  mutable int fitted_ = 0;
 };
 
 }  // namespace platform

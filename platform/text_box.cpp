@@ -108,8 +108,33 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   Canvas::ClipScope clip(canvas, box);
   if (clip.Empty()) return;
   canvas.Fill(box, BackColor);
+  DrawText(canvas, origin_x, origin_y);
+  if (HasFocus() && !MultiLine) {
+    const std::string line = Lines().front();
+    const std::vector<int> chars = DecodeUtf8(line);
+    const std::size_t before =
+        EncodeUtf8(std::vector<int>(
+                       chars.begin(),
+                       chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
+            .size();
+    canvas.Caret(TextFont, line, before, FirstLinePlace(canvas, origin_x, origin_y),
+                 LineHeight(TextFont), Enabled ? ForeColor : Rgb(128, 128, 128));
+  }
+  // A thin frame, as the classic boxes have.
+  canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
+  canvas.Line(x, y, x, y + Height - 1, Rgb(128, 128, 128), 1, false);
+}
+
+void TextBox::DrawText(Canvas& canvas, int origin_x, int origin_y) const {
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
-  const int line_height = LineHeight(TextFont);
+  TextPlace place = FirstLinePlace(canvas, origin_x, origin_y);
+  for (const std::string& line : Lines()) {
+    canvas.Text(TextFont, line, true, place, ink);
+    place.top += LineHeight(TextFont);
+  }
+}
+
+std::vector<std::string> TextBox::Lines() const {
   std::vector<std::string> lines{""};
   for (char c : text_) {
     if (c == '\r') continue;
@@ -119,30 +144,18 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
       lines.back() += c;
     }
   }
-  TextPlace place = FirstLinePlace(origin_x, origin_y);
-  for (const std::string& line : lines) {
-    canvas.Text(TextFont, line, true, place, ink);
-    place.top += line_height;
-  }
-  if (HasFocus() && !MultiLine) {
-    const std::vector<int> chars = DecodeUtf8(lines.front());
-    const std::size_t before =
-        EncodeUtf8(std::vector<int>(
-                       chars.begin(),
-                       chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
-            .size();
-    canvas.Caret(TextFont, lines.front(), before, FirstLinePlace(origin_x, origin_y), line_height,
-                 ink);
-  }
-  // A thin frame, as the classic boxes have.
-  canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
-  canvas.Line(x, y, x, y + Height - 1, Rgb(128, 128, 128), 1, false);
+  return lines;
 }
 
-TextPlace TextBox::FirstLinePlace(int origin_x, int origin_y) const {
+TextPlace TextBox::FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const {
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
-  return TextPlace{origin_x + Left, top, Width, Align, 2, true};
+  TextPlace place{origin_x + Left, top, Width, Align, 2, true};
+  const std::vector<std::string> lines = Lines();
+  std::vector<PlacedLine> placed;
+  for (const std::string& line : lines) placed.push_back(Canvas::Placing(TextFont, line, place));
+  place.smaller = canvas.Fit(placed, true);
+  return place;
 }
 
 }  // namespace platform

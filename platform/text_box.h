@@ -43,10 +43,16 @@ class TextBox : public Control {
   void HandleCharacter(int code_point);
 
   void Draw(Canvas& canvas, int origin_x, int origin_y) const override;
-  // Where the box drawn from origin (x, y) places its first line, and the caret with it.
-  TextPlace FirstLinePlace(int origin_x, int origin_y) const;
+  // The box's lines as the box drawn from origin (x, y) places them, without the box, which cuts
+  // what reaches past it.
+  void DrawText(Canvas& canvas, int origin_x, int origin_y) const;
 
  private:
+  // The lines the box shows.
+  std::vector<std::string> Lines() const;
+  // Where the box drawn from origin (x, y) on canvas places its first line, and the caret with
+  // it: its lines are one text, drawn in one size.
+  TextPlace FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const;
   void Insert(int code_point);
   void Replace(std::vector<int> chars, std::size_t caret);
   std::string text_;

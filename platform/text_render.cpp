@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -112,14 +115,16 @@ std::string Prepare(const Font& font, std::string_view utf8) {
 
 namespace {
 TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth);
-ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed);
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed,
+                         int reach, int smaller);
 
-// Screens draw the same texts every frame: the recent ones are kept, up to a bound.
-template <class Key, class Value, class Make>
-const Value& Remember(std::map<Key, Value>& kept, const Key& key, Make make) {
+// Screens draw the same texts every frame: the recent ones are kept, up to a bound, and found
+// by a key of views, which copies no text.
+template <class Key, class Value, class Lookup, class Make>
+const Value& Remember(std::map<Key, Value, std::less<>>& kept, const Lookup& key, Make make) {
   if (auto hit = kept.find(key); hit != kept.end()) return hit->second;
   if (kept.size() > 1024) kept.clear();
-  return kept[key] = make();
+  return kept.emplace(Key(key), make()).first->second;
 }
 }  // namespace
 
@@ -142,8 +147,9 @@ std::string MapSymbolText(std::string_view text) {
 
 std::shared_ptr<const TextMask> TextMaskOf(const Font& font, std::string_view utf8, bool smooth) {
   using Key = std::tuple<std::string, double, bool, bool, std::string, bool>;
-  static std::map<Key, std::shared_ptr<const TextMask>> masks;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8), smooth};
+  static std::map<Key, std::shared_ptr<const TextMask>, std::less<>> masks;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view, bool> key{
+      font.Name, font.Size, font.Bold, font.Italic, utf8, smooth};
   return Remember(masks, key, [&] {
     return std::make_shared<const TextMask>(RenderUncached(font, utf8, smooth));
   });
@@ -187,8 +193,9 @@ TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
 int MeasureText(const Font& font, std::string_view utf8) {
   // Shaping a line costs microseconds, and the screens measure the same lines at every frame.
   using Key = std::tuple<std::string, double, bool, bool, std::string>;
-  static std::map<Key, int> widths;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(utf8)};
+  static std::map<Key, int, std::less<>> widths;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view> key{
+      font.Name, font.Size, font.Bold, font.Italic, utf8};
   return Remember(widths, key, [&] {
     TTF_Font* f = OpenFont(font);
     const std::string text = Prepare(font, utf8);
@@ -204,11 +211,14 @@ int LineHeight(const Font& font) {
   return f ? TTF_FontHeight(f) : 0;
 }
 
-ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed) {
-  using Key = std::tuple<std::string, double, bool, bool, std::string, double, bool>;
-  static std::map<Key, ShownLine> lines;
-  const Key key{font.Name, font.Size, font.Bold, font.Italic, std::string(text), scale, typed};
-  return Remember(lines, key, [&] { return LayOutUncached(font, text, scale, typed); });
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed, int reach,
+                      int smaller) {
+  using Key = std::tuple<std::string, double, bool, bool, std::string, double, bool, int, int>;
+  static std::map<Key, ShownLine, std::less<>> lines;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view, double, bool, int, int>
+      key{font.Name, font.Size, font.Bold, font.Italic, text, scale, typed, reach, smaller};
+  return Remember(lines, key,
+                  [&] { return LayOutUncached(font, text, scale, typed, reach, smaller); });
 }
 
 namespace {
@@ -289,53 +299,84 @@ std::pair<Font, std::string> ShownFace(const Font& font, std::string_view text, 
   return {shown, std::string(text)};
 }
 
-// The run drawn at the scale: in the line's font, or in the largest size below it that keeps
-// the run inside the design's room for it scaled (design_width pixels of the design), down to a
-// fifth less.
-ShownRun FittedRun(const Font& font, std::string text, int offset, int design_width, double scale) {
-  const int room = static_cast<int>(std::floor(design_width * scale + 1e-9));
-  Font fitted = font;
-  const double step = 0.25 / ScaleFor(font.Name);
-  int width = MeasureText(fitted, text);
-  while (width > room && fitted.Size - step >= font.Size * 0.8) {
-    fitted.Size -= step;
-    width = MeasureText(fitted, text);
+// The columns of a mask up to its last inked one.
+int InkEnd(const TextMask& mask) {
+  for (int x = mask.width - 1; x >= 0; --x) {
+    for (int y = 0; y < mask.height; ++y) {
+      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] != 0) return x + 1;
+    }
   }
-  return {std::move(text), fitted, offset, width, design_width};
+  return 0;
 }
 
-ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed) {
+// A quarter point of the font's letters.
+double QuarterOf(const Font& font) {
+  return 0.25 / ScaleFor(font.Name);
+}
+
+ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, bool typed,
+                         int reach, int smaller) {
   ShownLine line;
   std::string shown_text;
   std::tie(line.font, shown_text) = ShownFace(font, text, scale);
+  line.font.Size -= smaller * QuarterOf(line.font);
   line.blank = MeasureText(line.font, " ");
+  const auto add = [&](std::string drawn, int offset, int design_width) {
+    const int width = MeasureText(line.font, drawn);
+    const int ink = InkEnd(*TextMaskOf(line.font, drawn, true));
+    line.runs.push_back({std::move(drawn), offset, width, ink, design_width, design_width});
+  };
   if (typed) {
-    if (!text.empty()) {
-      line.runs.push_back(
-          FittedRun(line.font, std::move(shown_text), 0, MeasureText(font, text), scale));
+    if (!text.empty()) add(std::move(shown_text), 0, MeasureText(font, text));
+  } else {
+    // Runs are cut at blank runs of the design's text; a Symbol text's letters map one to one,
+    // so its cuts fall at the same characters of the text drawn.
+    const bool mapped = shown_text != text;
+    for (std::size_t start = 0; start < text.size();) {
+      if (text[start] == ' ') {
+        ++start;
+        continue;
+      }
+      std::size_t end = text.find("  ", start);
+      if (end == std::string_view::npos) end = text.size();
+      while (end > start && text[end - 1] == ' ') --end;
+      const std::string_view run = text.substr(start, end - start);
+      add(mapped ? MapSymbolText(run) : std::string(run), MeasureText(font, text.substr(0, start)),
+          MeasureText(font, run));
+      start = end;
     }
-    return line;
   }
-  // Runs are cut at blank runs of the design's text; a Symbol text's letters map one to one, so
-  // its cuts fall at the same characters of the text drawn.
-  const bool mapped = shown_text != text;
-  for (std::size_t start = 0; start < text.size();) {
-    if (text[start] == ' ') {
-      ++start;
-      continue;
-    }
-    std::size_t end = text.find("  ", start);
-    if (end == std::string_view::npos) end = text.size();
-    while (end > start && text[end - 1] == ' ') --end;
-    const std::string_view run = text.substr(start, end - start);
-    const std::string drawn = mapped ? MapSymbolText(run) : std::string(run);
-    line.runs.push_back(FittedRun(line.font, drawn, MeasureText(font, text.substr(0, start)),
-                                  MeasureText(font, run), scale));
-    start = end;
+  if (!line.runs.empty()) {
+    ShownRun& last = line.runs.back();
+    last.room = std::max(last.room, reach - last.offset);
   }
   return line;
 }
 }  // namespace
+
+int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed) {
+  if (scale == 1.0) return 0;
+  // Down to a fifth smaller: past that a text would read as another size of the screens' text.
+  int most = std::numeric_limits<int>::max();
+  for (const PlacedLine& placed : lines) {
+    const Font shown = ShownFace(placed.font, "", scale).first;
+    most = std::min(most, static_cast<int>(std::floor(shown.Size / 5 / QuarterOf(shown) + 1e-9)));
+  }
+  const auto fits = [&](int smaller) {
+    for (const PlacedLine& placed : lines) {
+      // A line longer than its place is cut at the place's end, at every size.
+      if (placed.reach < MeasureText(placed.font, placed.text)) continue;
+      for (const ShownRun& run :
+           LayOutShown(placed.font, placed.text, scale, typed, placed.reach, smaller).runs) {
+        if (run.ink > static_cast<int>(std::floor(run.room * scale + 1e-9))) return false;
+      }
+    }
+    return true;
+  };
+  int smaller = 0;
+  while (smaller < most && !fits(smaller)) ++smaller;
+  return smaller;
+}
 
 bool CheckFonts(std::string* error) {
   for (const char* name : {"MS Sans Serif", "Symbol"}) {

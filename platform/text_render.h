@@ -30,22 +30,38 @@ int LineHeight(const Font& font);
 // starts where the design starts it: at the line's first word, or past a blank run (two blanks
 // or more) that the design leaves for another text printed into it. A typed text is one run
 // whatever its blanks. Letters of the "Symbol" font are drawn in the face of the text around them
-// where it has them, so that a Greek letter has the size and weight of its neighbours. A run is
-// never wider than the design's room for it scaled: where the letters of a run are wider in the
-// font at the scale than the average that sets its size, the run is drawn a size smaller.
+// where it has them, so that a Greek letter has the size and weight of its neighbours.
+// A run's ink keeps inside its room scaled: the room its letters take in the design, and for the
+// line's last run, as far as the place of the line reaches (reach: design pixels from the line's
+// start) where that is further. Every run of the line is drawn in one size: `smaller` quarter
+// points below the font at the scale (see ShownFit).
 struct ShownRun {
-  std::string text;      // as its font draws it
-  Font font;             // the line's font, or a size smaller
+  std::string text;      // as the line's font draws it
   int offset = 0;        // of its first letter, in design pixels from the line's start
   int width = 0;         // in shown pixels
+  int ink = 0;           // shown pixels from its start past its last inked column
   int design_width = 0;  // of its letters in the design
+  int room = 0;          // design pixels from its offset that its ink may take
 };
 struct ShownLine {
-  Font font;  // of the line at the scale
+  Font font;  // the runs' font at the scale
   std::vector<ShownRun> runs;
   int blank = 0;  // the font's blank, in shown pixels
 };
-ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed = false);
+ShownLine LayOutShown(const Font& font, std::string_view text, double scale, bool typed = false,
+                      int reach = 0, int smaller = 0);
+// A line of a text, its font and the reach its place gives it (see LayOutShown).
+struct PlacedLine {
+  Font font;
+  std::string_view text;
+  int reach = 0;
+};
+// How many quarter points smaller than their fonts at the scale the lines of a text are drawn, all
+// in one size: none where every run of every line keeps inside its room, else the fewest that
+// make them all keep inside, down to a fifth smaller. A line longer than its place, which the
+// place cuts, asks for none. A pupil reads a label's or a list's lines as one text, and a line in
+// two sizes as a mistake.
+int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed);
 // The size of the font drawn at the scale: the quarter point at which a line of every letter
 // takes the design's room for it scaled.
 double ShownSize(const Font& font, double scale);

@@ -249,14 +249,8 @@ TEST(ShownPicture, TextAtScaleIsLaidOutInRunsCutOnlyAtBlankRuns) {
       ASSERT_EQ(line.runs.size(), c.runs.size());
       for (std::size_t k = 0; k < c.runs.size(); ++k) {
         EXPECT_EQ(line.runs[k].text, c.runs[k]);
-        // In the line's font, or a size smaller where that draws it wider than its room.
-        const Font& run_font = line.runs[k].font;
-        EXPECT_EQ(line.runs[k].width, MeasureText(run_font, c.runs[k]));
-        EXPECT_LE(run_font.Size, line.font.Size);
-        if (run_font != line.font) {
-          EXPECT_GT(MeasureText(line.font, c.runs[k]), MeasureText(c.font, c.runs[k]) * scale);
-        }
-        EXPECT_LE(line.runs[k].width, MeasureText(c.font, c.runs[k]) * scale);
+        EXPECT_EQ(line.runs[k].width, MeasureText(line.font, c.runs[k]));
+        EXPECT_EQ(line.runs[k].room, MeasureText(c.font, c.runs[k]));
         const std::size_t at = c.typed ? 0 : c.text.find(c.runs[k]);
         EXPECT_EQ(line.runs[k].offset, MeasureText(c.font, c.text.substr(0, at)));
       }

@@ -1,10 +1,14 @@
 // Labels drawn at a scale larger than the design's: a subscript stays by its letter, a label that
 // goes on from another's line keeps one blank from it wherever that line ends at the scale, and a
-// wider gap stays as wide, and a text keeps inside the room its design takes.
+// wider gap stays as wide, and a text keeps inside the room its design takes: each of its runs,
+// a later run never nearer than a blank to the one before it, and a text box's caret where the
+// letters drawn end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/label.h"
@@ -124,6 +128,141 @@ TEST(ShownText, ATextAtScaleKeepsInsideTheRoomItsDesignTakes) {
       EXPECT_LT(right, room.x + room.w);
     }
   }
+}
+
+// The inked columns of a surface, from left to right.
+std::vector<bool> InkedColumns(const Surface& s, Color ground) {
+  std::vector<bool> inked(static_cast<std::size_t>(s.Width()), false);
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      if (s.Point(x, y) != ground) inked[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  return inked;
+}
+
+// The blank columns between the last two inked ones that are not side by side.
+int LastGap(const std::vector<bool>& inked) {
+  const auto last = std::find(inked.rbegin(), inked.rend(), true);
+  const auto before = std::find(std::find(last, inked.rend(), false), inked.rend(), true);
+  return static_cast<int>(before - std::find(last, inked.rend(), false));
+}
+
+// The scales the screens of schools give.
+constexpr double kScales[] = {1.25, 1.6, 5.0 / 3, 1.875, 2.0, 2.5, 3.0};
+
+// A line whose first run is drawn wider than the design's room for it in the line's size at some
+// scales, placed with room to spare at the line's end: the first run keeps inside its own room.
+TEST(ShownText, ARunThatIsNotTheLastKeepsInsideItsOwnRoom) {
+  const Font plain{"MS Sans Serif", 10, false, false};
+  const Font bold{"MS Sans Serif", 10, true, false};
+  const std::pair<Font, std::string> cases[] = {
+      {plain, "Během konstrukce byly provedeny tyto chybné kroky:     1."},
+      {bold, "Sestroj trojúhelník     :"},
+      {bold, "Postup konstrukce neodpovídá zadání.      -3 body"},
+  };
+  int wider = 0;
+  for (const auto& [font, text] : cases) {
+    for (double scale : kScales) {
+      SCOPED_TRACE(text + " at " + std::to_string(scale));
+      const Scaling scaling{scale};
+      const ShownLine full = LayOutShown(font, text, scale);
+      ASSERT_EQ(full.runs.size(), 2u);
+      const ShownRun& first = full.runs.front();
+      if (first.ink > first.design_width * scale) ++wider;
+      constexpr int kLeft = 13;
+      Surface s = Surface::SingleScale(scaling.Edge(640), scaling.Edge(40), kWhite);
+      Canvas(s, scale).Text(font, text, true, TextPlace{kLeft, 7, 600}, kBlack);
+      const std::vector<bool> inked = InkedColumns(s, kWhite);
+      int last = -1;
+      for (int x = 0; x < scaling.Edge(kLeft + full.runs.back().offset); ++x) {
+        if (inked[static_cast<std::size_t>(x)]) last = x;
+      }
+      EXPECT_LT(last, scaling.Edge(kLeft + first.offset + first.design_width));
+    }
+  }
+  EXPECT_GT(wider, 0) << "no first run is drawn wider than its room in the line's size";
+}
+
+// A line whose start at the scale is pushed on by another text before it: its later run, pulled
+// back into its room, stays at least a blank of the font from the run before it.
+TEST(ShownText, ALaterRunNeverComesNearerThanOneBlankToTheRunBefore) {
+  const Font bold{"MS Sans Serif", 10, true, false};
+  const std::string text = "Sestroj trojúhelník     :";
+  for (double scale : kScales) {
+    SCOPED_TRACE(std::to_string(scale));
+    const Scaling scaling{scale};
+    constexpr int kLeft = 13;
+    TextPlace place{kLeft, 7, MeasureText(bold, text)};
+    place.shown_left = scaling.Edge(kLeft) + scaling.Edge(60);
+    Surface s = Surface::SingleScale(scaling.Edge(640), scaling.Edge(40), kWhite);
+    Canvas canvas(s, scale);
+    canvas.Text(bold, text, true, place, kBlack);
+    // The blank columns before the last run's ink, and before the same word one blank after the
+    // word before it, in the size the line is drawn.
+    const int gap = LastGap(InkedColumns(s, kWhite));
+    const Font shown = LayOutShown(bold, text, scale, false, place.width,
+                                   canvas.Fit({Canvas::Placing(bold, text, place)}, false))
+                           .font;
+    const TextMask together = RenderText(shown, "trojúhelník :", true);
+    Surface words(together.width, together.height, kWhite);
+    Canvas(words).Text(shown, "trojúhelník :", true, TextPlace{0, 0, together.width}, kBlack);
+    EXPECT_GE(gap, LastGap(InkedColumns(words, kWhite)));
+    // Pulled back: nearer than the design's blank run scaled.
+    EXPECT_LT(gap, MeasureText(bold, "     ") * scale);
+  }
+}
+
+// A typed text drawn smaller than its font at the scale to keep inside its box: the caret after
+// each word stands where the letters before it end as drawn, in the size they are drawn.
+TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
+  const std::pair<Font, std::string> cases[] = {
+      {Font{"MS Sans Serif", 10, false, false}, "Kovaříková Nováková Šťastná"},
+      {Font{"MS Sans Serif", 10, false, false}, "Během konstrukce byly provedeny tyto kroky"},
+      {Font{"MS Sans Serif", 12, false, false}, "Jan Novák ml."},
+  };
+  int smaller = 0;
+  for (const auto& [font, text] : cases) {
+    for (double scale : kScales) {
+      SCOPED_TRACE(text + " at " + std::to_string(scale));
+      const Scaling scaling{scale};
+      // A box as wide as the text and its margins.
+      const TextPlace place{13, 7, MeasureText(font, text) + 4, Alignment::Left, 2, true};
+      Surface letters = Surface::SingleScale(scaling.Edge(640), scaling.Edge(40), kWhite);
+      Canvas canvas(letters, scale);
+      canvas.Text(font, text, true, place, kBlack);
+      // The size the letters are drawn in, and where the text starts: its mask in that size
+      // inks the columns drawn.
+      const PlacedLine placed = Canvas::Placing(font, text, place);
+      const int fit = canvas.Fit({placed}, true);
+      if (fit > 0) ++smaller;
+      const Font drawn = LayOutShown(font, text, scale, true, placed.reach, fit).font;
+      const std::vector<bool> inked = InkedColumns(letters, kWhite);
+      const std::vector<bool> own = [&] {
+        const TextMask mask = RenderText(drawn, text, true);
+        Surface alone(mask.width, mask.height, kWhite);
+        Canvas(alone).Text(drawn, text, true, TextPlace{0, 0, mask.width}, kBlack);
+        return InkedColumns(alone, kWhite);
+      }();
+      const auto first = [](const std::vector<bool>& v) {
+        return static_cast<int>(std::find(v.begin(), v.end(), true) - v.begin());
+      };
+      const auto last = [](const std::vector<bool>& v) {
+        return static_cast<int>(v.rend() - std::find(v.rbegin(), v.rend(), true)) - 1;
+      };
+      const int start = first(inked) - first(own);
+      ASSERT_EQ(last(inked), start + last(own)) << "the letters are drawn in another size";
+      for (std::size_t before = 0; before <= text.size(); ++before) {
+        if (before < text.size() && text[before] != ' ') continue;
+        SCOPED_TRACE(text.substr(0, before) + "|");
+        Surface bar = Surface::SingleScale(letters.Width(), letters.Height(), kWhite);
+        Canvas(bar, scale).Caret(font, text, before, place, LineHeight(font), kBlack);
+        EXPECT_EQ(first(InkedColumns(bar, kWhite)),
+                  start + MeasureText(drawn, text.substr(0, before)));
+      }
+    }
+  }
+  EXPECT_GT(smaller, 0) << "no text is drawn smaller";
 }
 
 }  // namespace

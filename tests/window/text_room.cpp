@@ -124,10 +124,8 @@ void ExpectLabelInside(const platform::Label& label, double scale) {
 void ExpectTextBoxInside(platform::TextBox& box, double scale) {
   const Placed at = PlaceOf(box);
   // The text alone, as the box places it: the box itself cuts what reaches past it.
-  const platform::TextPlace place = box.FirstLinePlace(at.origin_x, at.origin_y);
-  ExpectInkInside(at.box, scale, [&](Canvas& canvas) {
-    canvas.Text(box.TextFont, box.Text(), true, place, box.ForeColor);
-  });
+  ExpectInkInside(at.box, scale,
+                  [&](Canvas& canvas) { box.DrawText(canvas, at.origin_x, at.origin_y); });
   // The caret: what the box draws with the focus and not without it.
   const auto caret = [&](double at_scale) {
     const Rect around = at.box.Grown(kMargin);

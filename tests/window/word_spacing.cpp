@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/text_box.h"
 #include "platform/text_render.h"
+#include "tests/window/drawn_text.h"
 
 namespace window_test {
 namespace {
@@ -68,86 +69,35 @@ std::vector<std::string> Runs(const std::string& line) {
   return runs;
 }
 
-// A line of text shown on the screen and how it is drawn alone.
-struct ShownText {
-  const platform::Control* control = nullptr;
-  std::string text;
-  Font font;
-  int design_top = 0;  // of the line, on the frame
-  Color ink = platform::kBlack;
-};
-
-// How far past its box the letters of a control may be drawn at a scale, in its pixels.
-constexpr int kReach = 48;
-
-// The ink of the line drawn alone at the scale: the control drawn on a band of the frame's width
-// as high as the line, over a ground that any ink changes.
+// The ink of the line drawn alone at the scale, its columns counted on the frame.
 LineInk DrawnInk(const ShownText& line, double scale) {
-  const platform::Scaling scaling{scale};
-  const int top = scaling.Edge(line.design_top);
-  const int height = scaling.Edge(line.design_top + platform::LineHeight(line.font)) - top;
-  const auto* box = dynamic_cast<const platform::TextBox*>(line.control);
-  const Color ground = box                            ? box->BackColor
-                       : line.ink == platform::kWhite ? platform::kBlack
-                                                      : platform::kWhite;
-  int x = 0;
-  int y = 0;
-  line.control->ScreenOrigin(x, y);
-  const platform::Form& screen = line.control->Owner();
-  // The letters drawn at the scale stay near the control's box.
-  const int left = scaling.Edge(screen.Left + x) - kReach;
-  platform::Surface band = platform::Surface::SingleScale(
-      scaling.Edge(screen.Left + x + line.control->Width) + kReach - left, height, ground);
-  platform::Canvas canvas(band, scale, left, top);
-  line.control->Draw(canvas, screen.Left + x - line.control->Left,
-                     screen.Top + y - line.control->Top);
-  // A text box's frame and caret are no letters: only its inside is looked at.
-  const int from = box ? scaling.Edge(screen.Left + x + 2) - left : 0;
-  LineInk ink = InkOf(band.Width(), [&](int column) {
-    if (column < from) return false;
-    for (int row = 0; row < band.Height(); ++row) {
-      if (band.Point(column, row) != ground) return true;
-    }
-    return false;
-  });
-  ink.first += left;
-  ink.last += left;
+  const InkedColumns drawn = DrawnColumns(line, scale);
+  LineInk ink = InkOf(static_cast<int>(drawn.inked.size()), [&](int x) { return drawn.inked[x]; });
+  ink.first += drawn.from;
+  ink.last += drawn.from;
   return ink;
 }
 
-std::vector<ShownText> LinesOf(const platform::Control& c) {
-  std::vector<ShownText> lines;
-  int x = 0;
-  int y = 0;
-  c.ScreenOrigin(x, y);
-  y += c.Owner().Top;
-  if (const auto* label = dynamic_cast<const platform::Label*>(&c)) {
-    if (label->Back == platform::BackStyle::Opaque) return lines;
-    const Color ink = label->Enabled ? label->ForeColor : platform::Rgb(128, 128, 128);
-    int top = y + label->DrawnBox().y - label->Top;
-    for (const std::string& text : label->Lines()) {
-      lines.push_back({&c, text, label->TextFont(), top, ink});
-      top += platform::LineHeight(label->TextFont());
-    }
-  } else if (const auto* box = dynamic_cast<const platform::TextBox*>(&c)) {
-    if (box->MultiLine) return lines;
-    const int height = platform::LineHeight(box->TextFont);
-    lines.push_back({&c, box->Text(), box->TextFont, y + (box->Height - height) / 2,
-                     box->Enabled ? box->ForeColor : platform::Rgb(128, 128, 128)});
-  }
-  return lines;
+// The lines whose words are looked at: those of labels on their container's ground and of
+// one-line text boxes.
+std::vector<ShownText> LinesLookedAt(const platform::Control& c) {
+  const auto* label = dynamic_cast<const platform::Label*>(&c);
+  const auto* box = dynamic_cast<const platform::TextBox*>(&c);
+  if ((label && label->Back == platform::BackStyle::Opaque) || (box && box->MultiLine)) return {};
+  return LinesOf(c);
 }
 
 Font ShownFont(const Font& font, double scale) {
   return platform::LayOutShown(font, "x", scale).font;
 }
 
-// The font the run of the line is drawn in at the scale: the line's, or a size smaller where
-// the run is wider than its room.
-Font RunFont(const ShownText& line, std::size_t run, double scale) {
-  const bool typed = dynamic_cast<const platform::TextBox*>(line.control) != nullptr;
-  const platform::ShownLine shown = platform::LayOutShown(line.font, line.text, scale, typed);
-  return run < shown.runs.size() ? shown.runs[run].font : shown.font;
+// The font the runs of the line are drawn in at the scale: the size whose letters make the drawn
+// ink, or where none does, the font at the scale.
+Font RunFont(const ShownText& line, double scale) {
+  const std::vector<int> sizes = SizesDrawn(line, scale);
+  return platform::LayOutShown(line.font, line.text, scale, line.typed, 0,
+                               sizes.empty() ? 0 : sizes.front())
+      .font;
 }
 
 // The text of a run as the font of the scale draws it.
@@ -168,7 +118,7 @@ void ExpectLineKeepsTheFontsSpaces(const ShownText& line, double scale) {
       expected.push_back(0);  // a blank run the design keeps
       checked.push_back(false);
     }
-    const Font font = RunFont(line, k, scale);
+    const Font font = RunFont(line, scale);
     for (int gap :
          InkOf(platform::RenderText(font, ShownRun(line.font, runs[k], scale), true)).gaps) {
       expected.push_back(gap);
@@ -182,9 +132,6 @@ void ExpectLineKeepsTheFontsSpaces(const ShownText& line, double scale) {
     return out;
   };
   SCOPED_TRACE("drawn " + list(drawn.gaps) + "/ the font's " + list(expected));
-  // A text box shows no more of a long text than fits it.
-  const bool cut = dynamic_cast<const platform::TextBox*>(line.control) != nullptr;
-  if (cut && drawn.gaps.size() < expected.size()) expected.resize(drawn.gaps.size());
   ASSERT_EQ(drawn.gaps.size(), expected.size()) << "letters or words run together or apart";
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (checked[i]) {
@@ -211,8 +158,8 @@ void ExpectOneBlankBetween(const platform::Label& before, const platform::Label&
   if (left.empty() || right.empty()) return;
   const std::string last = left.back().substr(left.back().rfind(' ') + 1);
   const std::string first = right.front().substr(0, right.front().find(' '));
-  const Font left_font = RunFont(a, left.size() - 1, scale);
-  const Font right_font = RunFont(b, 0, scale);
+  const Font left_font = RunFont(a, scale);
+  const Font right_font = RunFont(b, scale);
   const std::string last_drawn = ShownRun(a.font, last, scale);
   const std::string first_drawn = ShownRun(b.font, first, scale);
   const LineInk last_ink = InkOf(platform::RenderText(left_font, last_drawn, true));
@@ -232,7 +179,7 @@ void ExpectWordsOneFontSpaceApart(const platform::Form& screen, double scale) {
   std::vector<const platform::Label*> labels;
   for (const auto& c : screen.Controls()) {
     if (!c->ReallyVisible()) continue;
-    for (const ShownText& line : LinesOf(*c)) ExpectLineKeepsTheFontsSpaces(line, scale);
+    for (const ShownText& line : LinesLookedAt(*c)) ExpectLineKeepsTheFontsSpaces(line, scale);
     const auto* label = dynamic_cast<const platform::Label*>(c.get());
     if (label && label->Back == platform::BackStyle::Transparent && !label->Caption().empty()) {
       labels.push_back(label);

@@ -1,9 +1,11 @@
 // The statement and the prompts of every task of every type, and a name typed into the setup
 // screen, at the scales of common screens: the words stand one font space apart, as the font of
-// that scale sets them, and every text keeps inside the room the design gives it.
+// that scale sets them, every text keeps inside the room the design gives it and is shown in one
+// size; at the other scales the screen sizes of schools give, the rooms and sizes hold too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -21,6 +23,7 @@
 #include "tests/support/shown_window.h"
 #include "tests/window/shown_program.h"
 #include "tests/window/text_room.h"
+#include "tests/window/text_size.h"
 #include "tests/window/word_spacing.h"
 #include "triangles/troj_forms.h"
 #include "workspace/exercise_screen.h"
@@ -45,7 +48,35 @@ class ScreensAtScale : public test_support::ExerciseTest {
   }
 };
 
-class EveryTypeAtScale : public ScreensAtScale, public testing::WithParamInterface<TypeAtScale> {};
+class EveryTypeAtScale : public ScreensAtScale, public testing::WithParamInterface<TypeAtScale> {
+ protected:
+  // Opens the type's screen in a window of the size and runs check with each of its tasks set.
+  void ForEveryTask(const std::function<void(workspace::ExerciseScreen&)>& check) {
+    const auto [type, size] = GetParam();
+    Open(size);
+    shell::ExerciseType = static_cast<std::uint8_t>(type);
+    shell::ExampleCount = 1;
+    auto* screen = dynamic_cast<workspace::ExerciseScreen*>(shell::OpenExerciseScreen(type));
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    shell::CurrentForm = screen;
+    std::vector<kernel::TaskRecord> tasks;
+    for (int i = 1; i <= screen->TaskCount; ++i) tasks.push_back(kernel::TaskTable(i));
+    std::set<std::string> codes;
+    for (const kernel::TaskRecord& task : tasks) {
+      if (!codes.insert(task.TaskCode).second) continue;
+      SCOPED_TRACE("task " + task.TaskCode);
+      kernel::TaskTable(1) = task;
+      screen->TaskCount = 1;
+      screen->PicTop_Click(2);
+      driver_->Advance(50);
+      check(*screen);
+    }
+    screen->Unload();
+    driver_->Advance(50);
+  }
+};
+class EveryTypeAtAFittedScale : public EveryTypeAtScale {};
 class SetupAtScale : public ScreensAtScale, public testing::WithParamInterface<ScreenSize> {};
 
 // The marking prompt printed on its panel, as the panel's picture shows it at the scale.
@@ -54,8 +85,13 @@ void ExpectPrintedPromptKeepsTheFontsSpaces(const workspace::ExerciseScreen& scr
   panel.TextFont = screen.VPImage.Image().TextFont;
   panel.Print(screen.MarkingPrompt(), true);
   const platform::Surface& shown = panel.Shown(scale);
+  // The prompt is a text of its own, in the room its letters take.
+  const platform::Font& face = panel.TextFont;
+  const std::string prompt = screen.MarkingPrompt();
+  const int reach = platform::RenderText(face, prompt, false).width;
+  const int smaller = platform::ShownFit({{face, prompt, reach}}, scale, false);
   const platform::Font font =
-      platform::LayOutShown(panel.TextFont, screen.MarkingPrompt(), scale).runs.front().font;
+      platform::LayOutShown(face, prompt, scale, false, reach, smaller).font;
   const platform::TextMask own = platform::RenderText(font, screen.MarkingPrompt(), false);
   const auto gaps = [](int width, auto inked) {
     std::vector<int> out;
@@ -109,35 +145,24 @@ void ExpectPrintedPromptInsideItsRoom(const workspace::ExerciseScreen& screen, d
 }
 
 TEST_P(EveryTypeAtScale, TheWordsOfEveryStatementAndPromptStandOneFontSpaceApart) {
-  const auto [type, size] = GetParam();
-  Open(size);
-  const double scale = platform::ShownScale();
-  ASSERT_GT(scale, 1.5);
-  {
-    shell::ExerciseType = static_cast<std::uint8_t>(type);
-    shell::ExampleCount = 1;
-    auto* screen = dynamic_cast<workspace::ExerciseScreen*>(shell::OpenExerciseScreen(type));
-    ASSERT_NE(screen, nullptr);
-    screen->Show();
-    shell::CurrentForm = screen;
-    std::vector<kernel::TaskRecord> tasks;
-    for (int i = 1; i <= screen->TaskCount; ++i) tasks.push_back(kernel::TaskTable(i));
-    std::set<std::string> codes;
-    for (const kernel::TaskRecord& task : tasks) {
-      if (!codes.insert(task.TaskCode).second) continue;
-      SCOPED_TRACE("task " + task.TaskCode);
-      kernel::TaskTable(1) = task;
-      screen->TaskCount = 1;
-      screen->PicTop_Click(2);
-      driver_->Advance(50);
-      ExpectWordsOneFontSpaceApart(*screen, scale);
-      ExpectTextsInsideTheirRooms(*screen, scale);
-    }
-    ExpectPrintedPromptKeepsTheFontsSpaces(*screen, scale);
-    ExpectPrintedPromptInsideItsRoom(*screen, scale);
-    screen->Unload();
-    driver_->Advance(50);
-  }
+  ForEveryTask([&](workspace::ExerciseScreen& screen) {
+    const double scale = platform::ShownScale();
+    ASSERT_GT(scale, 1.5);
+    ExpectWordsOneFontSpaceApart(screen, scale);
+    ExpectTextsInsideTheirRooms(screen, scale);
+    ExpectOneSizePerText(screen, scale);
+    ExpectPrintedPromptKeepsTheFontsSpaces(screen, scale);
+    ExpectPrintedPromptInsideItsRoom(screen, scale);
+  });
+}
+
+TEST_P(EveryTypeAtAFittedScale, EveryTextKeepsItsRoomInOneSize) {
+  ForEveryTask([&](workspace::ExerciseScreen& screen) {
+    const double scale = platform::ShownScale();
+    ExpectTextsInsideTheirRooms(screen, scale);
+    ExpectOneSizePerText(screen, scale);
+    ExpectPrintedPromptInsideItsRoom(screen, scale);
+  });
 }
 
 TEST_P(SetupAtScale, TheWordsOfATypedNameStandOneFontSpaceApart) {
@@ -156,6 +181,7 @@ TEST_P(SetupAtScale, TheWordsOfATypedNameStandOneFontSpaceApart) {
     ASSERT_EQ(setup.TJmeno.Text(), name);
     ExpectWordsOneFontSpaceApart(setup, scale);
     ExpectTextsInsideTheirRooms(setup, scale);
+    ExpectOneSizePerText(setup, scale);
   }
 }
 
@@ -164,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(WordSpacing, EveryTypeAtScale,
                          TypeAtScaleName);
 INSTANTIATE_TEST_SUITE_P(WordSpacing, SetupAtScale, testing::ValuesIn(kScaledScreens),
                          test_support::ScreenName);
+INSTANTIATE_TEST_SUITE_P(TextRoom, EveryTypeAtAFittedScale,
+                         testing::Combine(testing::Range(1, 21), testing::ValuesIn(kFittedScreens)),
+                         TypeAtScaleName);
 
 }  // namespace
 }  // namespace window_test
