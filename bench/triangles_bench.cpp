@@ -1,8 +1,11 @@
 // What a mouse move over the drawing board costs, from the input event to the window's pixels:
 // the screen's handler, the frame printed, drawn and compared at the window's scale where it
 // changed, and the changed parts put into the window (1024 x 768 and 1366 x 768: 1.6, 1920 x 1080:
-// 2). One iteration is one move; the mouse reports a move every 10 ms.
+// 2). One iteration is one move; the mouse reports a move every 10 ms. And what a change of the
+// window's scale costs: every picture of the screen drawn anew at the new scale.
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 #include "kernel/construction_records.h"
 #include "platform/application.h"
@@ -81,5 +84,18 @@ void BM_MoveOverBoard(benchmark::State& state) {
   Report(state, frames, pixels);
 }
 BENCHMARK(BM_MoveOverBoard)->Args({1024, 768})->Args({1366, 768})->Args({1920, 1080});
+
+// The full-screen window follows the desktop from 1920 x 1080 to 1366 x 768 and back, the marking
+// panel open with its sample figure; one iteration is both changes, each shown in a frame.
+void BM_ScaleChange(benchmark::State& state) {
+  TriangleScreen screen(1920, 1080);
+  for (auto _ : state) {
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1920, 1080}}) {
+      platform::App().OpenHeadlessDisplay(width, height);
+      screen.Driver().Advance(40);
+    }
+  }
+}
+BENCHMARK(BM_ScaleChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -386,11 +386,13 @@ void Application::DesktopMode(int& width, int& height, int& bits) {
 }
 
 bool Application::OpenHeadlessDisplay(int width, int height) {
-  auto display = std::make_unique<Display>();
-  std::string error;
-  if (!display->Open("", error)) return false;
-  display->Resize(width, height);
-  display_ = std::move(display);
+  if (!display_) {
+    auto display = std::make_unique<Display>();
+    std::string error;
+    if (!display->Open("", error)) return false;
+    display_ = std::move(display);
+  }
+  display_->Resize(width, height);
   SetShownScale(display_->PictureScale());
   return true;
 }

@@ -104,7 +104,8 @@ class Application {
   Surface WindowPicture();
   // Tests and benchmarks: shows the frames of the headless program in a window of this size on
   // SDL's current video driver (the dummy one in tests), as the program does. False when no
-  // window could be made.
+  // window could be made. Called again, the window takes the new size, as a full-screen window
+  // follows a change of the desktop's size.
   bool OpenHeadlessDisplay(int width, int height);
   // Frames shown so far, and the window pixels written for them.
   int FramesPresented() const { return frames_presented_; }

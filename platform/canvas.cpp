@@ -232,13 +232,12 @@ void Canvas::Mask(const Surface& src, const Rect& dest, int sx, int sy, Color ke
            [key](Color, Color s) { return s == key ? kWhite : kBlack; });
 }
 
-void Canvas::Transparent(const Surface& src, int x, int y, Color key) {
+void Canvas::Transparent(const Surface& src, const Rect& dest, Color key) {
   if (print_)
-    return Note(scaling_.Area(Rect{x, y, src.Width(), src.Height()}),
-                {Word(Op::Transparent), Word(src), Word(x), Word(y), Word(key)});
-  const Rect a = scaling_.Area(Rect{x, y, src.Width(), src.Height()}).Intersect(clip_);
-  Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(x),
-           -scaling_.Edge(y), [key](Color d, Color s) { return s == key ? d : s; });
+    return Note(scaling_.Area(dest), {Word(Op::Transparent), Word(src), Word(dest), Word(key)});
+  const Rect a = scaling_.Area(dest).Intersect(clip_);
+  Transfer(target_, origin_x_, origin_y_, a, src.Shown(scaling_.factor), -scaling_.Edge(dest.x),
+           -scaling_.Edge(dest.y), [key](Color d, Color s) { return s == key ? d : s; });
 }
 
 void Canvas::Paint(const Rect& area, const Surface::Painter& paint) {

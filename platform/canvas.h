@@ -88,8 +88,9 @@ class Canvas {
   void Blit(const Surface& src, const Rect& dest, int sx, int sy, RasterOp op);
   // White where the block of src at (sx, sy) has the key colour, black elsewhere.
   void Mask(const Surface& src, const Rect& dest, int sx, int sy, Color key);
-  // All of src at (x, y) except its pixels of the key colour.
-  void Transparent(const Surface& src, int x, int y, Color key);
+  // src, dest.w x dest.h design pixels of it, at (dest.x, dest.y) except its pixels of the key
+  // colour.
+  void Transparent(const Surface& src, const Rect& dest, Color key);
   void Paint(const Rect& area, const Surface::Painter& paint);
 
   // A line of text placed so, as one of the lines of a text (see ShownFit).

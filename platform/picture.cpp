@@ -32,7 +32,8 @@ std::shared_ptr<const Surface> LoadPicture(const std::string& path) {
   std::optional<Surface> loaded = LoadBmp(path);
   if (!loaded) Missing().push_back(path);
   if (loaded) loaded->SetFinerFile(FinerPicturePath(path));
-  auto picture = std::make_shared<const Surface>(loaded ? std::move(*loaded) : Surface());
+  // Kept in the cache for the program's life.
+  auto picture = Surface::Loaded(loaded ? std::move(*loaded) : Surface());
   Cache().emplace(path, picture);
   return picture;
 }
@@ -57,7 +58,6 @@ void PictureClip::SetPicture(std::shared_ptr<const Surface> strip, int cells) {
   for (int i = 0; i < cells; ++i) {
     auto cell = std::make_shared<Surface>(w, h);
     cell->BitBlt(0, 0, w, h, *strip, row ? i * w : 0, row ? 0 : i * h);
-    cell->SetBackdrop(strip, row ? i * w : 0, row ? 0 : i * h);
     cut_.push_back(std::move(cell));
   }
 }

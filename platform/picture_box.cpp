@@ -13,7 +13,7 @@ Surface& PictureBox::Image() {
 }
 
 PictureBox::Stamp PictureBox::Now() const {
-  return {image_.Version(), picture_ ? picture_->Version() : 0, ShownScaleChanges(), Width, Height};
+  return {image_.Version(), picture_ ? picture_->Version() : 0, Width, Height};
 }
 
 void PictureBox::SetPicture(std::shared_ptr<const Surface> picture) {
@@ -23,14 +23,12 @@ void PictureBox::SetPicture(std::shared_ptr<const Surface> picture) {
   picture_ = std::move(picture);
   if (!picture_) return;
   Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
-  image_.SetBackdrop(picture_);
   picture_drawn_ = Now();
 }
 
 void PictureBox::Cls() {
   Image().Cls();
   if (picture_) Image().BitBlt(0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
-  image_.SetBackdrop(picture_);
 }
 
 void PictureBox::SetBackColor(Color c) {

@@ -41,7 +41,7 @@ class PictureBox : public Control, public Container {
   // What the image and the picture were when the picture was last drawn in.
   struct Stamp {
     std::uint64_t image = 0, picture = 0;
-    int scale_changes = 0, width = 0, height = 0;
+    int width = 0, height = 0;
     bool operator==(const Stamp&) const = default;
   };
   Stamp Now() const;

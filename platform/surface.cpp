@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/drawing_log.h"
 #include "platform/image_file.h"
 #include "platform/raster.h"
 #include "platform/resample.h"
@@ -18,7 +19,8 @@ Surface::Surface(int width, int height, Color fill)
     : BackColor(fill),
       width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      drawing_(std::make_shared<DrawingLog>(DrawingLog{nullptr, width_, height_, fill, {}})) {}
 
 Surface Surface::FromPixels(int width, int height, std::vector<Color> pixels) {
   Surface s;
@@ -31,9 +33,17 @@ Surface Surface::FromPixels(int width, int height, std::vector<Color> pixels) {
 }
 
 Surface Surface::SingleScale(int width, int height, Color fill) {
-  Surface s(width, height, fill);
+  const std::size_t n =
+      static_cast<std::size_t>(std::max(0, width)) * static_cast<std::size_t>(std::max(0, height));
+  Surface s = FromPixels(width, height, std::vector<Color>(n, fill));
+  s.BackColor = fill;
   s.single_scale_ = true;
   return s;
+}
+
+std::shared_ptr<const Surface> Surface::Loaded(Surface picture) {
+  picture.loaded_ = true;
+  return std::make_shared<const Surface>(std::move(picture));
 }
 
 Surface::Surface(const Surface& other)
@@ -50,12 +60,14 @@ Surface::Surface(const Surface& other)
       pixels_(other.pixels_),
       single_scale_(other.single_scale_),
       finer_file_(other.finer_file_),
-      backdrop_(other.backdrop_),
-      backdrop_x_(other.backdrop_x_),
-      backdrop_y_(other.backdrop_y_),
       shown_(other.shown_ ? std::make_unique<Surface>(*other.shown_) : nullptr),
-      shown_scale_(other.shown_scale_),
-      shown_made_at_(other.shown_made_at_) {}
+      shown_scale_(other.shown_scale_) {
+  // The copy goes on from the original's drawing until now.
+  if (other.drawing_) {
+    drawing_ = std::make_shared<DrawingLog>();
+    drawing_->before = other.AsSource().drawing;
+  }
+}
 
 Surface& Surface::operator=(const Surface& other) {
   if (this != &other) *this = Surface(other);
@@ -76,7 +88,9 @@ Surface* Surface::Mirror() {
 
 const Surface& Surface::Shown(double scale) const {
   if (scale == 1.0 || single_scale_) return *this;
-  if (!shown_ || shown_scale_ != scale || shown_made_at_ != ShownScaleChanges()) MakeShown(scale);
+  // Every drawing is drawn on the shown picture while the scale stays: one made at this scale
+  // holds all of it.
+  if (!shown_ || shown_scale_ != scale) MakeShown(scale);
   return *shown_;
 }
 
@@ -85,51 +99,58 @@ void Surface::MakeShown(double scale) const {
   const int w = scaling.Edge(width_);
   const int h = scaling.Edge(height_);
   Surface shown;
-  if (!finer_file_.empty()) {
+  if (drawing_) {
+    shown = DrawAnew(*drawing_, scale);
+  } else if (!finer_file_.empty()) {
     std::optional<Surface> finer = LoadFinerPng(finer_file_);
     if (finer && finer->width_ == 2 * width_ && finer->height_ == 2 * height_) {
       shown = Resample(*finer, w, h);
     }
   }
-  if (shown.Empty()) {
-    shown = Resample(*this, w, h);
-    LayBackdrop(shown, scale);
-  }
+  if (shown.Empty()) shown = Resample(*this, w, h);
   shown.single_scale_ = true;
   shown.BackColor = BackColor;
   shown_ = std::make_unique<Surface>(std::move(shown));
   shown_scale_ = scale;
-  shown_made_at_ = ShownScaleChanges();
 }
 
-void Surface::SetBackdrop(std::shared_ptr<const Surface> picture, int sx, int sy) {
-  backdrop_ = std::move(picture);
-  backdrop_x_ = sx;
-  backdrop_y_ = sy;
-}
-
-void Surface::LayBackdrop(Surface& shown, double scale) const {
-  if (!backdrop_ || backdrop_->Empty()) return;
-  const Surface& finer = backdrop_->Shown(scale);
-  const Scaling scaling{scale};
-  // As a copy of the backdrop's block from (sx, sy) draws it at the scale.
-  const int ox = scaling.Edge(backdrop_x_);
-  const int oy = scaling.Edge(backdrop_y_);
-  const Rect kept = Rect{0, 0, width_, height_}.Intersect(
-      Rect{-backdrop_x_, -backdrop_y_, backdrop_->width_, backdrop_->height_});
-  for (int y = kept.y; y < kept.y + kept.h; ++y) {
-    for (int x = kept.x; x < kept.x + kept.w; ++x) {
-      if (pixels_[Index(x, y)] != backdrop_->Point(x + backdrop_x_, y + backdrop_y_)) continue;
-      const Rect a = scaling.Area(Rect{x, y, 1, 1});
-      for (int v = a.y; v < a.y + a.h; ++v) {
-        for (int u = a.x; u < a.x + a.w; ++u) {
-          shown.Put(u, v,
-                    finer.Point(std::clamp(u + ox, 0, finer.width_ - 1),
-                                std::clamp(v + oy, 0, finer.height_ - 1)));
-        }
-      }
-    }
+DrawSource Surface::AsSource() const {
+  if (loaded_)
+    return {nullptr, std::shared_ptr<const Surface>(std::shared_ptr<const Surface>(), this)};
+  if (!drawing_) {
+    // Its pixels, kept as they are now, start the drawing from here on (a picture drawn at one
+    // scale keeps none: each copy keeps its pixels).
+    Surface kept = FromPixels(width_, height_, pixels_);
+    kept.finer_file_ = finer_file_;
+    auto start = std::make_shared<DrawingLog>(DrawingLog{nullptr, width_, height_, BackColor, {}});
+    start->ops.push_back(DrawOp{drawn::Copy{
+        {nullptr, Loaded(std::move(kept))}, Rect{0, 0, width_, height_}, 0, 0, RasterOp::Copy}});
+    if (single_scale_) return {start, nullptr};
+    drawing_ = std::move(start);
   }
+  // The drawing until now is closed: the copy reads it as it is, and this one goes on in a new
+  // one after it.
+  if (drawing_->ops.empty() && drawing_->before) return {drawing_->before, nullptr};
+  std::shared_ptr<const DrawingLog> closed = std::move(drawing_);
+  drawing_ = std::make_shared<DrawingLog>();
+  drawing_->before = closed;
+  return {closed, nullptr};
+}
+
+void Surface::Drawn(DrawOp&& op, const Surface* source, bool covers_all) {
+  if (single_scale_) return;
+  // The shown picture is made before op is kept, or it would be drawn twice.
+  Surface* shown = Mirror();
+  if (covers_all || Empty()) {
+    drawing_ = std::make_shared<DrawingLog>(DrawingLog{nullptr, width_, height_, BackColor, {}});
+  }
+  const DrawOp* drawn = &op;
+  if (drawing_) {
+    if (source && source != this) *SourceOf(op) = source->AsSource();
+    drawing_->ops.push_back(std::move(op));
+    drawn = &drawing_->ops.back();
+  }
+  if (shown) DrawShown(*shown, ShownScale(), *drawn, source);
 }
 
 void Surface::PutRow(int x, int y, const Color* pixels, int n) {
@@ -149,20 +170,15 @@ void Surface::Reshape(int width, int height) {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
-void Surface::MirrorPSet(int x, int y, Color c) {
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).PSet(x, y, c);
+void Surface::DrawnPSet(int x, int y, Color c) {
+  Drawn({drawn::Fill{Rect{x, y, 1, 1}, c}});
 }
 
 void Surface::Resize(int width, int height) {
   version_.Bump();
-  Surface* m = Mirror();
-  if (m) {
-    const Scaling scaling{ShownScale()};
-    m->BackColor = BackColor;
-    m->Resize(scaling.Edge(std::max(0, width)), scaling.Edge(std::max(0, height)));
-  }
   width = std::max(0, width);
   height = std::max(0, height);
+  Drawn({drawn::Resize{width, height, BackColor}});
   std::vector<Color> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                              BackColor);
   const int kept_width = std::min(width, width_);
@@ -177,7 +193,7 @@ void Surface::Resize(int width, int height) {
 
 void Surface::Cls() {
   version_.Bump();
-  if (Surface* m = Mirror()) m->FillRect(0, 0, m->width_, m->height_, BackColor);
+  Drawn({drawn::Fill{Rect{0, 0, width_, height_}, BackColor}}, nullptr, true);
   std::fill(pixels_.begin(), pixels_.end(), BackColor);
   CurrentX = 0;
   CurrentY = 0;
@@ -201,9 +217,7 @@ void Surface::Plot(int x, int y, Color c) {
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
   version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
-  if (Surface* m = Mirror()) {
-    Canvas(*m, ShownScale()).Stroke(x1, y1, x2, y2, c, DrawWidth, dotted, DrawWidth > 1);
-  }
+  Drawn({drawn::Stroke{x1, y1, x2, y2, c, DrawWidth, dotted, DrawWidth > 1}});
   RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, [&](int x, int y) { Plot(x, y, c); });
   CurrentX = x2;
   CurrentY = y2;
@@ -211,14 +225,11 @@ void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
 
 void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
   version_.Bump();
-  if (Surface* m = Mirror()) {
-    Canvas canvas(*m, ShownScale());
-    const int pen = std::max(1, DrawWidth);
-    canvas.Stroke(x1, y1, x2, y1, c, pen, false, true);
-    canvas.Stroke(x2, y1, x2, y2, c, pen, false, true);
-    canvas.Stroke(x2, y2, x1, y2, c, pen, false, true);
-    canvas.Stroke(x1, y2, x1, y1, c, pen, false, true);
-  }
+  const int pen = std::max(1, DrawWidth);
+  Drawn({drawn::Stroke{x1, y1, x2, y1, c, pen, false, true}});
+  Drawn({drawn::Stroke{x2, y1, x2, y2, c, pen, false, true}});
+  Drawn({drawn::Stroke{x2, y2, x1, y2, c, pen, false, true}});
+  Drawn({drawn::Stroke{x1, y2, x1, y1, c, pen, false, true}});
   const int saved = DrawWidth;
   DrawWidth = std::max(1, DrawWidth);
   for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
@@ -234,11 +245,12 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
 
 void Surface::FillRect(int x, int y, int w, int h, Color c) {
   version_.Bump();
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Fill(Rect{x, y, w, h}, c);
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w);
   const int y1 = std::min(height_, y + h);
+  Drawn({drawn::Fill{Rect{x, y, w, h}, c}}, nullptr,
+        x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_);
   for (int yy = y0; yy < y1; ++yy) {
     std::fill_n(pixels_.begin() + yy * width_ + x0, std::max(0, x1 - x0), c);
   }
@@ -247,13 +259,13 @@ void Surface::FillRect(int x, int y, int w, int h, Color c) {
 void Surface::Circle(int cx, int cy, int radius, Color c) {
   version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Ring(cx, cy, radius, c, DrawWidth, dotted);
+  Drawn({drawn::Ring{cx, cy, radius, c, DrawWidth, dotted}});
   RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
   version_.Bump();
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Disc(cx, cy, radius, c);
+  Drawn({drawn::Disc{cx, cy, radius, c}});
   for (int dy = -radius; dy <= radius; ++dy) {
     const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
     for (int dx = -half; dx <= half; ++dx) Put(cx + dx, cy + dy, c);
@@ -263,10 +275,9 @@ void Surface::FillCircle(int cx, int cy, int radius, Color c) {
 void Surface::Print(std::string_view utf8, bool stay_on_line) {
   version_.Bump();
   const TextMask mask = RenderText(TextFont, utf8, SmoothText);
-  if (Surface* m = Mirror()) {
-    Canvas(*m, ShownScale())
-        .Text(TextFont, utf8, SmoothText, TextPlace{CurrentX, CurrentY, mask.width}, ForeColor);
-  }
+  Drawn({std::make_unique<const drawn::Text>(drawn::Text{TextFont, std::string(utf8), SmoothText,
+                                                         TextPlace{CurrentX, CurrentY, mask.width},
+                                                         ForeColor})});
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       const int a = mask.coverage[static_cast<std::size_t>(y * mask.width + x)];
@@ -332,7 +343,8 @@ void Surface::BitBlt(int dx, int dy, int w, int h, const Surface& src, int sx, i
                      RasterOp op) {
   version_.Bump();
   if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Blit(src, Rect{dx, dy, w, h}, sx, sy, op);
+  Drawn({drawn::Copy{{}, Rect{dx, dy, w, h}, sx, sy, op}}, &src,
+        op == RasterOp::Copy && &src != this && dx == 0 && dy == 0 && w == width_ && h == height_);
   const bool upward = &src == this && dy > sy;
   if (op == RasterOp::Copy) {
     // memmove: src may be this surface, overlapping or not.
@@ -359,7 +371,8 @@ void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx,
                        Color key) {
   version_.Bump();
   if (!ClipBlock(dx, dy, w, h, src.width_, src.height_, sx, sy, width_, height_)) return;
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Mask(src, Rect{dx, dy, w, h}, sx, sy, key);
+  Drawn({drawn::Mask{{}, Rect{dx, dy, w, h}, sx, sy, key}}, &src,
+        &src != this && dx == 0 && dy == 0 && w == width_ && h == height_);
   // Read before written: src may be this surface.
   std::vector<Color> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) {
@@ -376,7 +389,7 @@ void Surface::CopyMask(int dx, int dy, int w, int h, const Surface& src, int sx,
 
 void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
   version_.Bump();
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Transparent(src, dx, dy, key);
+  Drawn({drawn::Transparent{{}, Rect{dx, dy, src.width_, src.height_}, key}}, &src);
   for (int y = 0; y < src.height_; ++y) {
     for (int x = 0; x < src.width_; ++x) {
       const Color c = src.pixels_[static_cast<std::size_t>(y * src.width_ + x)];
@@ -387,7 +400,7 @@ void Surface::DrawTransparent(int dx, int dy, const Surface& src, Color key) {
 
 void Surface::InvertRect(int x, int y, int w, int h) {
   version_.Bump();
-  if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Invert(Rect{x, y, w, h});
+  Drawn({drawn::Invert{Rect{x, y, w, h}}});
   const int x0 = std::max(0, x);
   const int y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w);
@@ -403,6 +416,7 @@ void Surface::InvertRect(int x, int y, int w, int h) {
 void Surface::Paint(const Rect& area, const Painter& paint) {
   version_.Bump();
   if (Surface* m = Mirror()) Canvas(*m, ShownScale()).Paint(area, paint);
+  drawing_.reset();
   const Rect a = area.Intersect(Rect{0, 0, width_, height_});
   for (int y = a.y; y < a.y + a.h; ++y) {
     for (int x = a.x; x < a.x + a.w; ++x) {

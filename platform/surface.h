@@ -2,7 +2,8 @@
 // A 32-bit RGB picture with the drawing methods of a classic picture box. Its pixels are the
 // 640 x 480 design's: the truth that the program reads back. While the screen shows the design
 // at another scale, every drawing is also made at that scale on the shown picture, so that what
-// the pupil sees is sharp.
+// the pupil sees is sharp; and what was drawn since the pixels were last covered whole is kept,
+// so that after a change of scale the picture is drawn anew at the new one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,12 +59,19 @@ class PixelsVersion {
   std::uint64_t n_;
 };
 
+struct DrawingLog;
+struct DrawSource;
+struct DrawOp;
+
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, Color fill = kWhite);
-  // A picture read from its pixels, row by row.
+  // A picture read from its pixels, row by row. No drawing on it is kept (see Shown).
   static Surface FromPixels(int width, int height, std::vector<Color> pixels);
+  // A picture read from a file, shared for the rest of the program's life and never drawn on: a
+  // drawing that copies from it refers to it rather than keeping its pixels.
+  static std::shared_ptr<const Surface> Loaded(Surface picture);
   // Pixels drawn at one scale only: a display frame, or a shown picture itself.
   static Surface SingleScale(int width, int height, Color fill);
   Surface(const Surface& other);
@@ -87,7 +95,7 @@ class Surface {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     version_.Bump();
     pixels_[Index(x, y)] = c;
-    if (ShownScale() != 1.0 && !single_scale_) MirrorPSet(x, y, c);
+    if (!single_scale_) DrawnPSet(x, y, c);
   }
   const std::vector<Color>& Pixels() const { return pixels_; }
   std::uint64_t Version() const { return version_.Value(); }
@@ -145,20 +153,18 @@ class Surface {
   // Paints the pixels of the design area one by one: paint(x, y, size, under) gives the new
   // colour of the pixel whose centre is (x, y) and whose side is size, both in design pixels
   // (the shown picture's pixels are smaller), over the colour under it. Shapes painted by their
-  // coverage of each pixel stay smooth at every scale.
+  // coverage of each pixel stay smooth at the scale they are painted at; the painter is not
+  // kept, so the drawing before it is not either (see Shown).
   using Painter = std::function<Color(double x, double y, double size, Color under)>;
   void Paint(const Rect& area, const Painter& paint);
 
   // The picture file, drawn at twice the size, that this picture is the design-sized copy of: it
   // is what the picture is shown from at a larger scale.
   void SetFinerFile(std::string path) { finer_file_ = std::move(path); }
-  // The picture whose pixels from (sx, sy) on this one was last covered with from its top-left
-  // corner (a picture box's background, a cell cut from a strip). A shown picture made anew, at
-  // a scale that changed since they were drawn, shows that picture's own shown pixels wherever
-  // this one still has its pixels: as sharp as when it was drawn at that scale.
-  void SetBackdrop(std::shared_ptr<const Surface> picture, int sx = 0, int sy = 0);
-  // The picture as shown at scale: itself at scale 1, else the same drawing at that scale (made
-  // from the finer file, or enlarged and then the backdrop laid in, when it is asked for first).
+  // The picture as shown at scale: itself at scale 1, else the same drawing at that scale. What
+  // was drawn while the scale was another (or 1) is drawn anew at this one from what the surface
+  // keeps of its drawing since its pixels were last covered whole; a picture read from its pixels
+  // is shown from its finer file, or enlarged where it has none, and so is a painted one.
   const Surface& Shown(double scale) const;
   // Lets go of the shown picture until it is asked for again.
   void ReleaseShown() const { shown_.reset(); }
@@ -174,22 +180,26 @@ class Surface {
   void Plot(int x, int y, Color c);  // one point of a stroke, widened to DrawWidth
   // The shown picture to draw into along with this one; null while the scale is 1.
   Surface* Mirror();
-  void MirrorPSet(int x, int y, Color c);
+  void DrawnPSet(int x, int y, Color c);
+  // Keeps op in the drawing, begun anew when op covers every pixel, and draws it on the shown
+  // picture; source is the surface a copy reads.
+  void Drawn(DrawOp&& op, const Surface* source = nullptr, bool covers_all = false);
+  // This picture as a copy reads it: its drawing until now, or itself when it is loaded.
+  DrawSource AsSource() const;
   void MakeShown(double scale) const;
-  // Lays the backdrop's shown pixels into shown where this picture still has the backdrop's.
-  void LayBackdrop(Surface& shown, double scale) const;
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
   PixelsVersion version_;
   bool single_scale_ = false;
+  bool loaded_ = false;
   std::string finer_file_;
-  std::shared_ptr<const Surface> backdrop_;
-  int backdrop_x_ = 0, backdrop_y_ = 0;
+  // What was drawn since the pixels were last covered whole; null when it is not kept (a picture
+  // read from its pixels, a painted one, one drawn at one scale only).
+  mutable std::shared_ptr<DrawingLog> drawing_;
   mutable std::unique_ptr<Surface> shown_;
   mutable double shown_scale_ = 1;
-  mutable int shown_made_at_ = -1;  // ShownScaleChanges() when the shown picture was made
 };
 
 }  // namespace platform

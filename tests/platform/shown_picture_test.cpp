@@ -314,6 +314,138 @@ TEST(ShownPicture, TextPrintedAfterSpacesStaysWhereTheDesignPutsIt) {
   }
 }
 
+constexpr Color kBlueInk = Rgb(0, 0, 255);
+constexpr Color kGreenInk = Rgb(0, 160, 0);
+
+// How many pixels of two pictures of one size differ.
+int Differing(const Surface& a, const Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height() + 1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i) n += a.Pixels()[i] != b.Pixels()[i];
+  return n;
+}
+
+TEST(ShownPicture, AfterAChangeOfScaleADrawingIsShownAsIfDrawnAtTheNewScale) {
+  // Each case draws a picture from nothing, reading other pictures it draws as it goes; drawn
+  // before the change, it must be shown as the same drawing made at the new scale.
+  using Drawing = std::function<Surface()>;
+  const auto figure = [] {
+    Surface s(60, 48);
+    s.DrawWidth = 2;
+    s.Line(3, 40, 57, 7, kBlack);
+    s.DrawWidth = 1;
+    s.Circle(30, 24, 12, kBlack);
+    s.TextFont = Font{"MS Sans Serif", 10, false, true};
+    s.SmoothText = true;
+    s.CurrentX = 4;
+    s.CurrentY = 4;
+    s.Print("A");
+    return s;
+  };
+  const auto sprite = [] {
+    Surface s(20, 16, kMagenta);
+    s.FillCircle(10, 8, 6, kBlueInk);
+    s.CurrentX = 2;
+    s.Print("k");
+    return s;
+  };
+  const struct {
+    const char* name;
+    Drawing draw;
+  } cases[] = {
+      {"strokes, rings and text", figure},
+      {"dotted, boxed and filled",
+       [] {
+         Surface s(60, 48);
+         s.Style = DrawStyle::Dot;
+         s.Line(2, 30, 58, 30, kBlack);
+         s.Circle(30, 24, 20, kRed);
+         s.Style = DrawStyle::Solid;
+         s.DrawWidth = 3;
+         s.Box(4, 6, 44, 30, kBlueInk);
+         s.FillCircle(20, 20, 2, kBlack);
+         s.FillRect(40, 35, 9, 7, kGreenInk);
+         s.PSet(1, 1, kRed);
+         s.InvertRect(10, 10, 30, 12);
+         return s;
+       }},
+      {"names printed and wiped",
+       [] {
+         Surface s(80, 40);
+         s.TextFont = Font{"MS Sans Serif", 10, true, false};
+         s.CurrentX = 5;
+         s.Print("ABC", true);
+         s.Print(" c = 6,5 cm");
+         s.ForeColor = kWhite;
+         s.CurrentX = 5;
+         s.CurrentY = 0;
+         s.Print("ABC");
+         s.ForeColor = kRed;
+         s.CurrentX = 5;
+         s.Print("α");
+         return s;
+       }},
+      {"cleared, resized and drawn again",
+       [&] {
+         Surface s = figure();
+         s.BackColor = kBlack;
+         s.Cls();
+         s.Line(0, 0, 30, 20, kWhite);
+         s.BackColor = Rgb(0, 0, 90);
+         s.Resize(70, 60);
+         s.Line(50, 50, 69, 10, kWhite);
+         return s;
+       }},
+      {"copies of pictures drawn on afterwards",
+       [&] {
+         Surface s(90, 60, kGreenInk);
+         Surface source = figure();
+         s.BitBlt(10, 5, 60, 48, source, 0, 0);
+         source.Cls();
+         source.FillRect(0, 0, 30, 30, kRed);
+         s.BitBlt(70, 40, 20, 20, source, 20, 20, RasterOp::And);
+         s.BitBlt(0, 0, 20, 20, source, 25, 25, RasterOp::Or);
+         return s;
+       }},
+      {"a copy onto itself",
+       [&] {
+         Surface s = figure();
+         s.BitBlt(3, 2, 50, 40, s, 1, 0);
+         return s;
+       }},
+      {"sprites and masks",
+       [&] {
+         Surface s = figure();
+         const Surface key = sprite();
+         s.DrawTransparent(30, 20, key, kMagenta);
+         s.CopyMask(0, 30, 20, 16, key, 0, 0, kMagenta);
+         return s;
+       }},
+      {"a copy of a picture, both drawn on afterwards",
+       [&] {
+         Surface first = figure();
+         Surface second = first;
+         first.Line(0, 47, 59, 0, kRed);
+         second.Line(0, 0, 59, 47, kBlueInk);
+         Surface s(120, 48);
+         s.BitBlt(0, 0, 60, 48, first, 0, 0);
+         s.BitBlt(60, 0, 60, 48, second, 0, 0);
+         return s;
+       }},
+  };
+  for (const auto& [before, after] : {std::pair{1.0, 2.0}, {2.0, 1.6}, {1.6, 2.0}, {1.25, 1.875}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << before << " then " << after);
+      SetShownScale(before);
+      const Surface changed = c.draw();
+      AtScale at(after);
+      const Surface started = c.draw();
+      ASSERT_TRUE(changed.Pixels() == started.Pixels());
+      EXPECT_EQ(Differing(changed.Shown(after), started.Shown(after)), 0);
+    }
+  }
+}
+
 class FinerFileTest : public testing::Test {
  protected:
   std::string Path(const std::string& name) const { return testing::TempDir() + "/" + name; }
@@ -363,14 +495,29 @@ class PicturesForm : public Form {
   void FormLoad() override {
     early = &Add<PictureBox>("Early");
     late = &Add<PictureBox>("Late");
-    for (PictureBox* box : {early, late}) box->Move(0, 0, 24, 12);
+    for (PictureBox* box : {early, late}) box->Move(0, 0, 60, 30);
   }
 };
 
+// A mark, a stroke and a name drawn over a picture, and a name wiped again.
+void DrawOver(Surface& s) {
+  s.FillRect(3, 3, 6, 5, kRed);
+  s.DrawWidth = 2;
+  s.Line(2, 26, 56, 4, kBlack);
+  s.TextFont = Font{"MS Sans Serif", 10, true, false};
+  s.CurrentX = 30;
+  s.CurrentY = 14;
+  s.Print("AB");
+  s.ForeColor = kWhite;
+  s.CurrentX = 12;
+  s.CurrentY = 10;
+  s.Print("C");
+}
+
 TEST_F(FinerFileTest, PicturesSetBeforeTheScaleChangedAreShownAsThoseSetAtTheNewScale) {
   // The design's pictures are plain grey; their finer files have a colour in every pixel.
-  ASSERT_TRUE(SaveBmp(Surface(24, 12, Rgb(128, 128, 128)), Path("board.bmp")));
-  ASSERT_TRUE(SavePng(Patterned(48, 24), FinerPicturePath(Path("board.bmp"))));
+  ASSERT_TRUE(SaveBmp(Surface(60, 30, Rgb(128, 128, 128)), Path("board.bmp")));
+  ASSERT_TRUE(SavePng(Patterned(120, 60), FinerPicturePath(Path("board.bmp"))));
   ASSERT_TRUE(SaveBmp(Surface(48, 12, Rgb(128, 128, 128)), Path("strip.bmp")));
   ASSERT_TRUE(SavePng(Patterned(96, 24), FinerPicturePath(Path("strip.bmp"))));
   const auto board = LoadPicture(Path("board.bmp"));
@@ -384,23 +531,26 @@ TEST_F(FinerFileTest, PicturesSetBeforeTheScaleChangedAreShownAsThoseSetAtTheNew
       AtScale at(before);
       form.early->SetPicture(board);
       early_cells.SetPicture(strip, 2);
+      DrawOver(form.early->Image());
     }
     AtScale at(after);
     form.late->SetPicture(board);
     PictureClip late_cells;
     late_cells.SetPicture(strip, 2);
-    EXPECT_TRUE(form.early->Image().Shown(after).Pixels() ==
-                form.late->Image().Shown(after).Pixels());
+    DrawOver(form.late->Image());
+    // What was drawn over the picture before the change is kept, drawn at the new scale.
+    const Scaling scaling{after};
+    EXPECT_EQ(form.early->Image().Shown(after).Point(scaling.Edge(5), scaling.Edge(5)), kRed);
+    EXPECT_EQ(Differing(form.early->Image().Shown(after), form.late->Image().Shown(after)), 0);
     for (int i = 0; i < 2; ++i) {
       EXPECT_TRUE(early_cells.Cell(i)->Shown(after).Pixels() ==
                   late_cells.Cell(i)->Shown(after).Pixels())
           << "cell " << i;
     }
     // What is drawn over the picture afterwards is drawn as well.
-    form.early->Image().FillRect(3, 3, 4, 4, kRed);
-    form.late->Image().FillRect(3, 3, 4, 4, kRed);
-    EXPECT_TRUE(form.early->Image().Shown(after).Pixels() ==
-                form.late->Image().Shown(after).Pixels());
+    form.early->Image().FillRect(40, 20, 4, 4, kBlueInk);
+    form.late->Image().FillRect(40, 20, 4, 4, kBlueInk);
+    EXPECT_EQ(Differing(form.early->Image().Shown(after), form.late->Image().Shown(after)), 0);
   }
 }
 

@@ -24,12 +24,16 @@ std::string TypeAtScaleName(const testing::TestParamInfo<TypeAtScale>& info) {
 
 void ShownProgram::SetUp() {
   ::setenv(platform::Application::kCheckFramesVariable, "1", 1);
-  driver_ = std::make_unique<platform::TestDriver>();
   std::filesystem::copy(
       RYSENKA_DATA_DIR, install_.DataFolder(),
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   install_.WriteIni("CD=" + std::string(RYSENKA_MEDIA_DIR) + "/\r\nHD=" + install_.DataFolder() +
                     "/\r\n");
+  StartProgram();
+}
+
+void ShownProgram::StartProgram() {
+  driver_ = std::make_unique<platform::TestDriver>();
   shell::CurrentForm = nullptr;
   shell::ExerciseType = 0;
   shell::ExampleCount = 0;
@@ -44,12 +48,23 @@ void ShownProgram::SetUp() {
   });
 }
 
-void ShownProgram::TearDown() {
+void ShownProgram::ExpectFramesDrawnAnew() {
   EXPECT_EQ(platform::App().FramesDiffering(), 0)
       << "frames shown unlike the whole frame drawn anew (the standard error tells where)";
+}
+
+void ShownProgram::TearDown() {
+  ExpectFramesDrawnAnew();
   driver_.reset();
   shell::ClearExerciseScreens();
   ::unsetenv(platform::Application::kCheckFramesVariable);
+}
+
+void ShownProgram::Restart() {
+  ExpectFramesDrawnAnew();
+  driver_.reset();
+  shell::ClearExerciseScreens();
+  StartProgram();
 }
 
 void ShownProgram::StartToMenu(test_support::ScreenSize size) {

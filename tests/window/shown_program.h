@@ -25,6 +25,8 @@ class ShownProgram : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Ends the program and starts it anew on the same data folder, as a pupil starting it again.
+  void Restart();
 
   // Starts the program in a window of the size and presses on the title: the menu is in front.
   void StartToMenu(test_support::ScreenSize size);
@@ -37,6 +39,10 @@ class ShownProgram : public testing::Test {
 
   std::unique_ptr<platform::TestDriver> driver_;
   test_support::Installation install_;
+
+ private:
+  void StartProgram();
+  void ExpectFramesDrawnAnew();
 };
 
 }  // namespace window_test
