@@ -35,6 +35,9 @@ struct ConstructionObject {
   float Angle = 0.0f;  // direction in radians, counter-clockwise on screen, 0 to 2 pi
   std::string Text;    // of a point: the line it lies on
   bool EndTicks = false;
+  // Of a line drawn new: the direction it was drawn in (its second point less its first, as
+  // drawn), which pushing the second point out to the frame may turn a little; else (0, 0).
+  double DrawnDX = 0.0, DrawnDY = 0.0;
   bool operator==(const ConstructionObject&) const = default;
 };
 

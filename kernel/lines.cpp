@@ -21,6 +21,16 @@ void StorePoints(ConstructionObject& object, BoardPoint p1, BoardPoint p2) {
   object.Y2 = p2.Y;
 }
 
+// A new line keeps the direction it is drawn in and has its second point pushed out to the
+// frame; a redrawn one keeps both as they are stored.
+BoardPoint SecondPointToStore(const platform::Surface& surface, ConstructionObject& object,
+                              BoardPoint p1, BoardPoint p2, bool pushOut) {
+  if (!pushOut) return p2;
+  object.DrawnDX = static_cast<double>(p2.X) - p1.X;
+  object.DrawnDY = static_cast<double>(p2.Y) - p1.Y;
+  return PushOutToFrame(p1, p2, surface.Width(), surface.Height());
+}
+
 void DrawWholeLine(platform::Surface& surface, const ConstructionObject& object) {
   const BoardPoint p2{object.X2, object.Y2};
   StrokeWholeLine(surface, {object.X1, object.Y1}, p2);
@@ -29,12 +39,17 @@ void DrawWholeLine(platform::Surface& surface, const ConstructionObject& object)
 
 }  // namespace
 
+Vector2 DrawnDirection(const ConstructionObject& object) {
+  if (object.DrawnDX != 0.0 || object.DrawnDY != 0.0) return {object.DrawnDX, object.DrawnDY};
+  return ToVector(SecondPoint(object)) - ToVector(FirstPoint(object));
+}
+
 namespace detail {
 
 void PutLine(platform::Surface& surface, ConstructionObject& object, std::string kind,
              BoardPoint p1, BoardPoint p2, float value, bool pushOut) {
   object.Angle = DirectionAngle(p2.X - p1.X, p2.Y - p1.Y, object.Angle);
-  if (pushOut) p2 = PushOutToFrame(p1, p2, surface.Width(), surface.Height());
+  p2 = SecondPointToStore(surface, object, p1, p2, pushOut);
   StorePoints(object, p1, p2);
   object.Value = value;
   object.Kind = std::move(kind);
@@ -43,7 +58,7 @@ void PutLine(platform::Surface& surface, ConstructionObject& object, std::string
 
 void PutPerpendicular(platform::Surface& surface, ConstructionObject& object, std::string kind,
                       BoardPoint p1, BoardPoint p2, bool pushOut) {
-  if (pushOut) p2 = PushOutToFrame(p1, p2, surface.Width(), surface.Height());
+  p2 = SecondPointToStore(surface, object, p1, p2, pushOut);
   StorePoints(object, p1, p2);
   object.Angle = DirectionAngle(p2.X - p1.X, p2.Y - p1.Y, object.Angle);
   object.Kind = std::move(kind);

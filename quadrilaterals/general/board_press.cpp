@@ -5,6 +5,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/lines.h"
 #include "kernel/snap.h"
 #include "platform/numeric.h"
 #include "quadrilaterals/common/start_triangle.h"
@@ -142,8 +143,9 @@ void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
   }
 }
 
-// The perpendicular, or the copy of the reference line, moved to pass through (x, y). With no
-// line to refer to, the line shrinks to the point.
+// The perpendicular, or the copy of the reference line, moved to pass through (x, y). A copy of
+// a line runs in the direction that line was drawn in, not as its frame point turned it, so that
+// a line and its copy are drawn parallel. With no line to refer to, the line shrinks to the point.
 void QuadrilateralForm::PlaceLinePreview(int x, int y) {
   const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
   if (!IsDrawnLine(reference.Kind)) {
@@ -152,10 +154,11 @@ void QuadrilateralForm::PlaceLinePreview(int x, int y) {
   }
   const kernel::ConstructionObject& line =
       CurrentTool == kernel::ObjectKind::Perpendicular ? Stage.PreviewObject : reference;
-  const int dx = x - Stage.BoardAnchor.X;
-  const int dy = y - Stage.BoardAnchor.Y;
-  Line1.X1 = line.X1 + dx, Line1.Y1 = line.Y1 + dy;
-  Line1.X2 = line.X2 + dx, Line1.Y2 = line.Y2 + dy;
+  const kernel::Vector2 direction = kernel::DrawnDirection(line);
+  Line1.X1 = line.X1 + x - Stage.BoardAnchor.X;
+  Line1.Y1 = line.Y1 + y - Stage.BoardAnchor.Y;
+  Line1.X2 = Line1.X1 + platform::RoundHalfEven(direction.X);
+  Line1.Y2 = Line1.Y1 + platform::RoundHalfEven(direction.Y);
 }
 
 // The angle between the chosen side and the ray from the anchor to (x, y), in whole degrees,

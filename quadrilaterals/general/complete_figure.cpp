@@ -1,6 +1,5 @@
 // The completion of the quadrilateral: the fourth vertex where the two loci meet, its name, the
 // sides to it and, when the loci give two admissible places, the second place as well.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -8,10 +7,11 @@
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
-#include "kernel/frame_push_out.h"
 #include "kernel/intersections.h"
 #include "kernel/label_spot.h"
+#include "kernel/lines.h"
 #include "kernel/rays.h"
+#include "kernel/vector2.h"
 #include "platform/color.h"
 #include "quadrilaterals/common/registration.h"
 #include "quadrilaterals/general/quadrilateral_form.h"
@@ -74,22 +74,30 @@ bool LineKinds(const std::string& k1, const std::string& k2) {
   return kPairs.contains({k1, k2}) || kPairs.contains({k2, k1});
 }
 
-// Whether two lines run in one direction as far as their stored points tell. A point stored on
-// the frame lies within kFramePointOffset of the drawn line and turns it by at most
-// kHoldingTurn, so each stored direction may differ from the drawn one by the smaller of the two
-// turns: by no more, so that lines drawn at a small angle still meet, and by no less, so that two
-// lines drawn parallel (one line drawn twice) do not meet somewhere along them.
+// How far, as a sine, the direction a line was drawn in may lie from the direction it was meant
+// to have. A parallel is drawn in its reference's drawn direction exactly. A perpendicular is
+// drawn across the board at its reference's angle turned a right angle, with its two ends rounded
+// to whole pixels each on its own: a pixel off over its drawn length at most, and off by the
+// single precision of the reference's angle (a few ten-millionths of a radian).
+double DrawingRounding(const ConstructionObject& line, double length) {
+  constexpr double kAngleRounding = 1e-6;
+  if (line.Kind != kind::Perpendicular) return 0.0;
+  return 1.0 / length + kAngleRounding;
+}
+
+// Whether two lines were drawn in one direction. Each stored second point, pushed out to the
+// frame, may turn its line a little, so that two lines drawn parallel (one line drawn twice)
+// could meet somewhere along them as stored, and two lines drawn at a small angle could run
+// nearly parallel as stored: the directions as drawn decide, allowing only for what the drawing
+// itself rounds.
 bool DrawnParallel(const ConstructionObject& l1, const ConstructionObject& l2) {
-  const double dx1 = l1.X2 - l1.X1, dy1 = l1.Y2 - l1.Y1;
-  const double dx2 = l2.X2 - l2.X1, dy2 = l2.Y2 - l2.Y1;
-  const double length1 = std::hypot(dx1, dy1);
-  const double length2 = std::hypot(dx2, dy2);
+  const kernel::Vector2 d1 = kernel::DrawnDirection(l1);
+  const kernel::Vector2 d2 = kernel::DrawnDirection(l2);
+  const double length1 = kernel::Length(d1);
+  const double length2 = kernel::Length(d2);
   if (length1 == 0 || length2 == 0) return false;
-  // The sine of the largest turn of a stored direction of that length.
-  const auto turn = [](double length) {
-    return std::min(kernel::kHoldingTurn, kernel::kFramePointOffset / length);
-  };
-  return std::abs(dx1 * dy2 - dy1 * dx2) <= (turn(length1) + turn(length2)) * length1 * length2;
+  const double rounding = DrawingRounding(l1, length1) + DrawingRounding(l2, length2);
+  return std::abs(kernel::Cross(d1, d2)) <= rounding * length1 * length2;
 }
 
 bool PerpendicularOrParallel(const std::string& k) {

@@ -5,6 +5,8 @@
 #include "construction_fixture.h"
 #include "kernel/direction_class.h"
 #include "kernel/lines.h"
+#include "kernel/redraw.h"
+#include "kernel/vector2.h"
 
 namespace {
 
@@ -70,6 +72,44 @@ TEST_F(Lines, ARedrawKeepsThePointsAndAddsNoRecord) {
   EXPECT_EQ(o.Angle, angle);
   EXPECT_EQ(o.Value, 7.0f) << "a perpendicular leaves Value alone";
   EXPECT_EQ(PointCount, 1);
+}
+
+// The second point pushed out to the frame turns a line a little; the direction it was drawn in
+// stays with it through redraws and pans, for parallels, perpendiculars and lines alike. Other
+// objects, and a line never drawn, give the direction of their stored points.
+TEST_F(Lines, ALineKeepsTheDirectionItWasDrawnIn) {
+  platform::Surface hidden = BlankBoard();
+  DrawLine(board, "rovnobezka", NextEntry("p"), 50, 300, 250, 200, 0, true);
+  DrawPerpendicular(board, "kolmice", NextEntry("c"), 100, 100, 200, 150, true);
+  DrawLine(board, "primka", NextEntry(""), 60, 40, 61, 340, 0, true);
+  const Vector2 drawn[] = {{200, -100}, {100, 50}, {1, 300}};
+  for (int i = 1; i <= 3; ++i) {
+    const ConstructionObject& o = ObjectTable(i);
+    EXPECT_NE(Cross(ToVector(SecondPoint(o)) - ToVector(FirstPoint(o)), drawn[i - 1]), 0.0)
+        << "the frame point of line " << i << " does not turn it";
+  }
+  const auto expectDrawn = [&](const char* after) {
+    for (int i = 1; i <= 3; ++i) {
+      const Vector2 d = DrawnDirection(ObjectTable(i));
+      EXPECT_EQ(d.X, drawn[i - 1].X) << "line " << i << " after " << after;
+      EXPECT_EQ(d.Y, drawn[i - 1].Y) << "line " << i << " after " << after;
+    }
+  };
+  expectDrawn("the drawing");
+  RedrawConstruction(hidden, board);
+  expectDrawn("a redraw");
+  ShiftConstruction(hidden, board, -37, 52);
+  expectDrawn("a pan");
+
+  ConstructionObject segment;
+  segment.Kind = ObjectKind::Segment;
+  segment.X1 = 10, segment.Y1 = 20, segment.X2 = 13, segment.Y2 = 16;
+  EXPECT_EQ(DrawnDirection(segment).X, 3.0);
+  EXPECT_EQ(DrawnDirection(segment).Y, -4.0);
+  ConstructionObject line = segment;
+  line.Kind = ObjectKind::Line;
+  EXPECT_EQ(DrawnDirection(line).X, 3.0);
+  EXPECT_EQ(DrawnDirection(line).Y, -4.0);
 }
 
 TEST_F(Lines, TwoPointsOnePixelApartStillGiveAWholeLine) {
