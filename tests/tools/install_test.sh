@@ -9,13 +9,7 @@ set -u
 script=$1
 build=$2
 readme=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+. "$(dirname "$0")/checks.sh"
 
 export HOME="$work/home"
 unset WINDIR XDG_CONFIG_HOME XDG_DATA_HOME

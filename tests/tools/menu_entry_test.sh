@@ -9,13 +9,7 @@ script=$1
 icons=$2
 validate=$(command -v desktop-file-validate)
 gio=$(command -v gio)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+. "$(dirname "$0")/checks.sh"
 
 prefix="$work/Program Files \$x%y"
 mkdir -p "$prefix/bin"

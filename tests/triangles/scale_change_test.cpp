@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "kernel/construction_tables.h"
-#include "platform/random.h"
 #include "tests/support/shown_window.h"
-#include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
@@ -23,13 +21,7 @@ class ScaleChange : public TriangleTest {
     driver_ = std::make_unique<platform::TestDriver>();
     shell::CurrentForm = nullptr;
     kernel::ViewOffset = {0, 0};
-    EXPECT_TRUE(platform::App().OpenHeadlessDisplay(start.width, start.height));
-    platform::SeedRandom(11);
-    triangles::TriangleForm& form = OpenScreen(2);
-    Pupil pupil(form);
-    pupil.WorkExample();
-    EXPECT_TRUE(form.ConstructionFinished);
-    form.CloseMarkingPanel();
+    FinishedExampleOn(start);
     EXPECT_TRUE(platform::App().OpenHeadlessDisplay(then.width, then.height));
     driver_->Advance(100);
     return platform::App().WindowPicture();

@@ -2,12 +2,10 @@
 // construction with its names, the wrong-steps list and the help, saved to look at.
 #include <gtest/gtest.h>
 
-#include "platform/random.h"
 #include "shell/chybovy_form.h"
 #include "shell/help_form.h"
 #include "shell/penalty.h"
 #include "tests/support/shown_window.h"
-#include "tests/triangles/pupil.h"
 #include "tests/triangles/triangle_fixture.h"
 
 namespace triangles_test {
@@ -24,13 +22,8 @@ class ShownScreens : public TriangleTest, public testing::WithParamInterface<Scr
 
 TEST_P(ShownScreens, FinishedConstructionWrongStepsAndHelp) {
   // The window is open from the start, so every screen draws at its scale from the start.
-  ASSERT_TRUE(platform::App().OpenHeadlessDisplay(GetParam().width, GetParam().height));
-  platform::SeedRandom(11);
-  triangles::TriangleForm& form = OpenScreen(2);
-  Pupil pupil(form);
-  pupil.WorkExample();
+  triangles::TriangleForm& form = FinishedExampleOn(GetParam());
   ASSERT_TRUE(form.ConstructionFinished);
-  form.CloseMarkingPanel();
   Save("finished");
 
   // Two wrong steps to list, as the screen records them.

@@ -1,6 +1,10 @@
 #include "tests/triangles/triangle_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "kernel/construction_tables.h"
+#include "platform/random.h"
+#include "tests/triangles/pupil.h"
 
 namespace triangles_test {
 
@@ -9,6 +13,17 @@ triangles::TriangleForm& TriangleTest::OpenScreen(int exerciseType, int examples
     return ExerciseTest::OpenScreen<triangles::Troj1Form>(exerciseType, examples);
   }
   return ExerciseTest::OpenScreen<triangles::Troj2Form>(exerciseType, examples);
+}
+
+triangles::TriangleForm& TriangleTest::FinishedExampleOn(test_support::ScreenSize screen) {
+  EXPECT_TRUE(platform::App().OpenHeadlessDisplay(screen.width, screen.height));
+  platform::SeedRandom(11);
+  triangles::TriangleForm& form = OpenScreen(2);
+  Pupil pupil(form);
+  pupil.WorkExample();
+  EXPECT_TRUE(form.ConstructionFinished);
+  form.CloseMarkingPanel();
+  return form;
 }
 
 void TriangleTest::KeepOnlyTask(triangles::TriangleForm& form, const kernel::TaskRecord& task) {
