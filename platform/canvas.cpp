@@ -458,10 +458,11 @@ auto Brushed(const std::vector<Offset>& brush, const Rect& clip, Put put) {
 // pixel where the line through the pens' points passes the middle of that pixel. So the stroke
 // keeps the design's slope: drawn between the two ends' pixels, each rounded on its own, a side at
 // 45 degrees would turn into two halves a pixel apart. plot(x, y) is called for each pixel from
-// the first end on, the last left out unless include_last.
+// the first end on, the last left out unless include_last, and only where the pen can reach into
+// `reached`: a line is walked where the frame is drawn, not along all of its length.
 template <class Plot>
 void ScaledLine(const Scaling& scaling, int pen, int x1, int y1, int x2, int y2, bool dotted,
-                bool include_last, Plot plot) {
+                bool include_last, const Rect& reached, Plot plot) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   // Along the longer axis u, across it w.
   const int u1 = steep ? y1 : x1;
@@ -475,11 +476,16 @@ void ScaledLine(const Scaling& scaling, int pen, int x1, int y1, int x2, int y2,
   const int first = scaling.Centre(u1, pen);
   const int last = scaling.Centre(u2, pen);
   const int step = first <= last ? 1 : -1;
-  for (int u = first, k = 0;; u += step, ++k) {
+  const int lowest = (steep ? reached.y : reached.x) - pen;
+  const int highest = (steep ? reached.y + reached.h : reached.x + reached.w) - 1 + pen;
+  const int start = step > 0 ? std::max(first, lowest) : std::min(first, highest);
+  const int end = step > 0 ? std::min(last, highest) : std::max(last, lowest);
+  if ((end - start) * step < 0) return;
+  for (int u = start;; u += step) {
     if (u == last && !include_last) return;
     const int w = static_cast<int>(std::floor(from_w + (u + 0.5 - from_u) * slope));
-    if (!dotted || DotOn(k, scaling.Dash())) steep ? plot(w, u) : plot(u, w);
-    if (u == last) return;
+    if (!dotted || DotOn(std::abs(u - first), scaling.Dash())) steep ? plot(w, u) : plot(u, w);
+    if (u == end) return;
   }
 }
 
@@ -526,7 +532,7 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
   }
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
-  ScaledLine(scaling_, pen, x1, y1, x2, y2, dotted && width <= 1, include_last, plot);
+  ScaledLine(scaling_, pen, x1, y1, x2, y2, dotted && width <= 1, include_last, clip_, plot);
 }
 
 void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
