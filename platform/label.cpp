@@ -179,16 +179,16 @@ std::uint64_t Label::FitPrint(int origin_x) const {
 int Label::Smaller(const Canvas& canvas, int origin_x) const {
   const double scale = canvas.Scale().factor;
   if (scale == 1.0) return 0;
-  std::vector<const Label*> shown;
+  // The labels of the text that are shown; this one is measured even while it is hidden.
+  const auto shown = [this](const Label* label) { return label == this || label->Visible(); };
   std::uint64_t print = std::bit_cast<std::uint64_t>(scale);
   for (const Label* label : OneText()) {
-    if (label != this && !label->Visible()) continue;
-    shown.push_back(label);
-    print = MixPrint(print, label->FitPrint(origin_x));
+    if (shown(label)) print = MixPrint(print, label->FitPrint(origin_x));
   }
   if (print == fitted_for_) return fitted_;
   std::vector<PlacedLine> lines;
-  for (const Label* label : shown) {
+  for (const Label* label : OneText()) {
+    if (!shown(label)) continue;
     const TextPlace place = label->PlaceOfLine(origin_x, 0);
     for (const std::string& line : label->Lines()) {
       lines.push_back(Canvas::Placing(label->font_, line, place));
