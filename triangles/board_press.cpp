@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "kernel/construction_tables.h"
+#include "kernel/perpendicular.h"
 #include "kernel/snap.h"
 #include "platform/numeric.h"
 #include "shell/penalty.h"
@@ -85,7 +86,7 @@ void TriangleForm::BoardMouseDown(const platform::MouseArgs& press) {
   } else if (tool == kernel::ObjectKind::Perpendicular) {
     shell::Charge(19);
     PlaceOnReference(x, y);
-    ComputePreviewLine(x, y);
+    ComputePreviewLine();
   } else if (tool == kernel::ObjectKind::Parallel) {
     if (!second) {
       shell::Charge(20);
@@ -135,32 +136,16 @@ void TriangleForm::PlaceOnReference(double x, double y) {
   ThisStep.AnchorPoint = Rounded(x, r.Y1 + double(r.Y2 - r.Y1) / (r.X2 - r.X1) * (x - r.X1));
 }
 
-// The perpendicular through the anchor, from the board's left edge to its right edge; a
-// direction within a hair of vertical or horizontal is taken as such, so that no end point
-// runs off to infinity.
-void TriangleForm::ComputePreviewLine(double x, double y) {
-  constexpr double kPi = std::numbers::pi;
-  const kernel::ConstructionObject& r = kernel::ObjectTable(kernel::CurrentObject);
-  double theta = double(r.Angle) + kPi / 2;
-  if (theta > 2 * kPi) theta -= 2 * kPi;
-  const int w = Pic.Width;
-  const int h = Pic.Height;
-  constexpr double kHair = 1e-6;
-  if (std::abs(std::sin(theta)) < kHair) {
-    const int yy = platform::RoundHalfEven(y);
-    ThisStep.PreviewLine.X1 = 0, ThisStep.PreviewLine.Y1 = yy, ThisStep.PreviewLine.X2 = w,
-    ThisStep.PreviewLine.Y2 = yy;
-  } else if (std::abs(std::cos(theta)) < kHair) {
-    const int xx = platform::RoundHalfEven(x);
-    ThisStep.PreviewLine.X1 = xx, ThisStep.PreviewLine.Y1 = 0, ThisStep.PreviewLine.X2 = xx,
-    ThisStep.PreviewLine.Y2 = h;
-  } else {
-    const double slope = std::tan(theta);
-    ThisStep.PreviewLine.X1 = 0;
-    ThisStep.PreviewLine.Y1 = platform::RoundHalfEven(ThisStep.AnchorPoint.Y + slope * x);
-    ThisStep.PreviewLine.X2 = w;
-    ThisStep.PreviewLine.Y2 = platform::RoundHalfEven(ThisStep.AnchorPoint.Y - slope * (w - x));
-  }
+// The perpendicular through the anchor, across the board.
+void TriangleForm::ComputePreviewLine() {
+  const kernel::LineEnds ends =
+      kernel::PerpendicularAcross(kernel::ObjectTable(kernel::CurrentObject).Angle,
+                                  kernel::ToVector(ThisStep.AnchorPoint), Pic.Width, Pic.Height);
+  kernel::ConstructionObject& line = ThisStep.PreviewLine;
+  line.X1 = platform::RoundHalfEven(ends.First.X);
+  line.Y1 = platform::RoundHalfEven(ends.First.Y);
+  line.X2 = platform::RoundHalfEven(ends.Second.X);
+  line.Y2 = platform::RoundHalfEven(ends.Second.Y);
 }
 
 }  // namespace triangles

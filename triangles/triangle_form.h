@@ -112,7 +112,7 @@ class TriangleForm : public workspace::ExerciseScreen {
   void SnapToNamedPoint(double x, double y, bool checkRayVertex, bool angleLogged);
   void FindCircleCentre(double x, double y);
   void PlaceOnReference(double x, double y);
-  void ComputePreviewLine(double x, double y);
+  void ComputePreviewLine();
   void ShowRubberBand(const std::string& tool, int x, int y);
   void ShowMidpointHint(int x, int y);
   void CheckDrawnObject(const std::string& tool, const std::string& choice, double readout);

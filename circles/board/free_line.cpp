@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "circles/givens/board_geometry.h"
+#include "kernel/perpendicular.h"
 
 #include "platform/numeric.h"
 
@@ -97,13 +98,8 @@ std::int32_t Pixel(double v) {
 
 FreeLine PerpendicularThrough(const kernel::ConstructionObject& r, double ax, double ay, double w,
                               double h) {
-  double a = r.Angle + kPi / 2;
-  if (a > 2 * kPi) a -= 2 * kPi;
-  auto near = [&a](double b) { return std::abs(a - b) < 1e-6; };
-  if (r.Y1 == r.Y2 || near(kPi / 2) || near(3 * kPi / 2)) return {ax, 0, ax, h};
-  if (r.X1 == r.X2 || near(0) || near(kPi) || near(2 * kPi)) return {0, ay, w, ay};
-  const double t = std::tan(a);
-  return {0, ay + t * ax, w, ay - t * (w - ax)};
+  const kernel::LineEnds ends = kernel::PerpendicularAcross(r.Angle, {ax, ay}, w, h);
+  return {ends.First.X, ends.First.Y, ends.Second.X, ends.Second.Y};
 }
 
 }  // namespace circles

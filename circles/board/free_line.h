@@ -35,8 +35,7 @@ bool PassesThrough(const FreeLine& line, const kernel::BoardPoint& t);
 bool SnapToPoints(FreeLine& line, const std::vector<kernel::BoardPoint>& points, double above,
                   double below);
 
-// The board-wide perpendicular through (ax, ay) to the reference, on a board w x h; a reference
-// whose ends share a coordinate is taken as exactly level or upright.
+// The board-wide perpendicular through (ax, ay) to the reference, on a board w x h.
 FreeLine PerpendicularThrough(const kernel::ConstructionObject& reference, double ax, double ay,
                               double w, double h);
 

@@ -6,6 +6,7 @@
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
 #include "kernel/lines.h"
+#include "kernel/perpendicular.h"
 #include "kernel/snap.h"
 #include "platform/numeric.h"
 #include "quadrilaterals/common/start_triangle.h"
@@ -95,25 +96,14 @@ void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
 
 // The perpendicular to the reference object through the anchor, across the whole board.
 void QuadrilateralForm::ComputePerpendicular() {
-  double d = ObjectTable(kernel::CurrentObject).Angle + kPi / 2.0;
-  if (d > 2.0 * kPi) d -= 2.0 * kPi;
-  const int w = Pic.Width;
-  const int h = Pic.Height;
-  const BoardPoint a = Stage.BoardAnchor;
+  const kernel::LineEnds ends =
+      kernel::PerpendicularAcross(ObjectTable(kernel::CurrentObject).Angle,
+                                  kernel::ToVector(Stage.BoardAnchor), Pic.Width, Pic.Height);
   kernel::ConstructionObject& p = Stage.PreviewObject;
-  if (d < 0.0 || d > 2.0 * kPi) return;
-  if (d == 0.0 || d == kPi || d == 2.0 * kPi) {
-    p.X1 = 0, p.Y1 = a.Y, p.X2 = w, p.Y2 = a.Y;
-  } else if (std::abs(std::cos(d)) < 1e-9) {
-    // Vertical, also when only within rounding: the tangent would leave every range.
-    p.X1 = a.X, p.Y1 = 0, p.X2 = a.X, p.Y2 = h;
-  } else {
-    const double t = std::tan(d);
-    p.X1 = 0;
-    p.Y1 = platform::RoundHalfEven(a.Y - t * (0 - a.X));
-    p.X2 = w;
-    p.Y2 = platform::RoundHalfEven(a.Y - t * (w - a.X));
-  }
+  p.X1 = platform::RoundHalfEven(ends.First.X);
+  p.Y1 = platform::RoundHalfEven(ends.First.Y);
+  p.X2 = platform::RoundHalfEven(ends.Second.X);
+  p.Y2 = platform::RoundHalfEven(ends.Second.Y);
 }
 
 void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
