@@ -227,11 +227,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   return DecodeTextLines(*bytes);
 }
 
-WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes) {
   if (!MayWrite(path)) return {WriteFault::ReadOnly};
   std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return {FaultOf(errno)};
+  if (fd < 0) return {FaultOf(errno), errno};
   // The new file keeps the old one's permissions (mkstemp makes it private) and its group, so
   // every account the teacher let write it still may. Only the superuser can keep its owner too.
   struct stat old_file {};
@@ -241,14 +241,14 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
     [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
   }
   int error = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, EncodeLines(lines)) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return {FaultOf(error)};
+    return {FaultOf(error), error};
   }
   // Makes the rename itself durable; the data is safe either way, so a failure here is not one.
   const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -257,6 +257,10 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
     ::close(folder);
   }
   return {};
+}
+
+WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteFileBytesAtomic(path, EncodeLines(lines));
 }
 
 std::vector<std::string> LeftoverTemporaries(const std::string& path) {
@@ -292,7 +296,7 @@ WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>
   const int error = errno;
   // A record cut short by a full disk is taken back, so the log never holds half a record.
   [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
-  return {FaultOf(error)};
+  return {FaultOf(error), error};
 }
 
 }  // namespace platform

@@ -48,13 +48,17 @@ enum class WriteFault {
 
 struct WriteResult {
   WriteFault fault = WriteFault::None;
+  int error = 0;  // the system's error number (errno) behind the fault; 0 where it gave none
   explicit operator bool() const { return fault == WriteFault::None; }
 };
 
-// Writes the lines anew, each ended by CR LF, atomically: a temporary file in the same folder
+// Writes the file anew with the bytes, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
-// failure leaves the old file as it was. The new file keeps the old one's mode and group. A file
-// the program may not write (see MayWrite) is not replaced: that is a failure too.
+// failure leaves the old file as it was, and a reader meanwhile finds the whole old file. The new
+// file keeps the old one's mode and group. A file the program may not write (see MayWrite) is not
+// replaced: that is a failure too.
+WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes);
+// The same with the lines, each ended by CR LF.
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
 // The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and

@@ -1,24 +1,59 @@
 // Encodes a readable data source (UTF-8, one carried text per line) into its shipped file.
 // Usage: rysenka_encode_data SOURCE SHIPPED; the shipped file's name decides the layout.
+// SHIPPED is replaced as the program replaces its results tables: whole or not at all, keeping
+// its mode and group, so that a pupil who opens the exercise meanwhile reads the old file.
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "platform/text_file.h"
 #include "tools/datafile/datafile.h"
+
+namespace {
+
+// Why the file was not written, in the words of the one who has to mend it.
+std::string Cause(const platform::WriteResult& result) {
+  switch (result.fault) {
+    case platform::WriteFault::FolderClosed:
+      return "its folder may not be written";
+    case platform::WriteFault::ReadOnly:
+      return "it is read-only";
+    case platform::WriteFault::NoSpace:
+      return "the disk is full";
+    case platform::WriteFault::OverLimit:
+      return "it would pass this account's file-size limit or disk quota";
+    case platform::WriteFault::None:
+    case platform::WriteFault::Other:
+      break;
+  }
+  return result.error != 0 ? std::strerror(result.error) : "the system did not say why";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: rysenka_encode_data SOURCE SHIPPED\n";
     return 2;
   }
+  // A write past the account's file-size limit fails and is told, rather than ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string source = argv[1];
   const std::filesystem::path shipped = argv[2];
+  std::string bytes;
   try {
     std::vector<std::string> lines = datafile::SourceLines(datafile::ReadBytes(source));
-    datafile::Layout layout = datafile::LayoutOfFile(shipped.filename().string());
-    datafile::WriteBytes(shipped.string(), datafile::EncodeFile(lines, layout));
+    bytes = datafile::EncodeFile(lines, datafile::LayoutOfFile(shipped.filename().string()));
   } catch (const std::exception& e) {
     std::cerr << source << ": " << e.what() << "\n";
+    return 1;
+  }
+  if (const platform::WriteResult written = platform::WriteFileBytesAtomic(shipped, bytes);
+      !written) {
+    std::cerr << shipped.string() << ": not written: " << Cause(written)
+              << "; the file is as it was\n";
     return 1;
   }
   return 0;

@@ -10,14 +10,17 @@ bool CanActAsOtherAccounts() {
   return ::geteuid() == 0;
 }
 
+bool BecomeAccount(const Account& account) {
+  // Groups first: once the user id is dropped, they cannot be changed.
+  return ::setgroups(account.groups.size(), account.groups.data()) == 0 &&
+         ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0;
+}
+
 int RunAsAccount(const Account& account, const std::function<int()>& work) {
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
-    // Groups first: once the user id is dropped, they cannot be changed.
-    const bool became = ::setgroups(account.groups.size(), account.groups.data()) == 0 &&
-                        ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0;
-    ::_exit(became ? work() & 0xFF : 255);
+    ::_exit(BecomeAccount(account) ? work() & 0xFF : 255);
   }
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;

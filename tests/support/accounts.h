@@ -17,6 +17,10 @@ struct Account {
 // True when the tests may act as other accounts.
 bool CanActAsOtherAccounts();
 
+// Makes this process the account, for good: its groups, its group and its user id. False when
+// it could not.
+bool BecomeAccount(const Account& account);
+
 // Runs work in a child process as the account and returns what it returned (0 .. 254), or -1
 // when the child could not become the account or did not end normally.
 int RunAsAccount(const Account& account, const std::function<int()>& work);

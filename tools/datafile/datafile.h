@@ -50,9 +50,7 @@ std::vector<std::string> DecodeFile(std::string_view bytes, Layout layout);
 // Task files and Errors.dat are strided; every other data file is plain.
 Layout LayoutOfFile(std::string_view file_name);
 
-// Whole-file byte access for the tools; ReadBytes throws std::runtime_error when the file cannot
-// be read, WriteBytes when it cannot be written.
+// Every byte of a file; throws std::runtime_error when it cannot be read.
 std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace datafile
