@@ -21,12 +21,17 @@ for n in $(seq -w 1 20); do
 done
 [ -e "$data/Vysledky.dat" ] || : > "$data/Vysledky.dat"
 
-# The configuration, written on the first run only.
-config_dir="${WINDIR:-${XDG_CONFIG_HOME:-$HOME/.config}/rysenka}"
+# The configuration, written on the first run only, where the program reads it: $WINDIR, else
+# $XDG_CONFIG_HOME/rysenka (an XDG_CONFIG_HOME that is not an absolute path does not count),
+# else ~/.config/rysenka.
+config_home="${XDG_CONFIG_HOME:-}"
+[[ $config_home == /* ]] || config_home="$HOME/.config"
+config_dir="${WINDIR:-$config_home/rysenka}"
 mkdir -p "$config_dir"
 if [ ! -e "$config_dir/Vortana.ini" ]; then
   printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/\r\n' "$prefix" "$data" > "$config_dir/Vortana.ini"
 fi
+echo "Rýsenka's configuration: $config_dir/Vortana.ini"
 
 # The desktop's application menu: a desktop entry and the icon in the XDG data folder.
 "$(dirname "$0")/install-menu-entry.sh" "$prefix"
