@@ -36,8 +36,8 @@ class Home {
   std::string Prefix() const { return folder_ / ".local/share/rysenka"; }
   std::string DataFolder() const { return Prefix() + "/data"; }
 
-  // Runs the install as run.sh does, from the home; false when it fails.
-  bool Install() const {
+  // Runs the install as run.sh does, from the home: what it said, or no value when it failed.
+  std::optional<std::string> Install() const {
     const tools_test::ToolRun run =
         tools_test::RunTool({RYSENKA_INSTALL_SCRIPT, RYSENKA_BUILD_DIR, Prefix()}, [this] {
           for (const auto& [name, value] : Variables()) {
@@ -46,7 +46,8 @@ class Home {
           return ::chdir(folder_.Path().c_str()) == 0;
         });
     EXPECT_EQ(run.status, 0) << run.said;
-    return run.status == 0;
+    if (run.status != 0) return std::nullopt;
+    return run.said;
   }
 
   // The program's start-up in this user's environment: the data folder it found, or why not.
@@ -109,9 +110,12 @@ TEST(Install, WritesTheConfigurationWhereTheProgramReadsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Home home(c.configHome);
-    if (home.Install()) {
-      EXPECT_EQ(home.Start(), home.DataFolder() + "/");
-    }
+    const std::optional<std::string> said = home.Install();
+    if (!said) continue;
+    EXPECT_EQ(home.Start(), home.DataFolder() + "/");
+    // The install says where it is.
+    EXPECT_NE(said->find(shell::WindowsDir + shell::kConfigurationFile), std::string::npos)
+        << *said;
   }
 }
 
