@@ -8,7 +8,6 @@ for a lock is left as a kill would leave it: not stored, no temporary).
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -47,24 +46,10 @@ def results_table(run):
     run.wait_for("results table", lambda s: s.shows(driven_program.RESULTS))
 
 
-# Another pupil's program holding a file's lock: a process of its own, since this one reads the
-# file, and closing any of its descriptors of the file would release a lock it held itself.
-HOLD_LOCK = """
-import fcntl, sys
-held = open(sys.argv[1], "r+b")
-fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
-print("held", flush=True)
-sys.stdin.read()
-"""
-
-
 def result_waiting(run):
     """The table held by another pupil's program while the series ends."""
     driven_program.to_exercise(run)
-    run.held = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.join(run.data, "01.res")],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    if run.held.stdout.readline() != b"held\n":
-        raise AssertionError("the table's lock could not be taken")
+    run.held = driven_program.HeldLock(os.path.join(run.data, "01.res"))
     driven_program.finish_series(run)
     run.wait_for("storing notice", lambda s: s.shows_a_box())
 
@@ -123,8 +108,7 @@ def lose_display_on(args, reach):
         return [str(e)]
     finally:
         if run.held:
-            run.held.stdin.close()
-            run.held.wait()
+            run.held.release()
         run.close()
 
 
