@@ -100,8 +100,7 @@ bool Display::Open(const std::string& title, std::string& error) {
     // sets its own handler for a moment around calls that may fail, and then puts ours back.
     XSetIOErrorHandler(EndOnLostConnection);
     watched_window = x_window.id;
-    const XErrorHandler before = XSetErrorHandler(EndOnLostWindow);
-    if (before != EndOnLostWindow) handler_before = before;
+    handler_before = XSetErrorHandler(EndOnLostWindow);
   }
   return true;
 }

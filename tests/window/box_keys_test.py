@@ -37,7 +37,8 @@ def quit_question_and_back(run, close_request, quit_box, beneath, what):
 
 def answer(run, key, answered, what):
     run.xdotool("key", key)
-    run.wait_for(f"{what} answered by {key} after the quit question", answered, ANSWERED_WITHIN)
+    run.wait_for(f"answer by {key} to {what} after the quit question", answered,
+                 ANSWERED_WITHIN)
 
 
 def retry_question(run, close_request, boxes):
