@@ -168,16 +168,25 @@ void Application::FormUnloaded(Form& f) {
 }
 
 void Application::PushModal(Form& f) {
-  modal_.push_back(&f);
+  modal_.push_back({&f, nullptr});
 }
 
 void Application::PopModal(Form& f) {
-  modal_.erase(std::remove(modal_.begin(), modal_.end(), &f), modal_.end());
+  // Whatever layer it was, the focus of the others stays theirs.
+  std::erase_if(modal_, [&f](const Modal& m) { return m.form == &f; });
+  frame_dirty_ = true;
 }
 
 void Application::SetFocus(Control* c) {
-  focus_ = c;
   frame_dirty_ = true;
+  const Form* owner = c ? &c->Owner() : modal_.empty() ? nullptr : modal_.back().form;
+  for (Modal& m : modal_) {
+    if (m.form == owner) {
+      m.focus = c;
+      return;
+    }
+  }
+  focus_ = c;
 }
 
 void Application::ReapUnloaded() {

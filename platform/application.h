@@ -123,11 +123,16 @@ class Application {
   Form* ActiveForm() const { return active_; }
   void FormUnloaded(Form& f);
 
-  // Modal screens take all input while they are shown.
+  // Modal screens take all input while they are shown, the last one shown first.
   void PushModal(Form& f);
   void PopModal(Form& f);
 
-  Control* FocusedControl() const { return focus_; }
+  // The keyboard is a stack: the screens keep their focused control beneath each modal screen's
+  // own. Keys go to the top one's; when a modal screen closes, the one beneath (or the screens'
+  // control) has them again.
+  Control* FocusedControl() const { return modal_.empty() ? focus_ : modal_.back().focus; }
+  // Gives the focus to c within the modal screen that owns it, or within the screens; null
+  // takes it from the top.
   void SetFocus(Control* c);
 
  private:
@@ -187,9 +192,13 @@ class Application {
   std::vector<std::unique_ptr<Form>> forms_;
   std::unordered_map<std::type_index, Form*> by_type_;
   std::vector<Form*> stack_;  // shown screens, back to front
-  std::vector<Form*> modal_;
+  struct Modal {
+    Form* form = nullptr;
+    Control* focus = nullptr;  // within form
+  };
+  std::vector<Modal> modal_;  // in the order they were shown
   Form* active_ = nullptr;
-  Control* focus_ = nullptr;
+  Control* focus_ = nullptr;  // the screens' focus, beneath every modal screen
 
   std::deque<InputEvent> input_;
   int buttons_held_ = 0;

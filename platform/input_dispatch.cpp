@@ -20,7 +20,7 @@ Application::Target Application::HitTest(int x, int y) const {
     Form* f = *it;
     if (!f->visible_ || !Rect{f->Left, f->Top, f->Width, f->Height}.Contains(x, y)) continue;
     // While a modal screen is shown, nothing else takes the mouse.
-    if (!modal_.empty() && f != modal_.back()) return {};
+    if (!modal_.empty() && f != modal_.back().form) return {};
     return {f, f->HitTest(x, y)};
   }
   return {};
@@ -170,9 +170,8 @@ void Application::DispatchMouseMove(const InputEvent& e) {
 }
 
 void Application::DispatchKey(const InputEvent& e) {
-  auto* box = dynamic_cast<TextBox*>(focus_);
+  auto* box = dynamic_cast<TextBox*>(FocusedControl());
   if (!box || !box->Enabled || !box->ReallyVisible() || !box->Owner().Visible()) return;
-  if (!modal_.empty() && &box->Owner() != modal_.back()) return;
   HandlerScope scope(box->Owner());
   if (e.kind == InputEvent::Kind::KeyDown) {
     if (e.key == kKeyV && (e.shift & kCtrlMask)) {

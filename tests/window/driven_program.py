@@ -5,6 +5,7 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -124,6 +125,14 @@ class Run:
         subprocess.run(["xdotool", *arguments], env=self.env, stderr=subprocess.DEVNULL,
                        timeout=30)
 
+    def window(self):
+        """The id of the program's window."""
+        found = subprocess.run(["xdotool", "search", "--name", "^Vortana Rysenka 1$"], env=self.env,
+                               capture_output=True, text=True, timeout=30)
+        if not found.stdout.split():
+            raise AssertionError("the program's window was not found")
+        return found.stdout.split()[0]
+
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 
@@ -176,6 +185,43 @@ def finish_series(run):
     run.click(318, 42)
     run.wait_for("Pokračuj after Kontrola", lambda s: s.shows(CONTINUE))
     run.click(572, 468)
+
+
+def box_picture(tool, title, text, question=False):
+    """(x, y, width, height, RGB bytes) of the box the program shows with title and text: an
+    error box, or with question its Yes/No question; drawn by the tool message_box_picture."""
+    with tempfile.NamedTemporaryFile(suffix=".ppm") as f:
+        place = subprocess.run([tool, title, text, f.name] + (["question"] if question else []),
+                               capture_output=True, text=True, check=True,
+                               env=dict(os.environ, SDL_VIDEODRIVER="dummy"))
+        x, y, width, height = map(int, place.stdout.split())
+        rgb = f.read()[-3 * width * height:]
+    return x, y, width, height, rgb
+
+
+# Another pupil's program holding a file's lock: a process of its own, since the program reads the
+# file, and closing any of its descriptors of the file would release a lock it held itself.
+HOLD_LOCK = """
+import fcntl, sys
+held = open(sys.argv[1], "r+b")
+fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+print("held", flush=True)
+sys.stdin.read()
+"""
+
+
+class HeldLock:
+    """The lock of the file at path, held by another process until release."""
+
+    def __init__(self, path):
+        self._holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, path],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        if self._holder.stdout.readline() != b"held\n":
+            raise AssertionError(f"the lock of {path} could not be taken")
+
+    def release(self):
+        self._holder.stdin.close()
+        self._holder.wait()
 
 
 def data_files(run):

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """A lost display ends the program promptly: the built program under Xvfb, the X server ended
-while the program is on each of its kinds of screen. Each time the program must be gone within
-a few seconds with a non-zero status and one line on the standard error, leave no shared memory
-segment behind, and leave the data files as they were (a result stored before stays; one waiting
-for a lock is left as a kill would leave it: not stored, no temporary).
+while the program is on each of its kinds of screen, and its window destroyed by another client
+(xdotool windowclose) on the screens that differ in what they do with the window then. Each time
+the program must be gone within a few seconds with status 1 and its one line on the standard
+error, leave no shared memory segment behind, and leave the data files as they were (a result
+stored before stays; one waiting for a lock is left as a kill would leave it: not stored, no
+temporary).
 
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -47,24 +48,10 @@ def results_table(run):
     run.wait_for("results table", lambda s: s.shows(driven_program.RESULTS))
 
 
-# Another pupil's program holding a file's lock: a process of its own, since this one reads the
-# file, and closing any of its descriptors of the file would release a lock it held itself.
-HOLD_LOCK = """
-import fcntl, sys
-held = open(sys.argv[1], "r+b")
-fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
-print("held", flush=True)
-sys.stdin.read()
-"""
-
-
 def result_waiting(run):
     """The table held by another pupil's program while the series ends."""
     driven_program.to_exercise(run)
-    run.held = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, os.path.join(run.data, "01.res")],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    if run.held.stdout.readline() != b"held\n":
-        raise AssertionError("the table's lock could not be taken")
+    run.held = driven_program.HeldLock(os.path.join(run.data, "01.res"))
     driven_program.finish_series(run)
     run.wait_for("storing notice", lambda s: s.shows_a_box())
 
@@ -80,14 +67,31 @@ SCREENS = [
 ]
 
 
+def end_the_server(run):
+    run.end_server()
+
+
+def destroy_the_window(run):
+    run.xdotool("windowclose", run.window())
+
+
+# The window destroyed: as it comes up, while it is drawn on, under a box waiting for an answer,
+# and while timers try a lock.
+WAYS = [
+    ("the X server ended", end_the_server, SCREENS),
+    ("the window destroyed", destroy_the_window,
+     [SCREENS[0], SCREENS[3], SCREENS[4], SCREENS[6]]),
+]
+
+
 def shared_memory_of(pid):
     with open("/proc/sysvipc/shm") as f:
         rows = [line.split() for line in f.readlines()[1:]]
     return [row[1] for row in rows if row[4] == str(pid)]  # the shmid of each one pid made
 
 
-def lose_display_on(args, reach):
-    """What went wrong when the display went away on the screen reach leads to."""
+def lose_display_on(args, reach, lose):
+    """What went wrong when lose took the display away on the screen reach leads to."""
     run = driven_program.Run(*args)
     run.held = None
     try:
@@ -96,16 +100,16 @@ def lose_display_on(args, reach):
         reach(run)
         time.sleep(0.5)
         shown = driven_program.data_files(run)
-        run.end_server()
+        lose(run)
         deadline = time.monotonic() + ENDS_WITHIN
         while run.process.poll() is None and time.monotonic() < deadline:
             time.sleep(0.1)
         status = run.process.poll()
         if status is None:
-            return [f"still running {ENDS_WITHIN} s after the X server ended"]
+            return [f"still running {ENDS_WITHIN} s after the display was lost"]
         problems = []
         errors = run.errors().strip().splitlines()
-        if status <= 0 or len(errors) != 1 or not errors[0].startswith(LOST):
+        if status != 1 or len(errors) != 1 or not errors[0].startswith(LOST):
             problems.append(f"ended with status {status} and said {errors}")
         kept = driven_program.data_files(run)
         if kept != shown:
@@ -123,18 +127,19 @@ def lose_display_on(args, reach):
         return [str(e)]
     finally:
         if run.held:
-            run.held.stdin.close()
-            run.held.wait()
+            run.held.release()
         run.close()
 
 
 def main():
     args = sys.argv[1:4]
     failed = False
-    for what, reach in SCREENS:
-        problems = lose_display_on(args, reach)
-        print(f"{what}: {'; '.join(problems) if problems else 'ended at once, files kept'}")
-        failed |= bool(problems)
+    for way, lose, screens in WAYS:
+        for what, reach in screens:
+            problems = lose_display_on(args, reach, lose)
+            print(f"{way} on {what}: "
+                  f"{'; '.join(problems) if problems else 'ended at once, files kept'}")
+            failed |= bool(problems)
     sys.exit(1 if failed else 0)
 
 

@@ -10,9 +10,7 @@ other file.
 """
 import os
 import resource
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -26,16 +24,6 @@ RECORD_NOT_STORED = ("Výsledek se nepodařilo zapsat do přehledu výsledků (V
                      " Dříve zapsané výsledky zůstaly zachovány. Řekněte to učiteli.")
 OVER_LIMIT = " Zápis by překročil limit nastavený pro tento účet."
 DISK_FULL = " Disk je plný."
-
-
-def box_picture(tool, text):
-    """(x, y, width, height, RGB bytes) of the error box the program shows with text."""
-    with tempfile.NamedTemporaryFile(suffix=".ppm") as f:
-        place = subprocess.run([tool, "Chyba", text, f.name], capture_output=True, text=True,
-                               check=True, env=dict(os.environ, SDL_VIDEODRIVER="dummy"))
-        x, y, width, height = map(int, place.stdout.split())
-        rgb = f.read()[-3 * width * height:]
-    return x, y, width, height, rgb
 
 
 def limit_file_size():
@@ -52,8 +40,8 @@ def play(args, over, fill):
                 f.write(size)
         before = driven_program.data_files(run)
         message = TABLE_NOT_STORED if over == "01.res" else RECORD_NOT_STORED
-        told = box_picture(tool, message[0] + OVER_LIMIT + message[1])
-        misleading = box_picture(tool, message[0] + DISK_FULL + message[1])
+        told = driven_program.box_picture(tool, "Chyba", message[0] + OVER_LIMIT + message[1])
+        misleading = driven_program.box_picture(tool, "Chyba", message[0] + DISK_FULL + message[1])
         run.start(preexec=limit_file_size)
         driven_program.to_exercise(run)
         driven_program.finish_series(run)
