@@ -2,7 +2,8 @@
 // degree (exactly left, right, up and down among them), whose angle is kept in single precision,
 // and the perpendicular to it; a line along an axis, and the perpendicular and the parallel to
 // it. Each runs through the point the pupil drags it to, at its right angle, in its preview as in
-// what its release stores. The pupil presses, drags and releases with the mouse.
+// what its release stores; a parallel to a line copies that line whole, in the direction it was
+// drawn in. The pupil presses, drags and releases with the mouse.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -239,6 +240,47 @@ TEST_P(LineDirections, ALineAlongAnAxisAndThePerpendicularAndParallelToIt) {
     }
     StepBack();
     ASSERT_EQ(form_->StepNumber, 2);
+  }
+}
+
+// A parallel to a line copies it whole: a parallel drawn to AB (level) or to AC (slanting, turned
+// a little by its frame point), then the parallel to that one ("s přímkou") pressed at two points
+// and dragged. Its preview's ends are the reference's stored ends shifted so that the first
+// follows the pointer, within the rounding of the direction the reference was drawn in; released,
+// the copy runs through the release point in exactly that direction.
+TEST_P(LineDirections, AParallelToALineCopiesItsWholeLength) {
+  StartTriangle(quadrilaterals::GivenValues{15, 15, 60, 10, 10});
+  const BoardPoint drawnAt{60, 60};
+  for (const int side : {1, 3}) {
+    SCOPED_TRACE("the parallel to row " + std::to_string(side));
+    pupil_->Choose(3, side);
+    Drag(drawnAt, drawnAt);
+    const ConstructionObject& reference = ReleaseAt(drawnAt);
+    ASSERT_EQ(kernel::FirstPoint(reference), drawnAt);
+    const Spot drawn = kernel::DrawnDirection(reference);
+    for (const auto& [press, moved] :
+         {std::pair<BoardPoint, BoardPoint>{{100, 150}, {80, 250}}, {{300, 60}, {320, 40}}}) {
+      pupil_->Choose(3, 4);
+      ASSERT_EQ(kernel::CurrentObject, kernel::ObjectCount);
+      const auto copied = [&](BoardPoint pointer) {
+        const Spot shift = ToSpot(pointer) - ToSpot(drawnAt);
+        const Spot second = ToSpot(kernel::SecondPoint(reference)) + shift;
+        EXPECT_EQ(PreviewStart(), pointer);
+        EXPECT_LE(kernel::Length(ToSpot(PreviewEnd()) - second), kStoredRounding)
+            << "the preview ends at " << PreviewEnd().X << "," << PreviewEnd().Y << ", not at "
+            << second.X << "," << second.Y;
+      };
+      MousePress(press);
+      copied(press);
+      MouseMove(moved);
+      copied(moved);
+      const ConstructionObject& copy = ReleaseAt(moved);
+      EXPECT_EQ(kernel::FirstPoint(copy), moved);
+      EXPECT_EQ(kernel::Cross(kernel::DrawnDirection(copy), drawn), 0.0);
+      EXPECT_GT(kernel::Dot(kernel::DrawnDirection(copy), drawn), 0.0);
+      StepBack();
+    }
+    StepBack();
   }
 }
 
