@@ -284,6 +284,32 @@ TEST_P(LineDirections, AParallelToALineCopiesItsWholeLength) {
   }
 }
 
+// A line drawn along an axis keeps the vector it was drawn along, not the one its stored points
+// give: the perpendicular to AB, upright, pressed where its frame point comes a pixel after its
+// first point, and the parallel to BC, which the angle of 89° at B turns 0.7° off the upright
+// (C on a whole pixel), cross. Judged by a vector a pixel long, the two would be parallel within
+// the rounding of a pixel over it, and the figure would not be completed.
+TEST_P(LineDirections, ALineAlongAnAxisKeepsTheVectorItWasDrawnAlong) {
+  Pupil& pupil = StartTriangle(quadrilaterals::GivenValues{8, 10, 89, 10, 10});
+  pupil.PanTo({0, -200});
+  const BoardPoint a = pupil.PointOf("A");
+  ASSERT_EQ(a.Y, 10);
+  const int frame = form_->Pic.Height - 20;
+  const BoardPoint pressed{a.X + 40, a.Y + frame - 1};
+  pupil.Choose(2, 1);
+  const ConstructionObject* upright = DragLine(pressed, pressed, {0, 1});
+  if (upright == nullptr) return;
+  ASSERT_EQ(kernel::FirstPoint(*upright), (BoardPoint{pressed.X, frame - 1}));
+  ASSERT_EQ(kernel::SecondPoint(*upright), (BoardPoint{pressed.X, frame}));
+
+  pupil.Choose(3, 2);
+  const BoardPoint beside{pressed.X + 2, 200};
+  Drag(beside, beside);
+  ReleaseAt(beside);
+  EXPECT_TRUE(form_->ConstructionFinished);
+  EXPECT_EQ(form_->Example.IntersectionA.X, pressed.X);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScreens, LineDirections, ::testing::Values(9, 11),
                          [](const auto& type) { return "type" + std::to_string(type.param); });
 
