@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kernel/construction_tables.h"
 #include "kernel/frame_push_out.h"
@@ -148,12 +150,17 @@ class LineDirections : public Board, public ::testing::WithParamInterface<int> {
 // The ray AX released at every whole degree, then the perpendicular to it ("k přímce AX") pressed
 // at one point and dragged a few pixels at that degree. A ray released exactly to the left
 // stores the angle pi as the single-precision number above it: the perpendicular to it is
-// upright all the same.
+// upright all the same. The trapezoid screen, whose board is the general screen's with its own
+// rules for the release, is swept along the axes and a degree either side of them.
 TEST_P(LineDirections, ARayAtEveryDegreeAndThePerpendicularToIt) {
+  std::vector<int> degrees;
+  for (int degree = 0; degree < 360; ++degree) {
+    if (GetParam() == 9 || std::abs((degree + 1) % 90 - 1) <= 1) degrees.push_back(degree);
+  }
   Pupil& pupil = StartTriangle();
   const BoardPoint a = pupil.PointOf("A");
   const BoardPoint press{210, 180};
-  for (int degree = 0; degree < 360; ++degree) {
+  for (const int degree : degrees) {
     SCOPED_TRACE("the ray released at " + std::to_string(degree) + "°");
     const Spot along = test_support::Unit(degree * kDegree);
     shell::ErrorCount = 0;

@@ -158,29 +158,28 @@ TEST_F(Registration, PointDrawsATickAcrossItsLineAndPrintsItsText) {
 // exactly level and upright among them: along the line no ink, across it ink on both sides.
 TEST_F(Registration, APointsTickStandsAcrossItsLineInEveryDirection) {
   const double pi = std::numbers::pi;
-  const BoardPoint at{200, 150};
-  const auto inkNear = [&](double x, double y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (board_.Point(static_cast<int>(std::lround(x)) + dx,
-                         static_cast<int>(std::lround(y)) + dy) != platform::kWhite) {
-          return true;
-        }
-      }
-    }
-    return false;
-  };
+  const BoardPoint at{10, 10};
+  platform::Surface elsewhere{1, 1};
   for (int degree = 0; degree < 360; ++degree) {
     SCOPED_TRACE(std::to_string(degree) + "°");
     SetUp();
-    board_.Cls();
+    platform::Surface tick{21, 21};
+    const auto inkNear = [&](double x, double y) {
+      const int cx = static_cast<int>(std::lround(x));
+      const int cy = static_cast<int>(std::lround(y));
+      for (int py = cy - 1; py <= cy + 1; ++py) {
+        for (int px = cx - 1; px <= cx + 1; ++px) {
+          if (tick.Point(px, py) == platform::kBlack) return true;
+        }
+      }
+      return false;
+    };
     const double ux = std::cos(degree * pi / 180), uy = -std::sin(degree * pi / 180);
-    platform::Surface elsewhere{384, 335};
     const int n = NewEntry("A", "B");
     quadrilaterals::RegisterSegment(elsewhere, "usecka", n, 100, 100,
                                     100 + static_cast<int>(std::lround(100 * ux)),
                                     100 + static_cast<int>(std::lround(100 * uy)), 1.0f, "", "");
-    quadrilaterals::RegisterPoint(board_, "bod", "M", NewEntry("", ""), at.X, at.Y, "", "AB");
+    quadrilaterals::RegisterPoint(tick, "bod", "M", NewEntry("", ""), at.X, at.Y, "", "AB");
     for (const int side : {-1, 1}) {
       EXPECT_TRUE(inkNear(at.X - side * 4 * uy, at.Y + side * 4 * ux)) << "across, side " << side;
       EXPECT_FALSE(inkNear(at.X + side * 4 * ux, at.Y + side * 4 * uy)) << "along, side " << side;
