@@ -133,22 +133,40 @@ void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {
   }
 }
 
-// The perpendicular, or the copy of the reference line, moved to pass through (x, y). A copy of
-// a line runs in the direction that line was drawn in, not as its frame point turned it, so that
-// a line and its copy are drawn parallel. With no line to refer to, the line shrinks to the point.
+// The line a perpendicular or parallel preview copies: the perpendicular across the board, or
+// the reference line itself.
+const kernel::ConstructionObject& QuadrilateralForm::CopiedLine() const {
+  return CurrentTool == kernel::ObjectKind::Perpendicular ? Stage.PreviewObject
+                                                          : ObjectTable(kernel::CurrentObject);
+}
+
+// The whole-pixel vector the copied line was drawn along: a copy runs in the direction its line
+// was drawn in, not as that line's frame point turned it, so that a line and its copy are drawn
+// parallel. None without a line to copy.
+kernel::Vector2 QuadrilateralForm::CopiedDirection() const {
+  if (!IsDrawnLine(ObjectTable(kernel::CurrentObject).Kind)) return {};
+  return kernel::DrawnDirection(CopiedLine());
+}
+
+// The perpendicular, or the copy of the reference line, moved to pass through (x, y): its first
+// end follows the pointer, and it reaches as far as the line it copies, in the direction that
+// line was drawn in. With no line to refer to, the line shrinks to the point.
 void QuadrilateralForm::PlaceLinePreview(int x, int y) {
-  const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
-  if (!IsDrawnLine(reference.Kind)) {
+  if (!IsDrawnLine(ObjectTable(kernel::CurrentObject).Kind)) {
     Line1.X1 = x, Line1.Y1 = y, Line1.X2 = x, Line1.Y2 = y;
     return;
   }
-  const kernel::ConstructionObject& line =
-      CurrentTool == kernel::ObjectKind::Perpendicular ? Stage.PreviewObject : reference;
-  const kernel::Vector2 direction = kernel::DrawnDirection(line);
+  const kernel::ConstructionObject& line = CopiedLine();
+  const kernel::Vector2 drawn = CopiedDirection();
+  const double drawnLength = kernel::Length(drawn);
+  const double extent = kernel::Length(kernel::ToVector(kernel::SecondPoint(line)) -
+                                       kernel::ToVector(kernel::FirstPoint(line)));
+  const kernel::Vector2 reach =
+      drawnLength > 0 ? (extent / drawnLength) * drawn : kernel::Vector2{};
   Line1.X1 = line.X1 + x - Stage.BoardAnchor.X;
   Line1.Y1 = line.Y1 + y - Stage.BoardAnchor.Y;
-  Line1.X2 = Line1.X1 + platform::RoundHalfEven(direction.X);
-  Line1.Y2 = Line1.Y1 + platform::RoundHalfEven(direction.Y);
+  Line1.X2 = Line1.X1 + platform::RoundHalfEven(reach.X);
+  Line1.Y2 = Line1.Y1 + platform::RoundHalfEven(reach.Y);
 }
 
 // The angle between the chosen side and the ray from the anchor to (x, y), in whole degrees,

@@ -111,8 +111,13 @@ void QuadrilateralForm::ReleaseCircle(double readout, int x) {
   }
 }
 
+// The line through the preview's first end in the direction the preview was drawn along: the
+// preview's second end rounds that direction to a whole pixel, which a line and its copy must not
+// take up, or the two would no longer run parallel.
 void QuadrilateralForm::ReleaseLine() {
-  int x1 = Line1.X1, y1 = Line1.Y1, x2 = Line1.X2, y2 = Line1.Y2;
+  const kernel::Vector2 drawn = CopiedDirection();
+  int x1 = Line1.X1, y1 = Line1.Y1;
+  int x2 = x1 + platform::RoundHalfEven(drawn.X), y2 = y1 + platform::RoundHalfEven(drawn.Y);
   const bool parallel = CurrentTool == kernel::ObjectKind::Parallel;
   if (rules_.TrapezoidBoard && parallel) {
     const bool taskParallel = Task().Steps[0].Item1 == CurrentChoice;

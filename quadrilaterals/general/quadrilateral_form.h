@@ -9,6 +9,7 @@
 
 #include "kernel/board_point.h"
 #include "kernel/construction_records.h"
+#include "kernel/vector2.h"
 #include "quadrilaterals/common/sample_figure.h"
 #include "quadrilaterals/general/screen_rules.h"
 #include "workspace/exercise_screen.h"
@@ -120,6 +121,8 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   void SnapRayAnchor(double x, double y);
   void SnapCircleAnchor(double x, double y);
   void ComputePerpendicular();
+  const kernel::ConstructionObject& CopiedLine() const;
+  kernel::Vector2 CopiedDirection() const;
   void PlaceLinePreview(int x, int y);
   std::string LiveAngle(double x, double y) const;
   bool StartsAtNamedPoint(const std::string& letter) const;

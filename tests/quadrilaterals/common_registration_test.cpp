@@ -154,6 +154,40 @@ TEST_F(Registration, PointDrawsATickAcrossItsLineAndPrintsItsText) {
   EXPECT_EQ(board_.Point(195, 150), platform::kWhite);
 }
 
+// The tick crosses the line of the point at a right angle for a line in every whole degree,
+// exactly level and upright among them: along the line no ink, across it ink on both sides.
+TEST_F(Registration, APointsTickStandsAcrossItsLineInEveryDirection) {
+  const double pi = std::numbers::pi;
+  const BoardPoint at{10, 10};
+  platform::Surface elsewhere{1, 1};
+  for (int degree = 0; degree < 360; ++degree) {
+    SCOPED_TRACE(std::to_string(degree) + "°");
+    SetUp();
+    platform::Surface tick{21, 21};
+    const auto inkNear = [&](double x, double y) {
+      const int cx = static_cast<int>(std::lround(x));
+      const int cy = static_cast<int>(std::lround(y));
+      for (int py = cy - 1; py <= cy + 1; ++py) {
+        for (int px = cx - 1; px <= cx + 1; ++px) {
+          if (tick.Point(px, py) == platform::kBlack) return true;
+        }
+      }
+      return false;
+    };
+    const double ux = std::cos(degree * pi / 180), uy = -std::sin(degree * pi / 180);
+    const int n = NewEntry("A", "B");
+    quadrilaterals::RegisterSegment(elsewhere, "usecka", n, 100, 100,
+                                    100 + static_cast<int>(std::lround(100 * ux)),
+                                    100 + static_cast<int>(std::lround(100 * uy)), 1.0f, "", "");
+    quadrilaterals::RegisterPoint(tick, "bod", "M", NewEntry("", ""), at.X, at.Y, "", "AB");
+    for (const int side : {-1, 1}) {
+      EXPECT_TRUE(inkNear(at.X - side * 4 * uy, at.Y + side * 4 * ux)) << "across, side " << side;
+      EXPECT_FALSE(inkNear(at.X + side * 4 * ux, at.Y + side * 4 * uy)) << "along, side " << side;
+    }
+    if (HasFailure()) return;
+  }
+}
+
 TEST_F(Registration, AnIndexOutsideTheTableIsRefused) {
   quadrilaterals::RegisterCircle("kruznice", 101, 150, 210, 110);
   quadrilaterals::RegisterSegment(board_, "usecka", 0, 1, 1, 50, 1, 1.0f, "", "");
