@@ -20,6 +20,18 @@ Rect Rect::Intersect(const Rect& o) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+Rect Rect::Part(std::int64_t left, std::int64_t top, std::int64_t right,
+                std::int64_t bottom) const {
+  const std::int64_t x_end = std::int64_t{x} + std::max(0, w);
+  const std::int64_t y_end = std::int64_t{y} + std::max(0, h);
+  const std::int64_t x0 = std::clamp<std::int64_t>(left, x, x_end);
+  const std::int64_t y0 = std::clamp<std::int64_t>(top, y, y_end);
+  const std::int64_t x1 = std::clamp<std::int64_t>(right, x0, x_end);
+  const std::int64_t y1 = std::clamp<std::int64_t>(bottom, y0, y_end);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+}
+
 Rect Rect::Bounds(const Rect& o) const {
   const int x0 = std::min(x, o.x);
   const int y0 = std::min(y, o.y);
@@ -109,19 +121,19 @@ void Canvas::NotePSet(int x, int y, Color c) {
   Note(scaling_.Area(Rect{x, y, 1, 1}), {Word(Op::PSet), Word(x), Word(y), Word(c)});
 }
 
-void Canvas::NoteStroke(int x1, int y1, int x2, int y2, int reach,
-                        std::initializer_list<std::uint64_t> words) {
+void Canvas::NoteStroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                        int reach, std::initializer_list<std::uint64_t> words) {
   std::uint64_t operation = 0;
   for (const std::uint64_t w : words) operation = MixPrint(operation, w);
   print_->NoteStroke(x1, y1, x2, y2, reach, clip_, operation);
 }
 
-Rect Canvas::RingReach(int cx, int cy, int radius, int width) const {
+Rect Canvas::RingReach(std::int64_t cx, std::int64_t cy, std::int64_t radius, int width) const {
   const int pen = scaling_.Pen(width);
-  const int reach = static_cast<int>(std::lround(std::max(0, radius) * scaling_.factor)) + pen + 1;
-  const int x = scaling_.Centre(cx, pen);
-  const int y = scaling_.Centre(cy, pen);
-  return {x - reach, y - reach, 2 * reach + 1, 2 * reach + 1};
+  const std::int64_t reach = scaling_.Radius(radius) + pen + 1;
+  const std::int64_t x = scaling_.Centre(cx, pen);
+  const std::int64_t y = scaling_.Centre(cy, pen);
+  return clip_.Part(x - reach, y - reach, x + reach + 1, y + reach + 1);
 }
 
 void Canvas::Fill(const Rect& r, Color c) {
@@ -458,40 +470,48 @@ auto Brushed(const std::vector<Offset>& brush, const Rect& clip, Put put) {
 // pixel where the line through the pens' points passes the middle of that pixel. So the stroke
 // keeps the design's slope: drawn between the two ends' pixels, each rounded on its own, a side at
 // 45 degrees would turn into two halves a pixel apart. plot(x, y) is called for each pixel from
-// the first end on, the last left out unless include_last, and only where the pen can reach into
-// `reached`: a line is walked where the frame is drawn, not along all of its length.
+// the first end on, the last left out unless include_last, and only for the pixels in reach (from
+// where the pen reaches the clip): a line is walked where the frame is drawn, not along all of its
+// length.
 template <class Plot>
-void ScaledLine(const Scaling& scaling, int pen, int x1, int y1, int x2, int y2, bool dotted,
-                bool include_last, const Rect& reached, Plot plot) {
+void ScaledLine(const Scaling& scaling, int pen, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2, bool dotted, bool include_last, const Rect& reach, Plot plot) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   // Along the longer axis u, across it w.
-  const int u1 = steep ? y1 : x1;
-  const int w1 = steep ? x1 : y1;
-  const int u2 = steep ? y2 : x2;
-  const int w2 = steep ? x2 : y2;
-  const double slope = u1 == u2 ? 0.0 : static_cast<double>(w2 - w1) / (u2 - u1);
+  const std::int64_t u1 = steep ? y1 : x1;
+  const std::int64_t w1 = steep ? x1 : y1;
+  const std::int64_t u2 = steep ? y2 : x2;
+  const std::int64_t w2 = steep ? x2 : y2;
+  const double slope = u1 == u2 ? 0.0 : static_cast<double>(w2 - w1) / static_cast<double>(u2 - u1);
   // The line is taken from its end lower along u, whichever end the stroke starts from.
   const double from_u = scaling.PenPoint(std::min(u1, u2), pen);
   const double from_w = scaling.PenPoint(u1 <= u2 ? w1 : w2, pen);
-  const int first = scaling.Centre(u1, pen);
-  const int last = scaling.Centre(u2, pen);
+  const std::int64_t first = scaling.Centre(u1, pen);
+  const std::int64_t last = scaling.Centre(u2, pen);
   const int step = first <= last ? 1 : -1;
-  const int lowest = (steep ? reached.y : reached.x) - pen;
-  const int highest = (steep ? reached.y + reached.h : reached.x + reached.w) - 1 + pen;
-  const int start = step > 0 ? std::max(first, lowest) : std::min(first, highest);
-  const int end = step > 0 ? std::min(last, highest) : std::max(last, lowest);
+  const std::int64_t lowest = steep ? reach.y : reach.x;
+  const std::int64_t highest = lowest + (steep ? reach.h : reach.w) - 1;
+  const double across_lowest = steep ? reach.x : reach.y;
+  const double across_highest = across_lowest + (steep ? reach.w : reach.h) - 1;
+  const std::int64_t start = step > 0 ? std::max(first, lowest) : std::min(first, highest);
+  const std::int64_t end = step > 0 ? std::min(last, highest) : std::max(last, lowest);
   if ((end - start) * step < 0) return;
-  for (int u = start;; u += step) {
+  for (std::int64_t u = start;; u += step) {
     if (u == last && !include_last) return;
-    const int w = static_cast<int>(std::floor(from_w + (u + 0.5 - from_u) * slope));
-    if (!dotted || DotOn(std::abs(u - first), scaling.Dash())) steep ? plot(w, u) : plot(u, w);
+    const double w = std::floor(from_w + (static_cast<double>(u) + 0.5 - from_u) * slope);
+    if (w >= across_lowest && w <= across_highest &&
+        (!dotted || DotOn(std::abs(u - first), scaling.Dash()))) {
+      const int across = static_cast<int>(w);
+      steep ? plot(across, static_cast<int>(u)) : plot(static_cast<int>(u), across);
+    }
     if (u == end) return;
   }
 }
 
 }  // namespace
 
-void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted) {
+void Canvas::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c,
+                  int width, bool dotted) {
   if (print_) {
     const int pen = scaling_.Pen(width);
     return NoteStroke(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
@@ -503,11 +523,12 @@ void Canvas::Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotte
     Stroke(x1, y1, x2, y2, c, width, dotted, true);
     return;
   }
-  RasterLine(x1, y1, x2, y2, dotted && width <= 1, true,
+  RasterLine(x1, y1, x2, y2, dotted && width <= 1, true, clip_.Grown(width / 2),
              Widened(width, [&](int x, int y) { PSet(x, y, c); }));
 }
 
-void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted) {
+void Canvas::Circle(std::int64_t cx, std::int64_t cy, std::int64_t radius, Color c, int width,
+                    bool dotted) {
   if (print_) {
     return Note(
         RingReach(cx, cy, radius, width),
@@ -517,12 +538,12 @@ void Canvas::Circle(int cx, int cy, int radius, Color c, int width, bool dotted)
     Ring(cx, cy, radius, c, width, dotted);
     return;
   }
-  RasterCircle(cx, cy, radius, dotted && width <= 1,
+  RasterCircle(cx, cy, radius, dotted && width <= 1, clip_.Grown(width / 2),
                Widened(width, [&](int x, int y) { PSet(x, y, c); }));
 }
 
-void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted,
-                    bool include_last) {
+void Canvas::Stroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c,
+                    int width, bool dotted, bool include_last) {
   const int pen = scaling_.Pen(width);
   if (print_) {
     return NoteStroke(scaling_.Centre(x1, pen), scaling_.Centre(y1, pen), scaling_.Centre(x2, pen),
@@ -532,10 +553,12 @@ void Canvas::Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dot
   }
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
-  ScaledLine(scaling_, pen, x1, y1, x2, y2, dotted && width <= 1, include_last, clip_, plot);
+  ScaledLine(scaling_, pen, x1, y1, x2, y2, dotted && width <= 1, include_last, clip_.Grown(pen),
+             plot);
 }
 
-void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
+void Canvas::Ring(std::int64_t cx, std::int64_t cy, std::int64_t radius, Color c, int width,
+                  bool dotted) {
   if (print_) {
     return Note(RingReach(cx, cy, radius, width), {Word(Op::Ring), Word(cx), Word(cy), Word(radius),
                                                    Word(c), Word(width), Word(dotted)});
@@ -544,22 +567,19 @@ void Canvas::Ring(int cx, int cy, int radius, Color c, int width, bool dotted) {
   const int pen = scaling_.Pen(width);
   const std::vector<Offset> brush = PenBrush(pen);
   const auto plot = Brushed(brush, clip_, [&](int x, int y) { Put(x, y, c); });
-  RasterCircle(scaling_.Centre(cx, pen), scaling_.Centre(cy, pen),
-               static_cast<int>(std::lround(radius * scaling_.factor)), dotted && width <= 1, plot,
-               scaling_.Dash());
+  RasterCircle(scaling_.Centre(cx, pen), scaling_.Centre(cy, pen), scaling_.Radius(radius),
+               dotted && width <= 1, clip_.Grown(pen), plot, scaling_.Dash());
 }
 
 void Canvas::Disc(int cx, int cy, int radius, Color c) {
-  if (print_)
-    return Note(scaling_.Area(Rect{cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1}),
-                {Word(Op::Disc), Word(cx), Word(cy), Word(radius), Word(c)});
+  const Rect a = scaling_.Area(std::int64_t{cx} - radius, std::int64_t{cy} - radius,
+                               std::int64_t{cx} + radius + 1, std::int64_t{cy} + radius + 1, clip_);
+  if (print_) return Note(a, {Word(Op::Disc), Word(cx), Word(cy), Word(radius), Word(c)});
   if (radius < 0) return;
   const double f = scaling_.factor;
   const double mx = (cx + 0.5) * f;
   const double my = (cy + 0.5) * f;
   const double reach = (radius + 0.5) * f;
-  const Rect a = scaling_.Area(Rect{cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1})
-                     .Intersect(clip_);
   for (int y = a.y; y < a.y + a.h; ++y) {
     for (int x = a.x; x < a.x + a.w; ++x) {
       const double dx = x + 0.5 - mx;

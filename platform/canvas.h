@@ -108,12 +108,16 @@ class Canvas {
   void Caret(const Font& font, std::string_view text, std::size_t before, const TextPlace& place,
              int height, Color c);
 
-  // Strokes of the display frame (rubber bands, frames of boxes): both ends are drawn.
-  void Line(int x1, int y1, int x2, int y2, Color c, int width, bool dotted);
-  void Circle(int cx, int cy, int radius, Color c, int width, bool dotted);
+  // Strokes of the display frame (rubber bands, frames of boxes): both ends are drawn. The ends,
+  // centres and radii of strokes may lie anywhere: only what reaches the clip is walked.
+  void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c, int width,
+            bool dotted);
+  void Circle(std::int64_t cx, std::int64_t cy, std::int64_t radius, Color c, int width,
+              bool dotted);
   // Strokes of a surface drawn at this scale: a round pen; include_last as the classic Line.
-  void Stroke(int x1, int y1, int x2, int y2, Color c, int width, bool dotted, bool include_last);
-  void Ring(int cx, int cy, int radius, Color c, int width, bool dotted);
+  void Stroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c,
+              int width, bool dotted, bool include_last);
+  void Ring(std::int64_t cx, std::int64_t cy, std::int64_t radius, Color c, int width, bool dotted);
   void Disc(int cx, int cy, int radius, Color c);
 
  private:
@@ -122,10 +126,10 @@ class Canvas {
   void NotePSet(int x, int y, Color c);
   // Notes a straight stroke between the pixels (x1, y1) and (x2, y2) of the canvas that reaches
   // reach pixels beyond the line between them.
-  void NoteStroke(int x1, int y1, int x2, int y2, int reach,
+  void NoteStroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int reach,
                   std::initializer_list<std::uint64_t> words);
-  // What a circle's outline of a pen `width` design pixels wide can reach on this canvas.
-  Rect RingReach(int cx, int cy, int radius, int width) const;
+  // What a circle's outline of a pen `width` design pixels wide can reach inside the clip.
+  Rect RingReach(std::int64_t cx, std::int64_t cy, std::int64_t radius, int width) const;
   void BlendMask(const TextMask& mask, int x, int y, Color c);
   // A mask of text and the pixel of the canvas where its top-left corner goes.
   struct PlacedText {

@@ -38,35 +38,39 @@ void FramePrint::Note(const Rect& clip, std::uint64_t operation) {
   }
 }
 
-void FramePrint::NoteStroke(int x1, int y1, int x2, int y2, int reach, const Rect& clip,
-                            std::uint64_t operation) {
-  const Rect box =
-      Rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}
-          .Grown(reach)
-          .Intersect(clip);
+void FramePrint::NoteStroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                            int reach, const Rect& clip, std::uint64_t operation) {
+  const Rect box = clip.Part(std::min(x1, x2) - reach, std::min(y1, y2) - reach,
+                             std::max(x1, x2) + reach + 1, std::max(y1, y2) + reach + 1);
   if (box.Empty()) return;
-  const std::uint64_t word =
-      WithRect(MixPrint(MixPrint(operation, Pair(x1, y1)), Pair(x2, y2)), clip);
+  std::uint64_t word = operation;
+  for (const std::int64_t v : {x1, y1, x2, y2})
+    word = MixPrint(word, static_cast<std::uint64_t>(v));
+  word = WithRect(word, clip);
   for (int row = box.y / kTileRows; row <= (box.y + box.h - 1) / kTileRows; ++row) {
     const int top = std::max(box.y, row * kTileRows);
     const int bottom = std::min(box.y + box.h, (row + 1) * kTileRows) - 1;
     // The columns of the line where it comes within reach of these rows.
-    double from = std::min(x1, x2);
-    double to = std::max(x1, x2);
+    double from = static_cast<double>(std::min(x1, x2));
+    double to = static_cast<double>(std::max(x1, x2));
     if (y1 != y2) {
-      double t0 = static_cast<double>(top - reach - y1) / (y2 - y1);
-      double t1 = static_cast<double>(bottom + reach - y1) / (y2 - y1);
+      const double dy = static_cast<double>(y2 - y1);
+      double t0 = static_cast<double>(top - reach - y1) / dy;
+      double t1 = static_cast<double>(bottom + reach - y1) / dy;
       if (t0 > t1) std::swap(t0, t1);
       t0 = std::max(t0, 0.0);
       t1 = std::min(t1, 1.0);
       if (t0 > t1) continue;
-      from = std::min(x1 + t0 * (x2 - x1), x1 + t1 * (x2 - x1));
-      to = std::max(x1 + t0 * (x2 - x1), x1 + t1 * (x2 - x1));
+      const double dx = static_cast<double>(x2 - x1);
+      from = std::min(x1 + t0 * dx, x1 + t1 * dx);
+      to = std::max(x1 + t0 * dx, x1 + t1 * dx);
     }
-    const int left = std::max(box.x, static_cast<int>(std::floor(from)) - reach - 1);
-    const int right = std::min(box.x + box.w - 1, static_cast<int>(std::ceil(to)) + reach + 1);
-    if (left > right) continue;
-    MixRow(row, left / kTileColumns, right / kTileColumns, word);
+    // Taken inside the box before they are whole pixels: the line's ends may lie anywhere.
+    const double first = std::max<double>(box.x, std::floor(from) - reach - 1);
+    const double last = std::min<double>(box.x + box.w - 1, std::ceil(to) + reach + 1);
+    if (first > last) continue;
+    MixRow(row, static_cast<int>(first) / kTileColumns, static_cast<int>(last) / kTileColumns,
+           word);
   }
 }
 

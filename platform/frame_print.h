@@ -22,8 +22,8 @@ class FramePrint {
   // Mixes a straight stroke between the pixels (x1, y1) and (x2, y2), whose pixels lie inside
   // clip and within reach of the line between them, into the tiles it crosses: a long diagonal
   // marks the tiles along it, not every tile of the box around it.
-  void NoteStroke(int x1, int y1, int x2, int y2, int reach, const Rect& clip,
-                  std::uint64_t operation);
+  void NoteStroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int reach,
+                  const Rect& clip, std::uint64_t operation);
   // The print of the tile holding the pixel (x, y).
   std::uint64_t At(int x, int y) const;
 

@@ -3,6 +3,7 @@
 // shown pixels a design pixel, rectangle, pen or stroke takes.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/rect.h"
 
@@ -12,7 +13,11 @@ struct Scaling {
   double factor = 1;
 
   // The shown pixel edge at the design's pixel edge v.
-  int Edge(int v) const { return static_cast<int>(std::floor(v * factor + 0.5)); }
+  int Edge(int v) const { return static_cast<int>(FarEdge(v)); }
+  // The same for an edge anywhere, also beyond what an int holds at this scale.
+  std::int64_t FarEdge(std::int64_t v) const {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * factor + 0.5));
+  }
   // The design pixel drawn on shown pixel s, the inverse of Edge: the v whose shown pixels run from
   // Edge(v) up to Edge(v + 1) - 1. So a press reads the pixel the pupil sees under the pointer.
   int Design(int s) const {
@@ -27,6 +32,12 @@ struct Scaling {
     const int y0 = Edge(r.y);
     return {x0, y0, Edge(r.x + r.w) - x0, Edge(r.y + r.h) - y0};
   }
+  // The shown pixels inside clip that the design box [left, right) x [top, bottom) covers,
+  // wherever its sides lie.
+  Rect Area(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+            const Rect& clip) const {
+    return clip.Part(FarEdge(left), FarEdge(top), FarEdge(right), FarEdge(bottom));
+  }
   // A pen of `width` design pixels, in shown pixels.
   int Pen(int width) const {
     return std::max(1, static_cast<int>(std::lround(std::max(1, width) * factor)));
@@ -34,9 +45,17 @@ struct Scaling {
   // Where a pen of `pen` shown pixels is laid for the design pixel v, in shown pixels and their
   // fractions (the pixel s runs from s to s + 1): laid on the pixel there, the pen's middle falls
   // on the middle of v's shown pixels (see PenBrush).
-  double PenPoint(int v, int pen) const { return (v + 0.5) * factor - (pen % 2 == 0 ? 0.5 : 0.0); }
+  double PenPoint(std::int64_t v, int pen) const {
+    return (static_cast<double>(v) + 0.5) * factor - (pen % 2 == 0 ? 0.5 : 0.0);
+  }
   // The shown pixel that a pen of `pen` shown pixels is laid on for the design pixel v.
-  int Centre(int v, int pen) const { return static_cast<int>(std::floor(PenPoint(v, pen))); }
+  std::int64_t Centre(std::int64_t v, int pen) const {
+    return static_cast<std::int64_t>(std::floor(PenPoint(v, pen)));
+  }
+  // A radius of r design pixels, in shown pixels (none below 0).
+  std::int64_t Radius(std::int64_t r) const {
+    return std::llround(static_cast<double>(std::max<std::int64_t>(0, r)) * factor);
+  }
   // Dots and gaps of a dotted stroke, in steps of the shown stroke.
   int Dash() const { return std::max(1, static_cast<int>(std::lround(2 * factor))); }
 };

@@ -214,11 +214,16 @@ void Surface::Plot(int x, int y, Color c) {
   }
 }
 
+Rect Surface::PenReach() const {
+  return Rect{0, 0, width_, height_}.Grown(DrawWidth > 1 ? DrawWidth / 2 : 0);
+}
+
 void Surface::Line(int x1, int y1, int x2, int y2, Color c) {
   version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
   Drawn({drawn::Stroke{x1, y1, x2, y2, c, DrawWidth, dotted, DrawWidth > 1}});
-  RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, [&](int x, int y) { Plot(x, y, c); });
+  RasterLine(x1, y1, x2, y2, dotted, DrawWidth > 1, PenReach(),
+             [&](int x, int y) { Plot(x, y, c); });
   CurrentX = x2;
   CurrentY = y2;
 }
@@ -232,13 +237,18 @@ void Surface::Box(int x1, int y1, int x2, int y2, Color c) {
   Drawn({drawn::Stroke{x1, y2, x1, y1, c, pen, false, true}});
   const int saved = DrawWidth;
   DrawWidth = std::max(1, DrawWidth);
-  for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
-    Plot(x, y1, c);
-    Plot(x, y2, c);
+  // Each side only where the pen reaches the picture, wherever its corners lie.
+  const Rect reach = PenReach();
+  const Rect across =
+      reach.Part(std::min(x1, x2), std::min(y1, y2), std::int64_t{std::max(x1, x2)} + 1,
+                 std::int64_t{std::max(y1, y2)} + 1);
+  for (const int y : {y1, y2}) {
+    if (y < reach.y || y >= reach.y + reach.h) continue;
+    for (int x = across.x; x < across.x + across.w; ++x) Plot(x, y, c);
   }
-  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
-    Plot(x1, y, c);
-    Plot(x2, y, c);
+  for (const int x : {x1, x2}) {
+    if (x < reach.x || x >= reach.x + reach.w) continue;
+    for (int y = across.y; y < across.y + across.h; ++y) Plot(x, y, c);
   }
   DrawWidth = saved;
 }
@@ -260,15 +270,21 @@ void Surface::Circle(int cx, int cy, int radius, Color c) {
   version_.Bump();
   const bool dotted = Style == DrawStyle::Dot && DrawWidth <= 1;
   Drawn({drawn::Ring{cx, cy, radius, c, DrawWidth, dotted}});
-  RasterCircle(cx, cy, radius, dotted, [&](int x, int y) { Plot(x, y, c); });
+  RasterCircle(cx, cy, radius, dotted, PenReach(), [&](int x, int y) { Plot(x, y, c); });
 }
 
 void Surface::FillCircle(int cx, int cy, int radius, Color c) {
   version_.Bump();
   Drawn({drawn::Disc{cx, cy, radius, c}});
-  for (int dy = -radius; dy <= radius; ++dy) {
-    const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
-    for (int dx = -half; dx <= half; ++dx) Put(cx + dx, cy + dy, c);
+  // The rows of the picture that the disc crosses, each where it runs: |dx| <= sqrt(r² - dy²).
+  const Rect picture{0, 0, width_, height_};
+  const std::int64_t r = radius;
+  const Rect rows = picture.Part(cx - r, cy - r, cx + r + 1, cy + r + 1);
+  for (int y = rows.y; y < rows.y + rows.h; ++y) {
+    const std::int64_t dy = std::int64_t{y} - cy;
+    const std::int64_t half = raster::FloorSqrt(r * r - dy * dy);
+    const Rect run = picture.Part(cx - half, y, cx + half + 1, y + 1);
+    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(run.x, y)), run.w, c);
   }
 }
 

@@ -178,6 +178,8 @@ class Surface {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[Index(x, y)] = c;
   }
   void Plot(int x, int y, Color c);  // one point of a stroke, widened to DrawWidth
+  // The points from which a stroke of DrawWidth reaches the picture.
+  Rect PenReach() const;
   // The shown picture to draw into along with this one; null while the scale is 1.
   Surface* Mirror();
   void DrawnPSet(int x, int y, Color c);

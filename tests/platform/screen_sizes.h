@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/frame_scaler.h"
+
 namespace platform {
 
 struct ScreenSize {
@@ -24,6 +26,13 @@ inline constexpr ScreenSize kScreenSizes[] = {
     {2560, 1440},  // 3
     {3840, 2160},  // 4
 };
+
+// The scale the frame is drawn at on a screen of that size.
+inline double ScaleOf(int width, int height) {
+  FrameScaler placement;
+  placement.Resize(640, 480, width, height);
+  return placement.PictureScale();
+}
 
 // "1280x800", to name a test of a screen size.
 inline std::string ScreenName(const testing::TestParamInfo<ScreenSize>& info) {

@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/frame_scaler.h"
 #include "tests/platform/screen_sizes.h"
 
 namespace platform {
 namespace {
-
-// The scale the frame is drawn at on a screen of that size.
-double ScaleOf(int width, int height) {
-  FrameScaler placement;
-  placement.Resize(640, 480, width, height);
-  return placement.PictureScale();
-}
 
 // The scales of the named screens, and of screens 1920 pixels wide and from 480 to 1440 high in
 // steps of 16: every kind of scale up to 3, fitted to the height or whole.
