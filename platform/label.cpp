@@ -153,8 +153,10 @@ std::uint64_t joins = 0;
 }  // namespace
 
 void Label::ReadWith(const Label& other) {
-  // Where other's lines are one text with this one's already, it stays so.
-  if (&other.TextHead() == this) return;
+  // Where other's lines are one text with this one's through this one already, they stay so.
+  for (const Label* label = &other; label != nullptr; label = label->read_with_) {
+    if (label == this) return;
+  }
   read_with_ = &other;
   ++joins;
 }
