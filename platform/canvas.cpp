@@ -278,9 +278,11 @@ int Canvas::TextLeft(int text_width, const TextPlace& place) {
 }
 
 PlacedLine Canvas::Placing(const Font& font, std::string_view text, const TextPlace& place) {
-  // Its last run may reach from where the line starts in its place to the end of the place.
-  return {font, text,
-          place.left + place.width - place.pad - TextLeft(MeasureText(font, text), place)};
+  // Its last run may reach from where the line starts in its place to the end of the place; a
+  // line longer than its place, which the place cuts however it is aligned, no further than the
+  // place is long.
+  const int reach = place.left + place.width - place.pad - TextLeft(MeasureText(font, text), place);
+  return {font, text, std::min(reach, place.width - 2 * place.pad)};
 }
 
 int Canvas::Fit(const std::vector<PlacedLine>& lines, bool typed) const {

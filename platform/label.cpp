@@ -147,18 +147,44 @@ std::optional<int> Label::ShownLeft(const Canvas& canvas, int origin_x) const {
   return end + LayOutShown(font_, " ", canvas.Scale().factor).blank;
 }
 
+namespace {
+// How often labels were read with others: a text found before may have grown since.
+std::uint64_t joins = 0;
+}  // namespace
+
+void Label::ReadWith(const Label& other) {
+  // Where other's lines are one text with this one's through this one already, they stay so.
+  for (const Label* label = &other; label != nullptr; label = label->read_with_) {
+    if (label == this) return;
+  }
+  read_with_ = &other;
+  ++joins;
+}
+
+const Label& Label::TextHead() const {
+  const Label* head = this;
+  while (head->read_with_) head = head->read_with_;
+  return *head;
+}
+
 const std::vector<const Label*>& Label::OneText() const {
   const auto& controls = Owner().Controls();
-  if (one_text_of_ != controls.size()) {
+  if (one_text_of_ != controls.size() || one_text_joins_ != joins) {
+    const Label& head = TextHead();
+    const auto same_text = [&head](const Label& other) {
+      const Label& other_head = other.TextHead();
+      if (&other_head == &head) return true;
+      return head.Index() >= 0 && other_head.Index() >= 0 && other_head.Name() == head.Name();
+    };
     one_text_ = {this};
     for (const auto& c : controls) {
       const auto* other = dynamic_cast<const Label*>(c.get());
-      if (Index() >= 0 && other && other != this && other->Index() >= 0 &&
-          other->Name() == Name() && other->Parent() == Parent()) {
+      if (other && other != this && other->Parent() == Parent() && same_text(*other)) {
         one_text_.push_back(other);
       }
     }
     one_text_of_ = controls.size();
+    one_text_joins_ = joins;
   }
   return one_text_;
 }

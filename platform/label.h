@@ -33,6 +33,10 @@ class Label : public Control {
   // (a subscript after its letter): at the screen's scale it keeps that distance from the end of
   // the letter's text, scaled.
   void Attach(const Label& before, int offset);
+  // Makes the label's lines one text with those of other, a label of the same container, and of
+  // the labels one text with it: a text made of several labels, such as a sentence with names
+  // and values set into it, is drawn in one size as the lines of one label are.
+  void ReadWith(const Label& other);
   bool WordWrap = false;
   Alignment Align = Alignment::Left;
   BackStyle Back = BackStyle::Opaque;
@@ -64,16 +68,21 @@ class Label : public Control {
   TextPlace PlaceOfLine(int origin_x, int top) const;
   // How many quarter points smaller than its font at the canvas's scale the label's lines are
   // drawn: they are one text, with the lines of the other labels of its list (its control array
-  // in its container) where it is one of them.
+  // in its container) where it is one of them, and of the labels it is read with.
   int Smaller(const Canvas& canvas, int origin_x) const;
-  // The labels whose lines are one text with this one's: itself, and the rest of its list.
+  // The labels whose lines are one text with this one's: itself, the rest of its list, and the
+  // labels read with it.
   const std::vector<const Label*>& OneText() const;
+  // The label that stands for the text the label's lines belong to: the last of the labels it
+  // is read with, one after another; the labels of a list stand for their list's text.
+  const Label& TextHead() const;
   // A fingerprint of what fitting the label's lines at a scale depends on.
   std::uint64_t FitPrint(int origin_x) const;
   std::string caption_;
   Font font_;
   bool auto_size_ = false;
-  const Label* before_ = nullptr;  // the label whose line this one goes on with
+  const Label* before_ = nullptr;     // the label whose line this one goes on with
+  const Label* read_with_ = nullptr;  // the label whose text this one's lines belong to
   bool attached_ = false;
   // The lines of the caption as last broken, with what they were broken for.
   struct BrokenCaption {
@@ -86,10 +95,12 @@ class Label : public Control {
   };
   mutable std::optional<BrokenCaption> broken_;
   // The labels of one text with this one, found when the screen had so many controls (it only
-  // gains controls), and the size last fitted with the fingerprint it was fitted for: screens
-  // are drawn every frame, and a list asks each of its labels.
+  // gains controls) and labels had been read with others so often, and the size last fitted with
+  // the fingerprint it was fitted for: screens are drawn every frame, and a list asks each of
+  // its labels.
   mutable std::vector<const Label*> one_text_;
   mutable std::size_t one_text_of_ = 0;
+  mutable std::uint64_t one_text_joins_ = 0;
   mutable std::uint64_t fitted_for_ = 0;
   mutable int fitted_ = 0;
 };

@@ -91,6 +91,9 @@ void ExerciseScreen::BuildStatement() {
   for (std::size_t i = 0; i < layout_.Givens.size(); ++i) {
     MakeWhiteLabel(lblZadani.Add(static_cast<int>(i)), layout_.Givens[i]);
   }
+  // The sentence, the figure's name in it and the given values are one text to a pupil.
+  if (!layout_.Givens.empty()) lbl1.ReadWith(lblZadani[0]);
+  if (Label1 != nullptr) Label1->ReadWith(lbl1);
 }
 
 // The figure's name stands in the blank run of the task sentence, centred between its last word

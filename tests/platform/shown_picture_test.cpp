@@ -1,7 +1,7 @@
 // A surface drawn while the screen shows the design at a larger scale is drawn at that scale too:
 // its shown picture must agree with the design's pixels, where they are exact and where strokes
 // and text are drawn finer, and pictures are shown from their finer files, those set before the
-// scale changed as well.
+// scale changed as well; a change of scale shows every picture as drawn anew at the new scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -442,6 +442,43 @@ TEST(ShownPicture, AfterAChangeOfScaleADrawingIsShownAsIfDrawnAtTheNewScale) {
       const Surface started = c.draw();
       ASSERT_TRUE(changed.Pixels() == started.Pixels());
       EXPECT_EQ(Differing(changed.Shown(after), started.Shown(after)), 0);
+    }
+  }
+}
+
+// A fill that leaves part of a picture uncovered keeps what was drawn before it: after a change of
+// scale the picture is shown as the same drawing started at the new scale, its earlier strokes
+// still there beside the fill.
+TEST(ShownPicture, AFillOverPartOfAPictureKeepsWhatWasDrawnBeforeItAfterAChangeOfScale) {
+  constexpr int kWidth = 40;
+  constexpr int kHeight = 30;
+  const struct {
+    const char* name;
+    Rect fill;
+  } cases[] = {
+      {"the left half, from the top-left corner", {0, 0, 20, kHeight}},
+      {"the right half, to the bottom-right corner", {20, 0, 20, kHeight}},
+      {"the top rows", {0, 0, kWidth, 10}},
+      {"all but the last column", {0, 0, kWidth - 1, kHeight}},
+      {"all but the first row, reaching past three sides", {-5, 1, kWidth + 10, kHeight + 5}},
+      {"the middle", {10, 8, 20, 14}},
+  };
+  for (const auto& [before, after] : {std::pair{1.0, 2.0}, {1.6, 2.0}, {2.0, 1.25}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << before << " then " << after);
+      const auto draw = [&c] {
+        Surface s(kWidth, kHeight);
+        s.Box(0, 0, kWidth - 1, kHeight - 1, kBlack);
+        s.Line(0, kHeight - 1, kWidth - 1, 0, kBlueInk);
+        s.FillRect(c.fill.x, c.fill.y, c.fill.w, c.fill.h, kRed);
+        return s;
+      };
+      SetShownScale(before);
+      const Surface changed = draw();
+      AtScale at(after);
+      const Surface started = draw();
+      EXPECT_EQ(Differing(changed.Shown(after), started.Shown(after)), 0);
+      ExpectInkAgrees(changed, after);
     }
   }
 }

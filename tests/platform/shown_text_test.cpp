@@ -2,10 +2,13 @@
 // goes on from another's line keeps one blank from it wherever that line ends at the scale, and a
 // wider gap stays as wide, and a text keeps inside the room its design takes: each of its runs,
 // a later run never nearer than a blank to the one before it, and a text box's caret where the
-// letters drawn end.
+// letters drawn end. The lines of one text take one size, the one its most demanding line
+// needs, down to a fifth smaller; a label fits its caption anew whenever it changes, and a line
+// longer than its label is cut at its sides without making the rest of the text smaller.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/test_driver.h"
+#include "platform/text_box.h"
 
 namespace platform {
 namespace {
@@ -263,6 +267,208 @@ TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
     }
   }
   EXPECT_GT(smaller, 0) << "no text is drawn smaller";
+}
+
+// Labels and a text box in plain boxes of the design, for texts of several lines.
+class TextForm : public Form {
+ public:
+  Label* changing = nullptr;
+  Label* fresh = nullptr;
+  Label* cut = nullptr;
+  Label* own = nullptr;
+  TextBox* box = nullptr;
+
+ protected:
+  void FormLoad() override {
+    changing = &Add<Label>("Changing");
+    fresh = &Add<Label>("Fresh");
+    cut = &Add<Label>("Cut");
+    own = &Add<Label>("Own");
+    for (Label* l : {changing, fresh, cut, own}) l->Back = BackStyle::Transparent;
+    box = &Add<TextBox>("Box");
+    box->MultiLine = true;
+  }
+};
+
+constexpr Font kPlain{"MS Sans Serif", 10, false, false};
+
+// A control drawn alone at the scale, over the shown area of the design area around.
+Surface DrawnAlone(const Control& c, double scale, const Rect& around) {
+  const Rect area = Scaling{scale}.Area(around);
+  Surface s = Surface::SingleScale(area.w, area.h, kWhite);
+  Canvas canvas(s, scale, area.x, area.y);
+  c.Draw(canvas, 0, 0);
+  return s;
+}
+
+// How many pixels differ in the rows [0, rows) of two pictures of one size.
+int Differing(const Surface& a, const Surface& b, int rows) {
+  int n = 0;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < a.Width(); ++x) n += a.Point(x, y) != b.Point(x, y);
+  }
+  return n;
+}
+
+// Lines as wide as the boxes they are set in: at some scales their letters need a smaller size.
+const std::string kFull[] = {"Kovaříková Nováková Šťastná",
+                             "Během konstrukce byly provedeny tyto kroky"};
+
+// A short first line and a later one as wide as the box: every line takes the size the later
+// one needs, not the one the first would take alone.
+TEST(ShownText, ALaterLineThatNeedsASmallerSizeGivesItToEveryLineOfItsTextBox) {
+  TestDriver driver;
+  TextBox& box = *App().FormOf<TextForm>().box;
+  const std::string first = "Ano";
+  const Rect area{0, 90, 640, 50};
+  int smaller = 0;
+  for (const std::string& full : kFull) {
+    box.Move(20, 100, MeasureText(kPlain, full) + 4, 2 * LineHeight(kPlain) + 4);
+    box.SetText(first + "\r\n" + full);
+    for (double scale : kScales) {
+      SCOPED_TRACE(full + " at " + std::to_string(scale));
+      const Rect shown = Scaling{scale}.Area(area);
+      Surface drawn = Surface::SingleScale(shown.w, shown.h, kWhite);
+      {
+        Canvas canvas(drawn, scale, shown.x, shown.y);
+        box.DrawText(canvas, 0, 0);
+      }
+      // Each line in its place in the box, in the size the longer line takes alone.
+      TextPlace place{box.Left, box.Top + 2, box.Width, Alignment::Left, 2, true};
+      const auto lines = [&](int size) {
+        Surface s = Surface::SingleScale(shown.w, shown.h, kWhite);
+        Canvas canvas(s, scale, shown.x, shown.y);
+        TextPlace at = place;
+        at.smaller = size;
+        canvas.Text(kPlain, first, true, at, kBlack);
+        at.top += LineHeight(kPlain);
+        canvas.Text(kPlain, full, true, at, kBlack);
+        return s;
+      };
+      const int own = ShownFit({Canvas::Placing(kPlain, first, place)}, scale, true);
+      const int longest = ShownFit({Canvas::Placing(kPlain, full, place)}, scale, true);
+      if (longest > own) ++smaller;
+      EXPECT_EQ(Differing(drawn, lines(longest), drawn.Height()), 0)
+          << "the box's lines are not drawn in the size its later line needs";
+    }
+  }
+  EXPECT_GT(smaller, 0) << "no later line needs a smaller size than the first";
+}
+
+TEST(ShownText, ALabelWhoseCaptionChangesIsFittedAsAFreshLabelWithThatCaption) {
+  TestDriver driver;
+  TextForm& form = App().FormOf<TextForm>();
+  const Rect area{0, 90, 640, 40};
+  int refitted = 0;
+  for (const std::string& full : kFull) {
+    for (Label* l : {form.changing, form.fresh}) {
+      l->Move(20, 100, MeasureText(kPlain, full), LineHeight(kPlain));
+    }
+    for (double scale : kScales) {
+      if (ShownFit({{kPlain, full, form.changing->Width}}, scale, false) > 0) ++refitted;
+      for (const auto& [before, after] :
+           {std::pair<std::string, std::string>{"Ano", full}, {full, "Ano"}}) {
+        SCOPED_TRACE(before + " then " + after + " at " + std::to_string(scale));
+        form.changing->SetCaption(before);
+        DrawnAlone(*form.changing, scale, area);
+        form.changing->SetCaption(after);
+        form.fresh->SetCaption(after);
+        const Surface changed = DrawnAlone(*form.changing, scale, area);
+        EXPECT_EQ(Differing(changed, DrawnAlone(*form.fresh, scale, area), changed.Height()), 0);
+      }
+    }
+  }
+  EXPECT_GT(refitted, 0) << "no caption needs a smaller size";
+}
+
+// A label narrower than its second line, which it cuts: at the scale the line is cut at the
+// label's sides, whatever its alignment, and the first line is drawn as in a label of its own.
+TEST(ShownText, ALineLongerThanItsLabelIsCutAtItsSidesAndLeavesTheRestItsSize) {
+  TestDriver driver;
+  TextForm& form = App().FormOf<TextForm>();
+  const std::string first = "Během konstrukce";
+  const std::string longer = kFull[1];
+  const int width = MeasureText(kPlain, first);
+  const int line = LineHeight(kPlain);
+  form.cut->SetFont(kPlain);
+  form.own->SetFont(kPlain);
+  form.cut->Move(200, 100, width, 2 * line);
+  form.own->Move(200, 100, width, 2 * line);
+  form.cut->SetCaption(first + "\n" + longer);
+  form.own->SetCaption(first);
+  const Rect area{0, 90, 640, 50};
+  int would_shrink = 0;
+  for (const auto& [align, name] : {std::pair{Alignment::Left, "left"},
+                                    {Alignment::Right, "right"},
+                                    {Alignment::Center, "centred"}}) {
+    form.cut->Align = align;
+    form.own->Align = align;
+    for (double scale : kScales) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(scale));
+      const Scaling scaling{scale};
+      const Rect shown = scaling.Area(area);
+      const Surface drawn = DrawnAlone(*form.cut, scale, area);
+      const Rect sides = scaling.Area(Rect{200, 100, width, 2 * line});
+      int outside = 0;
+      for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+          const int column = shown.x + x;
+          outside +=
+              drawn.Point(x, y) != kWhite && (column < sides.x || column >= sides.x + sides.w);
+        }
+      }
+      EXPECT_EQ(outside, 0) << "ink past the label's sides";
+      const int first_end = scaling.Edge(100 + line) - shown.y;
+      EXPECT_EQ(Differing(drawn, DrawnAlone(*form.own, scale, area), first_end), 0)
+          << "the first line is drawn otherwise than in a label of its own";
+      // In a place as long as itself, the longer line would take a smaller size than the first.
+      if (ShownFit({{kPlain, longer, MeasureText(kPlain, longer)}}, scale, false) >
+          ShownFit({Canvas::Placing(kPlain, first, TextPlace{200, 100, width, align})}, scale,
+                   false)) {
+        ++would_shrink;
+      }
+    }
+  }
+  EXPECT_GT(would_shrink, 0) << "the longer line would need no smaller size in a box of its own";
+}
+
+// Lines whose letters keep inside their room at no size down to a fifth smaller (letters of
+// sizes so small that a column more of ink is more than a fifth of them): they are drawn at the
+// smallest size, a fifth below their size at the scale to the quarter point, never less.
+TEST(ShownText, ALineThatFitsAtNoSizeIsDrawnExactlyAFifthSmaller) {
+  const std::pair<Font, std::string> cases[] = {
+      {Font{"MS Sans Serif", 4, false, false}, "|"}, {Font{"MS Sans Serif", 4, false, false}, "."},
+      {Font{"MS Sans Serif", 5, false, false}, "i"}, {Font{"MS Sans Serif", 6, false, false}, "f"},
+      {Font{"MS Sans Serif", 7, false, true}, "j"},
+  };
+  int fits_nowhere = 0;
+  for (const auto& [font, text] : cases) {
+    for (double scale : kScales) {
+      SCOPED_TRACE(text + " at " + std::to_string(scale));
+      const int reach = MeasureText(font, text);
+      const auto laid = [&](int smaller) {
+        return LayOutShown(font, text, scale, false, reach, smaller);
+      };
+      const double size = laid(0).font.Size;
+      const double quarter = size - laid(1).font.Size;
+      const auto inside = [&](const ShownLine& line) {
+        for (const ShownRun& run : line.runs) {
+          if (run.ink > static_cast<int>(std::floor(run.room * scale + 1e-9))) return false;
+        }
+        return true;
+      };
+      bool fits = false;
+      for (int smaller = 0; laid(smaller).font.Size >= size * 4 / 5 - 1e-9 && !fits; ++smaller) {
+        fits = inside(laid(smaller));
+      }
+      if (fits) continue;
+      ++fits_nowhere;
+      const double drawn = laid(ShownFit({{font, text, reach}}, scale, false)).font.Size;
+      EXPECT_GE(drawn, size * 4 / 5 - 1e-9) << "smaller than a fifth below " << size;
+      EXPECT_LT(drawn, size * 4 / 5 + quarter - 1e-9) << "not as small as a fifth below " << size;
+    }
+  }
+  EXPECT_GT(fits_nowhere, 0) << "every line keeps inside its room at some size";
 }
 
 }  // namespace

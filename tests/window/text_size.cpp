@@ -42,11 +42,18 @@ void ExpectOneSize(const std::string& what, const std::vector<ShownText>& lines,
       << seen;
 }
 
+// The labels of an exercise screen's statement: its sentence, the figure's name in it and the
+// list of the given values are read as one text.
+bool OfTheStatement(const platform::Control& c) {
+  return c.Name() == "lbl1" || c.Name() == "Label1" || c.Name() == "lblZadani";
+}
+
 }  // namespace
 
 void ExpectOneSizePerText(const platform::Form& screen, double scale) {
   // The labels of a list (a control array), by its name and container.
   std::map<std::pair<std::string, const void*>, std::vector<ShownText>> lists;
+  std::vector<ShownText> statement;
   for (const auto& c : screen.Controls()) {
     if (!c->ReallyVisible()) continue;
     const auto* label = dynamic_cast<const platform::Label*>(c.get());
@@ -58,8 +65,10 @@ void ExpectOneSizePerText(const platform::Form& screen, double scale) {
       std::vector<ShownText>& list = lists[{c->Name(), c->Parent()}];
       list.insert(list.end(), lines.begin(), lines.end());
     }
+    if (label && OfTheStatement(*c)) statement.insert(statement.end(), lines.begin(), lines.end());
   }
   for (const auto& [list, lines] : lists) ExpectOneSize("the list " + list.first, lines, scale);
+  ExpectOneSize("the statement", statement, scale);
 }
 
 }  // namespace window_test
