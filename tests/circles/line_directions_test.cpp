@@ -143,21 +143,24 @@ std::uint32_t SeedFrom(std::uint32_t seed, int code,
 
 class LineDirections : public CircleTest {
  protected:
-  // An example of the code with the figure of the seed, the board panned by an arrow across and
-  // one upright towards the middle of the board where `panned`.
-  Pupil& Begin(int code, std::uint32_t seed, bool panned) {
+  // An example of the code with the figure of the seed, its givens marked and placed.
+  Pupil& Begin(int code, std::uint32_t seed) {
     if (form_ == nullptr) form_ = &OpenScreen(12);
     StartExample(*form_, code);
     platform::SeedRandom(seed);
     pupil_ = std::make_unique<Pupil>(*form_, *driver_);
     pupil_->MarkGivens();
-    if (panned) {
-      const BoardPoint a = Pupil::PointNamed("A");
-      driver_->Click(form_->picSipka[a.X < kW / 2 ? 1 : 2]);
-      driver_->Click(form_->picSipka[a.Y < kH / 2 ? 3 : 4]);
-      EXPECT_EQ(std::abs(kernel::ViewOffset.X) + std::abs(kernel::ViewOffset.Y), 40);
-    }
     return *pupil_;
+  }
+
+  // The board panned by an arrow across and one upright, moving A towards the middle.
+  void Pan() {
+    const BoardPoint a = Pupil::PointNamed("A");
+    const BoardPoint before = kernel::ViewOffset;
+    driver_->Click(form_->picSipka[a.X < kW / 2 ? 1 : 2]);
+    driver_->Click(form_->picSipka[a.Y < kH / 2 ? 3 : 4]);
+    EXPECT_EQ(std::abs(kernel::ViewOffset.X - before.X), 20);
+    EXPECT_EQ(std::abs(kernel::ViewOffset.Y - before.Y), 20);
   }
 
   // A drag from `from` to `to` whose preview `previewed` judges before the release. A preview
@@ -277,9 +280,10 @@ class LineDirections : public CircleTest {
 // Code 04, step 1: the ray from A. A ray is no step of these constructions: only the step back
 // follows it, and no list offers it to a perpendicular or a parallel.
 TEST_F(LineDirections, RaysInEveryWholeDegree) {
+  Pupil& pupil = Begin(4, 1);
   for (const bool panned : {false, true}) {
     SCOPED_TRACE(panned ? "panned" : "as the board starts");
-    Pupil& pupil = Begin(4, 1, panned);
+    if (panned) Pan();
     ASSERT_NO_FATAL_FAILURE(
         SweepFrom(Pupil::PointNamed("A"), 50, kind::Ray, [&] { pupil.Choose(1); }));
   }
@@ -287,9 +291,10 @@ TEST_F(LineDirections, RaysInEveryWholeDegree) {
 
 // Code 09, step 1: the line from A ("přímka AS"), released well short of S.
 TEST_F(LineDirections, LinesInEveryWholeDegree) {
+  Pupil& pupil = Begin(9, 1);
   for (const bool panned : {false, true}) {
     SCOPED_TRACE(panned ? "panned" : "as the board starts");
-    Pupil& pupil = Begin(9, 1, panned);
+    if (panned) Pan();
     ASSERT_NO_FATAL_FAILURE(
         SweepFrom(Pupil::PointNamed("A"), 40, kind::Line, [&] { pupil.Choose(1, 1); }));
   }
@@ -315,30 +320,31 @@ std::function<bool(const std::vector<circles::GivenElement>&)> CutsK2(std::vecto
 
 // Code 09: the line AS drawn from A along an axis or a degree off it, cutting k2; its
 // intersections and the centres S1 and S2 picked; then, at step 6, a perpendicular and a parallel
-// to it, each taken back.
+// to it, each taken back, before and after a pan.
 TEST_F(LineDirections, PerpendicularsAndParallelsToLinesAlongTheAxes) {
   const std::uint32_t level = SeedFrom(1, 9, CutsK2({359, 0, 1}));
   const std::uint32_t upright = SeedFrom(1, 9, CutsK2({89, 90, 91}));
   for (const int degrees : {0, 1, 359, 180, 179, 181, 90, 89, 91, 270, 269, 271}) {
+    SCOPED_TRACE(::testing::Message() << "the line AS at " << degrees << " degrees");
+    Pupil& pupil = Begin(9, degrees % 180 < 45 || degrees % 180 > 135 ? level : upright);
+    const BoardPoint a = Pupil::PointNamed("A");
+    pupil.Choose(1, 1);
+    ASSERT_TRUE(
+        Drag(a, Towards(a, degrees, 40), [&](BoardPoint at) { return PreviewFrom(a, at); }));
+    ASSERT_TRUE(kernel::IsPoint(form_->IntersectionPoints[1]));
+    pupil.PickBoth();
+    for (int centre = 0; centre < 2; ++centre) {
+      pupil.Choose(2);
+      pupil.Click(form_->PickedPoints[static_cast<std::size_t>(centre)]);
+    }
+    ASSERT_EQ(form_->StepNumber, 6);
+    if (degrees % 90 == 0) {
+      EXPECT_TRUE(AlongAnAxis(Named("AS")));
+    }
     for (const bool panned : {false, true}) {
-      SCOPED_TRACE(::testing::Message()
-                   << "the line AS at " << degrees << " degrees" << (panned ? ", panned" : ""));
-      Pupil& pupil = Begin(9, degrees % 180 < 45 || degrees % 180 > 135 ? level : upright, panned);
-      const BoardPoint a = Pupil::PointNamed("A");
-      pupil.Choose(1, 1);
-      ASSERT_TRUE(
-          Drag(a, Towards(a, degrees, 40), [&](BoardPoint at) { return PreviewFrom(a, at); }));
-      ASSERT_TRUE(kernel::IsPoint(form_->IntersectionPoints[1]));
-      pupil.PickBoth();
-      for (int centre = 0; centre < 2; ++centre) {
-        pupil.Choose(2);
-        pupil.Click(form_->PickedPoints[static_cast<std::size_t>(centre)]);
-      }
-      ASSERT_EQ(form_->StepNumber, 6);
+      SCOPED_TRACE(panned ? "panned" : "as the board starts");
+      if (panned) Pan();
       const kernel::ConstructionObject as = Named("AS");
-      if (degrees % 90 == 0) {
-        EXPECT_TRUE(AlongAnAxis(as));
-      }
       const BoardPoint from{kW / 2, kH / 2}, to = Towards(from, degrees + 45, 30);
       pupil.Choose(2, 1);
       ASSERT_NO_FATAL_FAILURE(ExpectPerpendicular(as, from, to));
@@ -346,17 +352,18 @@ TEST_F(LineDirections, PerpendicularsAndParallelsToLinesAlongTheAxes) {
       pupil.Choose(3, 1);
       ASSERT_NO_FATAL_FAILURE(ExpectParallel(as, from, to));
       pupil.Choose(5);
-      ASSERT_FALSE(HasFailure());
     }
+    ASSERT_FALSE(HasFailure());
   }
 }
 
 // Code 09, step 1: the perpendicular and the parallel that the buttons arm with no line chosen
 // refer to a level line through the press.
 TEST_F(LineDirections, PerpendicularAndParallelToTheLevelLineThatStandsIn) {
+  Pupil& pupil = Begin(9, 1);
   for (const bool panned : {false, true}) {
     SCOPED_TRACE(panned ? "panned" : "as the board starts");
-    Pupil& pupil = Begin(9, 1, panned);
+    if (panned) Pan();
     // Well beside S, which a perpendicular released within 14 pixels of it would pass through.
     const BoardPoint s = Pupil::PointNamed("S");
     const BoardPoint from{s.X < kW / 2 ? s.X + 60 : s.X - 60, s.Y < kH / 2 ? s.Y + 50 : s.Y - 50};
@@ -379,38 +386,49 @@ int Sign(int v) {
   return (v > 0) - (v < 0);
 }
 
-// Code 05 with the segment AB along an axis, each way: the parallel to AB, the perpendicular to AB
-// through its midpoint C, each taken back, and the axis of AB pressed beside the midpoint (last:
-// it has no preview to stop at).
+// Code 05 with the segment AB along an axis, each way. Panned: the parallel to AB, taken back,
+// and the perpendicular to AB through its midpoint C. As the board starts: the parallel again, the
+// axis of AB pressed beside its midpoint, its intersection D with a, and the perpendicular to AB
+// that step 4 draws where it is released (the axis comes last: it has no preview to stop at).
 TEST_F(LineDirections, AxisPerpendicularAndParallelOfASegmentAlongAnAxis) {
   for (const BoardPoint way :
        {BoardPoint{1, 0}, BoardPoint{-1, 0}, BoardPoint{0, -1}, BoardPoint{0, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "AB along (" << way.X << ", " << way.Y << ")");
     const std::uint32_t seed = SeedFrom(1, 5, [&](const std::vector<circles::GivenElement>& f) {
       return Sign(f[0].P2.X - f[0].P1.X) == way.X && Sign(f[0].P2.Y - f[0].P1.Y) == way.Y;
     });
-    for (const bool panned : {false, true}) {
-      SCOPED_TRACE(::testing::Message()
-                   << "AB along (" << way.X << ", " << way.Y << ")" << (panned ? ", panned" : ""));
-      Pupil* pupil = &Begin(5, seed, panned);
-      const kernel::ConstructionObject ab = kernel::ObjectTable(1);
-      ASSERT_TRUE(AlongAnAxis(ab));
-      pupil->Choose(3, 2);
-      ASSERT_NO_FATAL_FAILURE(ExpectParallel(ab, {kW / 2, kH / 2}, {kW / 2 - 9, kH / 2 + 13}));
-      pupil->Choose(5);
-      pupil->Choose(2);
-      pupil->Click(form_->PickedPoints[0]);
-      const BoardPoint m = Pupil::PointNamed("C");
-      pupil->Choose(2, 1);
-      ASSERT_NO_FATAL_FAILURE(ExpectPerpendicular(ab, {m.X + 20, m.Y - 20}, {m.X + 5, m.Y - 6}, m));
-      pupil = &Begin(5, seed, panned);
-      ASSERT_EQ(kernel::ObjectTable(1).Angle, ab.Angle);
-      pupil->Choose(1, 1);
-      pupil->Click({m.X + 4, m.Y + 3});
-      EXPECT_TRUE(
-          StoredAlong(Named("b"), ToVector(m), double(ab.Angle) + kPi / 2, kernel::kHoldingTurn));
-      EXPECT_TRUE(AlongAnAxis(Named("b")));
-      ASSERT_FALSE(HasFailure());
-    }
+    const BoardPoint from{kW / 2, kH / 2}, to{kW / 2 - 9, kH / 2 + 13};
+    Pupil* pupil = &Begin(5, seed);
+    Pan();
+    const kernel::ConstructionObject ab = kernel::ObjectTable(1);
+    ASSERT_TRUE(AlongAnAxis(ab));
+    pupil->Choose(3, 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectParallel(ab, from, to));
+    pupil->Choose(5);
+    pupil->Choose(2);
+    pupil->Click(form_->PickedPoints[0]);
+    const BoardPoint c = Pupil::PointNamed("C");
+    pupil->Choose(2, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectPerpendicular(ab, {c.X + 20, c.Y - 20}, {c.X + 5, c.Y - 6}, c));
+
+    pupil = &Begin(5, seed);
+    const kernel::ConstructionObject unpanned = kernel::ObjectTable(1);
+    ASSERT_EQ(unpanned.Angle, ab.Angle);
+    pupil->Choose(3, 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectParallel(unpanned, from, to));
+    pupil->Choose(5);
+    const BoardPoint m{platform::RoundHalfEven((unpanned.X2 - unpanned.X1) / 2.0 + unpanned.X1),
+                       platform::RoundHalfEven((unpanned.Y2 - unpanned.Y1) / 2.0 + unpanned.Y1)};
+    pupil->Choose(1, 1);
+    pupil->Click({m.X + 4, m.Y + 3});
+    const double across = double(unpanned.Angle) + kPi / 2;
+    EXPECT_TRUE(StoredAlong(Named("b"), ToVector(m), across, kernel::kHoldingTurn));
+    EXPECT_TRUE(AlongAnAxis(Named("b")));
+    pupil->PickFirstIntersection();
+    ASSERT_EQ(form_->StepNumber, 4);
+    pupil->Choose(2, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectPerpendicular(unpanned, from, to));
+    ASSERT_FALSE(HasFailure());
   }
 }
 
