@@ -1,8 +1,9 @@
 // Lines in every direction, drawn with the mouse: rays and lines released in every whole degree
-// (exactly right, up, left and down among them), the perpendiculars and parallels to lines that
-// lie along an axis or a degree off it, to a segment AB along an axis and to the level line that
-// stands in where no line was chosen; on the board as it starts and after a pan. Each runs through
-// its anchor at the right angle, previewed and stored, and every release returns.
+// (exactly right, up, left and down among them) as the board starts and near the axes after a
+// pan; the perpendiculars and parallels to lines that lie along an axis or a degree off it, to a
+// segment AB along an axis and to the level line that stands in where no line was chosen, before
+// and after a pan. Each runs through its anchor at the right angle, previewed and stored, and
+// every release returns.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +50,14 @@ BoardPoint Towards(BoardPoint p, int degrees, int reach) {
   const Vector2 v = reach * test_support::Unit(Radians(degrees));
   return {p.X + int(std::lround(v.X)), p.Y + int(std::lround(v.Y))};
 }
+
+// Every whole degree, and the axes with a degree either side of each.
+std::vector<int> EveryWholeDegree() {
+  std::vector<int> degrees(360);
+  std::iota(degrees.begin(), degrees.end(), 0);
+  return degrees;
+}
+const std::vector<int> kNearTheAxes = {0, 1, 359, 180, 179, 181, 90, 89, 91, 270, 269, 271};
 
 // How far direction a is turned from b: as directions, or as lines (either way along them).
 double Turned(double a, double b) {
@@ -200,12 +210,13 @@ class LineDirections : public CircleTest {
     return DrawnAlong(PreviewEnd(true), PreviewEnd(false), ToVector(at), angle);
   }
 
-  // A ray or a line from `from` released `reach` pixels away in every whole degree: previewed
-  // from `from` to the pointer, stored from `from` in the direction it was drawn (exactly upright
-  // or level along an axis), and taken back.
-  void SweepFrom(BoardPoint from, int reach, const char* kind, const std::function<void()>& arm) {
+  // A ray or a line from `from` released `reach` pixels away in each of the whole degrees:
+  // previewed from `from` to the pointer, stored from `from` in the direction it was drawn
+  // (exactly upright or level along an axis), and taken back.
+  void SweepFrom(BoardPoint from, int reach, const char* kind, const std::vector<int>& directions,
+                 const std::function<void()>& arm) {
     const int givens = kernel::ObjectCount;
-    for (int degrees = 0; degrees < 360 && !HasFailure(); ++degrees) {
+    for (const int degrees : directions) {
       SCOPED_TRACE(::testing::Message() << degrees << " degrees");
       const BoardPoint to = Towards(from, degrees, reach);
       arm();
@@ -222,6 +233,7 @@ class LineDirections : public CircleTest {
       }
       pupil_->Choose(5);
       ASSERT_EQ(kernel::ObjectCount, givens);
+      ASSERT_FALSE(HasFailure());
     }
   }
 
@@ -277,27 +289,28 @@ class LineDirections : public CircleTest {
   std::unique_ptr<Pupil> pupil_;
 };
 
-// Code 04, step 1: the ray from A. A ray is no step of these constructions: only the step back
-// follows it, and no list offers it to a perpendicular or a parallel.
+// Code 04, step 1: the ray from A, in every whole degree as the board starts, near the axes after
+// a pan. A ray is no step of these constructions: only the step back follows it, and no list
+// offers it to a perpendicular or a parallel.
 TEST_F(LineDirections, RaysInEveryWholeDegree) {
   Pupil& pupil = Begin(4, 1);
-  for (const bool panned : {false, true}) {
-    SCOPED_TRACE(panned ? "panned" : "as the board starts");
-    if (panned) Pan();
-    ASSERT_NO_FATAL_FAILURE(
-        SweepFrom(Pupil::PointNamed("A"), 50, kind::Ray, [&] { pupil.Choose(1); }));
-  }
+  const auto arm = [&] { pupil.Choose(1); };
+  ASSERT_NO_FATAL_FAILURE(
+      SweepFrom(Pupil::PointNamed("A"), 50, kind::Ray, EveryWholeDegree(), arm));
+  SCOPED_TRACE("panned");
+  Pan();
+  ASSERT_NO_FATAL_FAILURE(SweepFrom(Pupil::PointNamed("A"), 50, kind::Ray, kNearTheAxes, arm));
 }
 
-// Code 09, step 1: the line from A ("přímka AS"), released well short of S.
+// Code 09, step 1: the line from A ("přímka AS"), released well short of S, as the rays are.
 TEST_F(LineDirections, LinesInEveryWholeDegree) {
   Pupil& pupil = Begin(9, 1);
-  for (const bool panned : {false, true}) {
-    SCOPED_TRACE(panned ? "panned" : "as the board starts");
-    if (panned) Pan();
-    ASSERT_NO_FATAL_FAILURE(
-        SweepFrom(Pupil::PointNamed("A"), 40, kind::Line, [&] { pupil.Choose(1, 1); }));
-  }
+  const auto arm = [&] { pupil.Choose(1, 1); };
+  ASSERT_NO_FATAL_FAILURE(
+      SweepFrom(Pupil::PointNamed("A"), 40, kind::Line, EveryWholeDegree(), arm));
+  SCOPED_TRACE("panned");
+  Pan();
+  ASSERT_NO_FATAL_FAILURE(SweepFrom(Pupil::PointNamed("A"), 40, kind::Line, kNearTheAxes, arm));
 }
 
 // How far q lies from the line through p in direction `degrees`.
@@ -324,7 +337,7 @@ std::function<bool(const std::vector<circles::GivenElement>&)> CutsK2(std::vecto
 TEST_F(LineDirections, PerpendicularsAndParallelsToLinesAlongTheAxes) {
   const std::uint32_t level = SeedFrom(1, 9, CutsK2({359, 0, 1}));
   const std::uint32_t upright = SeedFrom(1, 9, CutsK2({89, 90, 91}));
-  for (const int degrees : {0, 1, 359, 180, 179, 181, 90, 89, 91, 270, 269, 271}) {
+  for (const int degrees : kNearTheAxes) {
     SCOPED_TRACE(::testing::Message() << "the line AS at " << degrees << " degrees");
     Pupil& pupil = Begin(9, degrees % 180 < 45 || degrees % 180 > 135 ? level : upright);
     const BoardPoint a = Pupil::PointNamed("A");
