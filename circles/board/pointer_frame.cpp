@@ -1,7 +1,6 @@
 // The board's press, move and release: the armed tool's branch, the rubber band and the midpoint
 // tooltips.
-#include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "circles/tecny_form.h"
 #include "kernel/construction_tables.h"
@@ -70,12 +69,11 @@ void TecnyForm::BoardMouseDown(const platform::MouseArgs& press) {
 
 void TecnyForm::SetRubberLine(const FreeLine& line) {
   RubberLine = line;
-  // Far ends are clamped: the shape only has to look right on the board.
-  auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))); };
-  Line1.X1 = pixel(line.X1);
-  Line1.Y1 = pixel(line.Y1);
-  Line1.X2 = pixel(line.X2);
-  Line1.Y2 = pixel(line.Y2);
+  // The preview shows the whole pixels that the release registers.
+  Line1.X1 = Pixel(line.X1);
+  Line1.Y1 = Pixel(line.Y1);
+  Line1.X2 = Pixel(line.X2);
+  Line1.Y2 = Pixel(line.Y2);
 }
 
 bool TecnyForm::PlaceRubberBand(int x, int y) {

@@ -6,6 +6,7 @@
 
 #include "circles/givens/board_geometry.h"
 #include "kernel/intersections.h"
+#include "kernel/perpendicular.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 
@@ -56,13 +57,12 @@ void DrawSlantedLine(int w, int h, BoardPoint& p1, BoardPoint& p2) {
   } while (p1.X == p2.X || p1.Y == p2.Y);
 }
 
-// The normal to a line of direction theta through p, as two whole-pixel points at x = 0 and w.
-void NormalThrough(const BoardPoint& p, float theta, int w, BoardPoint& n1, BoardPoint& n2) {
-  double psi = theta + kPi / 2;
-  if (psi > 2 * kPi) psi -= 2 * kPi;
-  const double slope = std::tan(psi);
-  n1 = {0, platform::RoundHalfEven(p.Y - slope * (0 - p.X))};
-  n2 = {w, platform::RoundHalfEven(p.Y - slope * (w - p.X))};
+// The normal to a line of direction theta through p, as two whole-pixel points across a w x h
+// board.
+void NormalThrough(const BoardPoint& p, float theta, int w, int h, BoardPoint& n1, BoardPoint& n2) {
+  const kernel::LineEnds ends = kernel::PerpendicularAcross(theta, kernel::ToVector(p), w, h);
+  n1 = {platform::RoundHalfEven(ends.First.X), platform::RoundHalfEven(ends.First.Y)};
+  n2 = {platform::RoundHalfEven(ends.Second.X), platform::RoundHalfEven(ends.Second.Y)};
 }
 
 BoardPoint Meeting(const BoardPoint& p1, const BoardPoint& p2, const BoardPoint& q1,
@@ -172,7 +172,7 @@ std::vector<GivenElement> ParallelLines(int w, int h) {
     for (int attempt = 1; attempt <= kPointAttempts; ++attempt) {
       const BoardPoint a = PointOfLineAt(q1, q2, Draw(w - 120, 60));
       BoardPoint n1, n2;
-      NormalThrough(a, theta, w, n1, n2);
+      NormalThrough(a, theta, w, h, n1, n2);
       const BoardPoint foot = Meeting(p1, p2, n1, n2);
       if (WithinMargin(a, w, h) && WithinMargin(foot, w, h)) {
         return {Line("a", p1, p2), Line("b", q1, q2), Point("A", a, "b")};
@@ -196,7 +196,7 @@ std::vector<GivenElement> TangentAndCentreLine(int w, int h) {
     for (int attempt = 1; attempt <= kPointAttempts; ++attempt) {
       const BoardPoint a = PointOfLineAt(p1, p2, Draw(w - 120, 60));
       BoardPoint n1, n2;
-      NormalThrough(a, theta, w, n1, n2);
+      NormalThrough(a, theta, w, h, n1, n2);
       const BoardPoint centre = Meeting(t, q, n1, n2);
       if (WithinMargin(a, w, h) && WithinMargin(centre, w, h) && a.X != t.X && a.Y != t.Y) {
         return {Line("a", p1, p2), Line("b", t, q), Point("A", a, "a")};

@@ -2,6 +2,9 @@
 // of a press or a release to the nearest named point.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "circles/board/free_line.h"
 #include "circles/script/figure.h"
 #include "kernel/construction_records.h"
@@ -75,6 +78,38 @@ TEST(SnapToPoints, VerticalLineSnapsSideways) {
   EXPECT_TRUE(circles::SnapToPoints(line, {{100, 50}}, 8, 8));
   EXPECT_DOUBLE_EQ(line.X1, 100);
   EXPECT_DOUBLE_EQ(line.X2, 100);
+}
+
+// The board-wide perpendicular in the whole pixels it is drawn in, for a reference along each axis,
+// off it by the rounding of its stored angle, and a little further off: upright or level within
+// that rounding, else through its anchor at a right angle, its far ends within the pixel range
+// so that none is cut back off the line.
+TEST(PerpendicularThrough, RunsThroughItsAnchorAlongAndNearEachAxis) {
+  constexpr double kPi = std::numbers::pi;
+  constexpr double kW = 384, kH = 335;
+  for (const double axis : {0.0, kPi / 2, kPi, 3 * kPi / 2, 2 * kPi}) {
+    for (const double off : {0.0, 3e-7, -3e-7, 1.1e-5, -1.1e-5, 1e-4, -1e-4, 2e-3, -2e-3}) {
+      if (axis + off < 0 || axis + off > 2 * kPi) continue;
+      for (const kernel::BoardPoint anchor :
+           {kernel::BoardPoint{150, 210}, {0, 335}, {37, -9000}}) {
+        kernel::ConstructionObject reference;
+        reference.Angle = static_cast<float>(axis + off);
+        SCOPED_TRACE(::testing::Message()
+                     << "angle " << reference.Angle << ", anchor " << anchor.X << ", " << anchor.Y);
+        const FreeLine draft = circles::PerpendicularThrough(reference, anchor.X, anchor.Y, kW, kH);
+        const double x1 = circles::Pixel(draft.X1), y1 = circles::Pixel(draft.Y1);
+        const double dx = circles::Pixel(draft.X2) - x1, dy = circles::Pixel(draft.Y2) - y1;
+        const double length = std::hypot(dx, dy);
+        ASSERT_GT(length, 0);
+        EXPECT_LE(std::abs(dx * (anchor.Y - y1) - dy * (anchor.X - x1)) / length, 1.0);
+        const double across = std::atan2(-dy, dx) - (reference.Angle + kPi / 2);
+        EXPECT_LE(std::abs(std::remainder(across, kPi)), std::numbers::sqrt2 / length);
+        if (std::abs(off) < 1e-5) {
+          EXPECT_TRUE(dx == 0 || dy == 0) << dx << ", " << dy;
+        }
+      }
+    }
+  }
 }
 
 // A press or a release snaps to the nearest named point within reach: of points, segments and

@@ -194,6 +194,7 @@ void Pupil::Drag(BoardPoint from, BoardPoint to) {
     form_.BoardMouseDown(At(from));
     form_.BoardMouseMove(At(middle));
     form_.BoardMouseMove(At(to));
+    if (BeforeRelease && !BeforeRelease(to)) return;
     form_.BoardMouseUp(At(to));
     Note("drag " + Text(from) + " to " + Text(to));
     return;
@@ -205,6 +206,7 @@ void Pupil::Drag(BoardPoint from, BoardPoint to) {
   driver_->MoveTo(x, y);
   ScreenPoint(form_.Pic, to.X, to.Y, x, y);
   driver_->MoveTo(x, y);
+  if (BeforeRelease && !BeforeRelease(to)) return;
   driver_->Release(x, y);
   driver_->Advance(200);  // the release pauses before it finishes the step
 }

@@ -60,6 +60,9 @@ class Pupil {
   // Called before every drag and every click on the board: a test can move them.
   std::function<void(kernel::BoardPoint& from, kernel::BoardPoint& to)> BeforeDrag;
   std::function<void(kernel::BoardPoint& at)> BeforeClick;
+  // Called in every drag after its last move, before the release: a test can look at the preview,
+  // and keep the button held (the drag unfinished) by returning false.
+  std::function<bool(kernel::BoardPoint at)> BeforeRelease;
   // Where the screen is written down after every gesture, when set.
   ScreenTrace* Trace = nullptr;
   // The tool button and the list row (0 for none) chosen last.
