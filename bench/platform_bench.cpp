@@ -3,6 +3,7 @@
 // beside whole ones), and one composed frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/raster.h"
 #include "platform/surface.h"
 #include "platform/test_driver.h"
+#include "tests/support/whole_walks.h"
 
 namespace {
 
@@ -54,53 +56,11 @@ void BM_CircleOnBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_CircleOnBoard);
 
-// The classic walks over a stroke's whole length, as strokes were walked before they were cut to
-// their picture: what the cut walks cost beside them on the strokes of a drawing board.
-template <class Plot>
-void WholeLine(int x1, int y1, int x2, int y2, Plot plot) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (int x = x1, y = y1;;) {
-    plot(x, y);
-    if (x == x2 && y == y2) return;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
-}
-
-template <class Plot>
-void WholeCircle(int cx, int cy, int radius, Plot plot) {
-  int x = radius;
-  int err = 1 - radius;
-  for (int y = 0; x >= y; ++y) {
-    for (const auto& [px, py] :
-         {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
-      plot(cx + px, cy + py);
-    }
-    if (err < 0) {
-      err += 2 * (y + 1) + 1;
-    } else {
-      --x;
-      err += 2 * (y + 1 - x) + 1;
-    }
-  }
-}
-
 // A board's pixels, written as a surface writes them.
 struct Board {
   static constexpr int kWidth = 384, kHeight = 335;
   std::vector<platform::Color> pixels = std::vector<platform::Color>(kWidth * kHeight);
-  void operator()(int x, int y) {
+  void operator()(std::int64_t x, std::int64_t y) {
     if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) pixels[y * kWidth + x] = platform::kBlack;
   }
 };
@@ -111,7 +71,7 @@ void BM_BoardLineWalk(benchmark::State& state) {
   const platform::Rect reach{0, 0, Board::kWidth, Board::kHeight};
   for (auto _ : state) {
     if (state.range(0) == 0) {
-      WholeLine(-20, 10, 400, 320, std::ref(board));
+      test_support::WholeLine(-20, 10, 400, 320, false, true, std::ref(board));
     } else {
       platform::RasterLine(-20, 10, 400, 320, false, true, reach, std::ref(board));
     }
@@ -125,7 +85,8 @@ void BM_BoardRingWalk(benchmark::State& state) {
   const platform::Rect reach{0, 0, Board::kWidth, Board::kHeight};
   for (auto _ : state) {
     if (state.range(0) == 0) {
-      WholeCircle(192, 167, 150, std::ref(board));
+      test_support::WholeCircle(150, false, 2,
+                                [&](std::int64_t x, std::int64_t y) { board(192 + x, 167 + y); });
     } else {
       platform::RasterCircle(192, 167, 150, false, reach, std::ref(board));
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/numeric.h"
+
 namespace kernel {
 
 namespace {
@@ -26,6 +28,13 @@ LineEnds PerpendicularAcross(float angle, Vector2 through, double width, double 
   }
   const double t = std::tan(d);
   return {{0.0, through.Y + t * through.X}, {width, through.Y - t * (width - through.X)}};
+}
+
+void PlaceEnds(ConstructionObject& object, const LineEnds& ends) {
+  object.X1 = platform::RoundHalfEven(ends.First.X);
+  object.Y1 = platform::RoundHalfEven(ends.First.Y);
+  object.X2 = platform::RoundHalfEven(ends.Second.X);
+  object.Y2 = platform::RoundHalfEven(ends.Second.Y);
 }
 
 }  // namespace kernel

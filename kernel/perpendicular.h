@@ -1,5 +1,6 @@
 #pragma once
 // The board-wide perpendicular that the perpendicular tools of every screen preview and draw.
+#include "kernel/construction_records.h"
 #include "kernel/vector2.h"
 
 namespace kernel {
@@ -13,5 +14,8 @@ struct LineEnds {
 // direction that is an axis within the rounding of a single-precision angle is that axis: its
 // tangent would put the ends beyond any whole pixel, and the line would miss `through`.
 LineEnds PerpendicularAcross(float angle, Vector2 through, double width, double height);
+
+// The ends as the points of object, in whole pixels (halves to even).
+void PlaceEnds(ConstructionObject& object, const LineEnds& ends);
 
 }  // namespace kernel

@@ -302,9 +302,9 @@ void Application::Present(bool force) {
 }
 
 void Application::CheckShownFrame() {
-  const Surface anew = ComposeShownFrame();
+  ComposeShownFrame(checked_);
   Rect where;
-  const int differing = display_->Differences(anew, where);
+  const int differing = display_->Differences(checked_, where);
   if (differing == 0) return;
   ++frames_differing_;
   std::cerr << "Rýsenka: frame " << frames_presented_ << " at scale " << display_->PictureScale()
@@ -419,13 +419,18 @@ const Surface& Application::ComposeFrame() {
 }
 
 Surface Application::ComposeShownFrame() {
+  Surface frame = Surface::SingleScale(0, 0, kBlack);
+  ComposeShownFrame(frame);
+  return frame;
+}
+
+void Application::ComposeShownFrame(Surface& frame) {
   const double scale = display_ ? display_->PictureScale() : 1.0;
   const Scaling scaling{scale};
-  Surface frame =
-      Surface::SingleScale(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight), kBlack);
+  frame.Reshape(scaling.Edge(kFrameWidth), scaling.Edge(kFrameHeight));
   Canvas canvas(frame, scale);
+  canvas.Fill(Rect{0, 0, kFrameWidth, kFrameHeight}, kBlack);
   Compose(canvas);
-  return frame;
 }
 
 Surface Application::WindowPicture() {

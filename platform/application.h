@@ -160,6 +160,8 @@ class Application {
   void Compose(Canvas& canvas);
   // Compares the window with the whole frame drawn anew (RYSENKA_CHECK_FRAMES).
   void CheckShownFrame();
+  // Draws the whole frame anew at the display's scale into frame.
+  void ComposeShownFrame(Surface& frame);
   void IdleUntil(std::int64_t deadline);
   std::int64_t NextTimerDue() const;
   struct Target {
@@ -188,6 +190,8 @@ class Application {
   int frames_presented_ = 0;
   bool check_frames_ = false;
   int frames_differing_ = 0;
+  // The whole frame drawn anew for the check, its memory kept between frames.
+  Surface checked_ = Surface::SingleScale(0, 0, kBlack);
 
   std::vector<std::unique_ptr<Form>> forms_;
   std::unordered_map<std::type_index, Form*> by_type_;

@@ -218,9 +218,9 @@ int Display::Differences(const Surface& frame, Rect& where) {
   if (!target || frame.Width() != frame_width_ || frame.Height() != frame_height_) return 0;
   // The picture as the frame would put it into the window, beside the window's own pixels.
   const Rect& picture = scaler_.Picture();
-  std::vector<std::uint32_t> expected(static_cast<std::size_t>(window_width_) * window_height_);
+  expected_.resize(static_cast<std::size_t>(window_width_) * window_height_);
   PixelTarget layout = TargetOf(*target);
-  layout.pixels = expected.data();
+  layout.pixels = expected_.data();
   layout.pitch = window_width_;
   scaler_.Scale(frame, picture, layout);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
@@ -231,7 +231,7 @@ int Display::Differences(const Surface& frame, Rect& where) {
   for (int y = picture.y; y < picture.y + picture.h; ++y) {
     const std::uint32_t* shown = static_cast<const std::uint32_t*>(target->pixels) +
                                  static_cast<std::size_t>(y) * (target->pitch / 4);
-    const std::uint32_t* wanted = expected.data() + static_cast<std::size_t>(y) * window_width_;
+    const std::uint32_t* wanted = expected_.data() + static_cast<std::size_t>(y) * window_width_;
     for (int x = picture.x; x < picture.x + picture.w; ++x) {
       if ((shown[x] & colour) == (wanted[x] & colour)) continue;
       ++differing;
@@ -245,17 +245,16 @@ int Display::Differences(const Surface& frame, Rect& where) {
 Surface Display::WindowPicture() {
   SDL_Surface* target = Framebuffer();
   if (!target) return Surface();
-  std::vector<Color> pixels;
-  pixels.reserve(static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h));
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return Surface();
+  const PixelTarget layout = TargetOf(*target);
+  std::vector<Color> pixels(static_cast<std::size_t>(target->w) *
+                            static_cast<std::size_t>(target->h));
   for (int y = 0; y < target->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) +
-                                               static_cast<std::ptrdiff_t>(y) * target->pitch);
+    const std::uint32_t* row = layout.pixels + static_cast<std::ptrdiff_t>(y) * layout.pitch;
+    Color* out = pixels.data() + static_cast<std::ptrdiff_t>(y) * target->w;
     for (int x = 0; x < target->w; ++x) {
-      Uint8 r = 0, g = 0, b = 0;
-      SDL_GetRGB(row[x], target->format, &r, &g, &b);
-      pixels.push_back(Rgb(r, g, b));
+      out[x] = Rgb((row[x] >> layout.red_shift) & 0xFF, (row[x] >> layout.green_shift) & 0xFF,
+                   (row[x] >> layout.blue_shift) & 0xFF);
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

@@ -6,6 +6,7 @@
 // through its accelerated renderer instead.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ class Display {
   SDL_Surface* staging_ = nullptr;
   bool whole_ = true;
   std::int64_t pixels_written_ = 0;
+  // The window's pixels as a frame compared with them would put them there, kept between checks.
+  std::vector<std::uint32_t> expected_;
   std::vector<SDL_Cursor*> cursors_;
   Cursor current_ = Cursor::Default;
   int x_connection_ = -1;  // the X connection's descriptor, which the wait watches

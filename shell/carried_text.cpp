@@ -6,13 +6,18 @@
 
 namespace shell {
 
-std::string CarriedText(std::string_view storedLine) {
-  const std::vector<int> characters = platform::DecodeUtf8(storedLine);
+std::vector<int> CarriedCharacters(std::string_view storedLine, std::size_t most) {
   std::vector<int> carried;
-  for (std::size_t i = kCarriedStride - 1; i < characters.size(); i += kCarriedStride) {
-    carried.push_back(characters[i]);
+  std::size_t pos = 0;
+  for (int i = 1; pos < storedLine.size() && carried.size() < most; ++i) {
+    const int c = platform::DecodeUtf8At(storedLine, pos);
+    if (i % kCarriedStride == 0) carried.push_back(c);
   }
-  return platform::EncodeUtf8(carried);
+  return carried;
+}
+
+std::string CarriedText(std::string_view storedLine) {
+  return platform::EncodeUtf8(CarriedCharacters(storedLine));
 }
 
 }  // namespace shell

@@ -20,15 +20,27 @@ struct ErrorMessage {
   std::string message;
 };
 
+// The code of a line's carried characters: the first three read as a number; characters that
+// read as no number give code 0, which no step uses.
+std::int32_t CodeOf(const std::vector<int>& carried) {
+  const auto end =
+      carried.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, carried.size()));
+  return platform::Int(platform::Val(platform::EncodeUtf8(std::vector<int>(carried.begin(), end))));
+}
+
 // Carried text of a line: three code characters, a separator, the message and one dropped last
-// character. A line that carries fewer than five characters holds no message; code characters
-// that read as no number give code 0, which no step uses.
+// character. A line that carries fewer than five characters holds no message.
 std::optional<ErrorMessage> ReadErrorMessage(std::string_view storedLine) {
-  const std::vector<int> carried = platform::DecodeUtf8(CarriedText(storedLine));
+  const std::vector<int> carried = CarriedCharacters(storedLine);
   if (carried.size() < 5) return std::nullopt;
-  const std::string code = platform::EncodeUtf8({carried.begin(), carried.begin() + 3});
-  return ErrorMessage{platform::Int(platform::Val(code)),
+  return ErrorMessage{CodeOf(carried),
                       platform::EncodeUtf8({carried.begin() + 4, carried.end() - 1})};
+}
+
+// Whether a stored line carries code; read from its first carried characters alone, since the
+// table is read anew at every wrong step.
+bool CarriesCode(std::string_view storedLine, std::int16_t code) {
+  return CodeOf(CarriedCharacters(storedLine, 3)) == code;
 }
 
 // The table as last read; used while the file cannot be read, so that wrong steps still cost.
@@ -73,8 +85,9 @@ void LogError(std::int16_t code, const std::string& penaltyText, std::int16_t po
   const auto lines = ReadErrorsTable();
   if (!lines) return;
   for (const std::string& line : *lines) {
+    if (!CarriesCode(line, code)) continue;
     const auto entry = ReadErrorMessage(line);
-    if (!entry || entry->code != code) continue;
+    if (!entry) continue;
     PenaltyPoints += points;
     AppendToErrorLog(code, entry->message + penaltyText, points);
   }

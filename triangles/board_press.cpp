@@ -138,14 +138,10 @@ void TriangleForm::PlaceOnReference(double x, double y) {
 
 // The perpendicular through the anchor, across the board.
 void TriangleForm::ComputePreviewLine() {
-  const kernel::LineEnds ends =
+  kernel::PlaceEnds(
+      ThisStep.PreviewLine,
       kernel::PerpendicularAcross(kernel::ObjectTable(kernel::CurrentObject).Angle,
-                                  kernel::ToVector(ThisStep.AnchorPoint), Pic.Width, Pic.Height);
-  kernel::ConstructionObject& line = ThisStep.PreviewLine;
-  line.X1 = platform::RoundHalfEven(ends.First.X);
-  line.Y1 = platform::RoundHalfEven(ends.First.Y);
-  line.X2 = platform::RoundHalfEven(ends.Second.X);
-  line.Y2 = platform::RoundHalfEven(ends.Second.Y);
+                                  kernel::ToVector(ThisStep.AnchorPoint), Pic.Width, Pic.Height));
 }
 
 }  // namespace triangles

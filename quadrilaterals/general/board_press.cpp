@@ -96,14 +96,10 @@ void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
 
 // The perpendicular to the reference object through the anchor, across the whole board.
 void QuadrilateralForm::ComputePerpendicular() {
-  const kernel::LineEnds ends =
+  kernel::PlaceEnds(
+      Stage.PreviewObject,
       kernel::PerpendicularAcross(ObjectTable(kernel::CurrentObject).Angle,
-                                  kernel::ToVector(Stage.BoardAnchor), Pic.Width, Pic.Height);
-  kernel::ConstructionObject& p = Stage.PreviewObject;
-  p.X1 = platform::RoundHalfEven(ends.First.X);
-  p.Y1 = platform::RoundHalfEven(ends.First.Y);
-  p.X2 = platform::RoundHalfEven(ends.Second.X);
-  p.Y2 = platform::RoundHalfEven(ends.Second.Y);
+                                  kernel::ToVector(Stage.BoardAnchor), Pic.Width, Pic.Height));
 }
 
 void QuadrilateralForm::BoardMouseMove(const platform::MouseArgs& move) {

@@ -24,6 +24,7 @@
 #include "platform/surface.h"
 #include "platform/test_driver.h"
 #include "tests/platform/screen_sizes.h"
+#include "tests/support/whole_walks.h"
 
 namespace platform {
 namespace {
@@ -39,50 +40,22 @@ void PrintTo(const Point& p, std::ostream* os) {
   *os << "(" << p.x << "," << p.y << ")";
 }
 
-// The classic walks, step by step over their whole length.
+// The classic walks' points.
 std::vector<Point> WholeLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                              bool dotted, bool include_last) {
   std::vector<Point> points;
-  const std::int64_t dx = std::abs(x2 - x1);
-  const std::int64_t dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  std::int64_t err = dx + dy;
-  for (std::int64_t x = x1, y = y1, step = 0;; ++step) {
-    const bool last = x == x2 && y == y2;
-    if (last && !include_last) return points;
-    if (!dotted || DotOn(step)) points.push_back({x, y});
-    if (last) return points;
-    const std::int64_t e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  test_support::WholeLine(x1, y1, x2, y2, dotted, include_last,
+                          [&](std::int64_t x, std::int64_t y) {
+                            points.push_back({x, y});
+                          });
+  return points;
 }
 
 std::vector<Point> WholeCircle(std::int64_t radius, bool dotted, int dash) {
   std::vector<Point> points;
-  std::int64_t x = radius;
-  std::int64_t err = 1 - radius;
-  for (std::int64_t y = 0; x >= y; ++y) {
-    if (!dotted || DotOn(y, dash)) {
-      for (const Point p :
-           {Point{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
-        points.push_back(p);
-      }
-    }
-    if (err < 0) {
-      err += 2 * (y + 1) + 1;
-    } else {
-      --x;
-      err += 2 * (y + 1 - x) + 1;
-    }
-  }
+  test_support::WholeCircle(radius, dotted, dash, [&](std::int64_t x, std::int64_t y) {
+    points.push_back({x, y});
+  });
   return points;
 }
 
