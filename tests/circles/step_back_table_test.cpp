@@ -22,6 +22,7 @@ struct Screen {
   int Points = 0;
   float Step = 0;
   std::array<bool, 8> Done{};
+  std::string Tool;   // the armed or offered tool, and whether the board takes it
   std::string Tools;  // face, look, enabled and shown of cmd(1) to cmd(5)
   std::string Prompt;
   std::string Descriptions;  // lblText3 and lblText4 as they are seen: the caption if shown
@@ -47,6 +48,7 @@ Screen Capture(circles::TecnyForm& form) {
   s.Points = kernel::PointCount;
   s.Step = form.StepNumber;
   for (std::size_t j = 0; j < 8; ++j) s.Done[j] = kernel::TaskTable(form.CurrentTask).Steps[j].Done;
+  s.Tool = form.CurrentTool + (form.BoardArmed ? " armed" : "");
   s.Tools = ToolLooks(form);
   s.Prompt = form.lblText1.Caption();
   for (const platform::Label* row : {&form.lblText3, &form.lblText4}) {
@@ -62,6 +64,7 @@ void ExpectSame(const Screen& before, const Screen& after) {
   EXPECT_EQ(after.Points, before.Points);
   EXPECT_EQ(after.Step, before.Step);
   EXPECT_EQ(after.Done, before.Done);
+  EXPECT_EQ(after.Tool, before.Tool);
   EXPECT_EQ(after.Tools, before.Tools);
   EXPECT_EQ(after.Prompt, before.Prompt);
   EXPECT_EQ(after.Descriptions, before.Descriptions);
@@ -100,20 +103,24 @@ class StepBackFromEveryStep : public CircleTest, public ::testing::WithParamInte
  protected:
   static constexpr std::uint32_t kSeed = 11;
 
+  // The pupil works through the screen: the mouse on the controls at screen coordinates.
   Pupil& Start(circles::TecnyForm& form) {
     platform::SeedRandom(kSeed);
     StartExample(form, GetParam().Code);
-    pupil_ = std::make_unique<Pupil>(form);
+    pupil_ = std::make_unique<Pupil>(form, *driver_);
     return *pupil_;
   }
 
   std::unique_ptr<Pupil> pupil_;
 };
 
-// Thrown from the pupil's hook to leave the construction once the step back has been looked at.
+// Thrown from the pupil's hook to leave the construction once the step backs have been looked at.
 struct Stop {};
 
-TEST_P(StepBackFromEveryStep, LeavesTheScreenAsBeforeTheStep) {
+// After n steps the step back is pressed again and again, as quickly as a pupil clicks: each press
+// takes back one step and leaves the screen as it stood before that step, down to the start (or
+// to a step after which the step back is not offered again).
+TEST_P(StepBackFromEveryStep, EachPressTakesBackOneStep) {
   circles::TecnyForm& form = OpenScreen(12);
   // The screen before every step, and after the last.
   std::vector<Screen> before;
@@ -128,35 +135,38 @@ TEST_P(StepBackFromEveryStep, LeavesTheScreenAsBeforeTheStep) {
     before.push_back(Capture(form));
   }
   const std::size_t steps = before.size() - 1;
-  for (std::size_t k = 1; k <= steps; ++k) {
-    SCOPED_TRACE("step back after step " + std::to_string(k) + " of " + std::to_string(steps));
+  for (std::size_t n = 1; n <= steps; ++n) {
     Pupil& pupil = Start(form);
+    bool looked = false;  // the step backs' own presses pass the hook by
+    auto takeBackEveryStep = [&] {
+      looked = true;
+      for (std::size_t k = n; k >= 1; --k) {
+        SCOPED_TRACE("after " + std::to_string(n) + " of " + std::to_string(steps) +
+                     " steps, the step back of step " + std::to_string(k));
+        pupil.Choose(5);
+        Screen expected = before[k - 1];
+        const bool withheld = std::ranges::count(GetParam().Withheld, k) != 0;
+        if (withheld) expected.Tools = WithoutStepBack(expected.Tools);
+        ExpectSame(expected, Capture(form));
+        EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
+        if (withheld || ::testing::Test::HasFailure()) return;
+      }
+    };
     std::size_t seen = 0;
     Screen last;
-    bool looked = false;  // the step back's own press passes the hook by
-    auto stepBackAndCompare = [&] {
-      looked = true;
-      pupil.Choose(5);
-      Screen expected = before[k - 1];
-      if (std::ranges::count(GetParam().Withheld, k) != 0) {
-        expected.Tools = WithoutStepBack(expected.Tools);
-      }
-      ExpectSame(expected, Capture(form));
-      EXPECT_EQ(shell::PenaltyPoints, 0) << test_support::LoggedErrors();
-    };
     pupil.BeforeChoose = [&] {
       if (looked) return;
       const Screen now = Capture(form);
       if (seen > 0 && last.SameConstruction(now)) return;
       last = now;
-      if (++seen == k + 1) {
-        stepBackAndCompare();
+      if (++seen == n + 1) {
+        takeBackEveryStep();
         throw Stop{};
       }
     };
     try {
       pupil.WorkExample(GetParam().AxisAtOnce);
-      stepBackAndCompare();
+      takeBackEveryStep();
     } catch (const Stop&) {
     }
   }
