@@ -10,13 +10,7 @@
 
 namespace circles {
 
-TecnyForm::TecnyForm() : ExerciseScreen(workspace::TecnyFormLayout()) {
-  // Every press of the step back takes back a step: a quick second press arrives as a
-  // double-click, and is a press all the same.
-  cmd.On.DblClick = [this](int i) {
-    if (i == 5) cmd.On.MouseDown(i, {.Button = platform::kLeftButton});
-  };
-}
+TecnyForm::TecnyForm() : ExerciseScreen(workspace::TecnyFormLayout()) {}
 
 const kernel::TaskRecord& TecnyForm::Task() const {
   return std::as_const(kernel::TaskTable)(CurrentTask);

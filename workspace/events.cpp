@@ -38,6 +38,11 @@ void ExerciseScreen::ConnectHandlers() {
     HideList();
     ToolButtonDown(i, a);
   };
+  // Each press of the step back takes back a step: a quick second press arrives as a
+  // double-click, and is a press all the same.
+  cmd.On.DblClick = [this](int i) {
+    if (i == layout_.StepBackButton) cmd.On.MouseDown(i, {.Button = platform::kLeftButton});
+  };
   cmd.On.MouseMove = [this](int, const MouseArgs&) { EnterHot(kHoverToolButton); };
 
   ComboLabel.On.MouseDown = [this](int row, const MouseArgs&) {

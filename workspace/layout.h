@@ -71,6 +71,7 @@ struct ScreenLayout {
   int InputMaxLength = 3;  // 0: no limit
   LabelSpec RowsHeading;   // lblText9; absent when its caption is empty
   int ConfirmButton = 0;   // the tool button that the three inputs make available; 0 none
+  int StepBackButton = 5;  // the tool button that takes a step back
 
   // Tool buttons, the tool-picture pairs the load reads in order, and the buttons it disables.
   std::vector<ToolButtonSpec> ToolButtons;

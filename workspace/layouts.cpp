@@ -185,6 +185,7 @@ ScreenLayout MakeRovnoForm() {
   s.UnitLeft = 158;
   s.RowsHeading = {{16, 284, 173, 33}, "Doplň délky úseček a velikosti úhlů :", false, true};
   s.ConfirmButton = 4;
+  s.StepBackButton = 3;
   s.ToolButtons = {
       {1, 16, 248, true}, {2, 111, 248, false}, {3, 16, 404, true}, {4, 111, 404, false}};
   s.ToolPictures = {10, 13, 11, 15, 12, 14};

@@ -122,6 +122,28 @@ TEST_P(StepBack, AfterValuesThatGiveNoTriangleRestoresTheFirstStage) {
   EXPECT_FALSE(form.Stage.StepRejected);
 }
 
+// The step back clicked again as quickly as a pupil clicks: the second click, which arrives as a
+// double-click, takes back a step too.
+TEST_P(StepBack, EachOfTwoQuickClicksTakesBackAStep) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  platform::SeedRandom(1);
+  StartTask(form, LoadedTasks(form)[0]);
+  Pupil pupil(form);
+  pupil.MarkGivens();
+  pupil.BuildTriangle();
+  const int triangle = kernel::ObjectCount;
+  for (int locus = 0; locus < 2; ++locus) {
+    pupil.PanForLocus(locus);
+    pupil.DrawPlannedLocus(locus);
+  }
+  ASSERT_EQ(form.StepNumber, 4);
+  driver_->Click(form.cmd[5]);
+  driver_->Advance(150);
+  driver_->Click(form.cmd[5]);
+  EXPECT_EQ(form.StepNumber, 2);
+  EXPECT_EQ(kernel::ObjectCount, triangle);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScreens, StepBack, ::testing::Values(9, 11));
 
 }  // namespace

@@ -159,10 +159,10 @@ TEST_F(ParallelogramTest, StepBackFromEachStage) {
   pupil.FindImage();
   EXPECT_TRUE(form.ConstructionFinished);
   EXPECT_EQ(kernel::ObjectCount, 8);
-  // Presses a second apart: a quick second press would be a double-click.
+  // Presses as quick as a pupil's: the second of two is a double-click.
   const auto stepBack = [&] {
     driver_->Click(form.cmd[3]);
-    driver_->Advance(1000);
+    driver_->Advance(150);
   };
   stepBack();  // 3
   stepBack();  // 2: S goes

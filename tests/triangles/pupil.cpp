@@ -198,7 +198,7 @@ void Pupil::StepBack() {
   }
   if (driver_) {
     driver_->Click(form_.cmd[5]);
-    driver_->Advance(1000);  // so that a further press is no double click
+    driver_->Advance(150);  // a pupil's quick second press is a double-click
   } else {
     form_.ToolButtonDown(5, {platform::kLeftButton, 0, 5, 5});
   }
