@@ -22,27 +22,27 @@ constexpr platform::Color kGround = platform::Rgb(1, 2, 3);
 // How far past its box a control's drawing is looked for, in design pixels.
 constexpr int kMargin = 48;
 
-// The pixels that draw changes, drawn at the scale over the design area around, as a list of
-// values row by row over the shown area of around.
-std::vector<platform::Color> Drawn(const Rect& around, double scale,
-                                   const std::function<void(Canvas&)>& draw) {
+// What draw draws at the scale over the design area around: the shown area of around.
+platform::Surface Drawn(const Rect& around, double scale,
+                        const std::function<void(Canvas&)>& draw) {
   const Rect area = platform::Scaling{scale}.Area(around);
   platform::Surface band = platform::Surface::SingleScale(area.w, area.h, kGround);
   Canvas canvas(band, scale, area.x, area.y);
   draw(canvas);
-  return band.Pixels();
+  return band;
 }
 
 // The box around the pixels of drawn (over the shown area of around) that are not the ground,
 // or that differ from those of other where it is given, in shown pixels of the frame.
-Rect InkBox(const Rect& around, double scale, const std::vector<platform::Color>& drawn,
-            const std::vector<platform::Color>* other = nullptr) {
+Rect InkBox(const Rect& around, double scale, const platform::Surface& drawn,
+            const platform::Surface* other = nullptr) {
   const Rect area = platform::Scaling{scale}.Area(around);
+  const std::vector<platform::Color>& pixels = drawn.Pixels();
   Rect box;
   for (int y = 0; y < area.h; ++y) {
     for (int x = 0; x < area.w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * area.w + x;
-      if (other ? drawn[i] == (*other)[i] : drawn[i] == kGround) continue;
+      if (pixels[i] == (other ? other->Pixels()[i] : kGround)) continue;
       const Rect pixel{area.x + x, area.y + y, 1, 1};
       box = box.Empty() ? pixel : box.Bounds(pixel);
     }
@@ -131,9 +131,9 @@ void ExpectTextBoxInside(platform::TextBox& box, double scale) {
     const Rect around = at.box.Grown(kMargin);
     const auto draw = [&](Canvas& canvas) { box.Draw(canvas, at.origin_x, at.origin_y); };
     platform::App().SetFocus(nullptr);
-    const std::vector<platform::Color> without = Drawn(around, at_scale, draw);
+    const platform::Surface without = Drawn(around, at_scale, draw);
     platform::App().SetFocus(&box);
-    const std::vector<platform::Color> with = Drawn(around, at_scale, draw);
+    const platform::Surface with = Drawn(around, at_scale, draw);
     platform::App().SetFocus(nullptr);
     return InkBox(around, at_scale, with, &without);
   };
