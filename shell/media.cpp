@@ -1,5 +1,7 @@
 #include "shell/media.h"
 
+#include <unordered_map>
+
 #include "platform/media_path.h"
 #include "platform/picture.h"
 #include "platform/sound.h"
@@ -7,23 +9,37 @@
 
 namespace shell {
 
+namespace {
+
+// The file of the media folder a classic relative path names, looked up on the disk once per
+// media folder: the screens ask for the same pictures at every step and for the same sound at
+// every other move of the pointer.
+const std::string& MediaPath(const std::string& relative) {
+  static std::string folder;
+  static std::unordered_map<std::string, std::string> found;
+  if (folder != MediaDir) {
+    folder = MediaDir;
+    found.clear();
+  }
+  auto it = found.find(relative);
+  if (it == found.end()) {
+    it = found.emplace(relative, platform::ResolvePath(MediaDir, relative)).first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
 std::shared_ptr<const platform::Surface> MediaPicture(const std::string& relative) {
-  return platform::LoadPicture(platform::ResolvePath(MediaDir, relative));
+  return platform::LoadPicture(MediaPath(relative));
 }
 
 void PlayClick() {
-  platform::PlaySound(platform::ResolvePath(MediaDir, "Sound\\click.wav"));
+  platform::PlaySound(MediaPath("Sound\\click.wav"));
 }
 
 void PlayEnter() {
-  // Looked up once per media folder: the pointer enters a button at every other move.
-  static std::string folder;
-  static std::string path;
-  if (path.empty() || folder != MediaDir) {
-    folder = MediaDir;
-    path = platform::ResolvePath(MediaDir, "Sound\\enter.wav");
-  }
-  platform::PlaySound(path);
+  platform::PlaySound(MediaPath("Sound\\enter.wav"));
 }
 
 }  // namespace shell
