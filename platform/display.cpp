@@ -3,15 +3,14 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 #include "platform/cursor_shapes.h"
+#include "platform/x_failures.h"
 
 namespace platform {
 
@@ -26,31 +25,6 @@ XWindow XWindowOf(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
   return {info.info.x11.display, info.info.x11.window};
-}
-
-// Xlib's default answer to a broken X connection (the server ended, the session was closed) is
-// exit, whose teardown of the window waits on the dead connection for ever. The program ends at
-// once instead, as a kill would end it: Xlib is called on the program's one thread between its
-// steps, never inside a write of a data file, and the kernel releases the files' locks.
-int EndOnLostConnection(::Display*) {
-  std::cerr << "Rýsenka: the connection to the display was lost (its X server ended or closed "
-               "the connection)\n";
-  ::_exit(1);
-}
-
-// The program's window while it is open (0 once the program destroys it itself), and the error
-// handler that was there before ours: SDL's, which hands on to Xlib's default.
-::Window watched_window = 0;
-XErrorHandler handler_before = nullptr;
-
-// A window that another client destroyed is the display gone for the program: every later
-// request on it fails with "no such window". It ends as on a lost connection. Any other error
-// is a fault of a request, which the handler before ours reports in full and ends on.
-int EndOnLostWindow(::Display* display, XErrorEvent* error) {
-  const bool window_gone = watched_window != 0 && error->resourceid == watched_window &&
-                           (error->error_code == BadWindow || error->error_code == BadDrawable);
-  if (window_gone) EndOnLostConnection(display);
-  return handler_before ? handler_before(display, error) : 0;
 }
 }  // namespace
 
@@ -96,11 +70,8 @@ bool Display::Open(const std::string& title, std::string& error) {
   const XWindow x_window = XWindowOf(window_);
   if (x_window.connection) {
     x_connection_ = ConnectionNumber(x_window.connection);
-    // Set once the window is open, so that nothing SDL sets up for it takes their place. SDL
-    // sets its own handler for a moment around calls that may fail, and then puts ours back.
-    XSetIOErrorHandler(EndOnLostConnection);
-    watched_window = x_window.id;
-    handler_before = XSetErrorHandler(EndOnLostWindow);
+    // Set once the window is open, so that nothing SDL sets up for it takes their place.
+    EndOnXFailures(x_window.id);
   }
   return true;
 }
@@ -121,8 +92,7 @@ Display::~Display() {
   // What the X server still has for the window is taken before the window goes.
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  // From here on a request on the window is the program's own late one, not a lost display.
-  watched_window = 0;
+  ForgetXWindow();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

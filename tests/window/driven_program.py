@@ -180,6 +180,25 @@ def to_exercise(run, name="Jan Novak"):
     run.wait_for("exercise screen", lambda s: s.shows(BOARD))
 
 
+def to_segment_tool(run):
+    """The exercise with the given sides drawn on the sample figure and the segment tool chosen
+    for its first segment, AB: a drag on the board draws it."""
+    to_exercise(run)
+    for x, y in ((496, 327), (548, 270), (440, 270)):  # the given sides on the sample figure
+        run.click(x, y)
+        time.sleep(0.3)
+    run.click(62, 296)  # "Úsečka"
+    time.sleep(0.3)
+    run.click(112, 303)  # its first segment, AB
+    time.sleep(0.3)
+
+
+def to_quit_question(run):
+    to_menu(run)
+    run.click(591, 42)  # "Konec"
+    run.wait_for("quit question", lambda s: s.shows_a_box())
+
+
 def finish_series(run):
     """Checks the one example and goes on: the series ends and its result is stored."""
     run.click(318, 42)

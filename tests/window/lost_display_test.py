@@ -3,9 +3,9 @@
 while the program is on each of its kinds of screen, and its window destroyed by another client
 (xdotool windowclose) on the screens that differ in what they do with the window then. Each time
 the program must be gone within a few seconds with status 1 and its one line on the standard
-error, leave no shared memory segment behind, and leave the data files as they were (a result
-stored before stays; one waiting for a lock is left as a kill would leave it: not stored, no
-temporary).
+error that tells which of the two happened, leave no shared memory segment behind, and leave the
+data files as they were (a result stored before stays; one waiting for a lock is left as a kill
+would leave it: not stored, no temporary).
 
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
@@ -19,27 +19,15 @@ import driven_program  # noqa: E402
 from driven_program import TITLE  # noqa: E402
 
 LOST = "Rýsenka: the connection to the display was lost"
+DESTROYED = "Rýsenka: the window was destroyed by another program"
 ENDS_WITHIN = 10  # seconds
 
 
 def exercise_with_a_segment(run):
-    driven_program.to_exercise(run)
-    for x, y in ((496, 327), (548, 270), (440, 270)):  # the given sides on the sample figure
-        run.click(x, y)
-        time.sleep(0.3)
-    run.click(62, 296)  # "Úsečka"
-    time.sleep(0.3)
-    run.click(112, 303)  # its first segment, AB
-    time.sleep(0.3)
+    driven_program.to_segment_tool(run)
     before = run.screen()
     run.drag(250, 400, 320, 400)
     run.wait_for("segment on the board", lambda s: s.pixel(280, 400) != before.pixel(280, 400))
-
-
-def quit_question(run):
-    driven_program.to_menu(run)
-    run.click(591, 42)  # "Konec"
-    run.wait_for("quit question", lambda s: s.shows_a_box())
 
 
 def results_table(run):
@@ -61,7 +49,7 @@ SCREENS = [
     ("the menu", driven_program.to_menu),
     ("the setup screen", driven_program.to_setup),
     ("an exercise with a segment on the board", exercise_with_a_segment),
-    ("the quit question", quit_question),
+    ("the quit question", driven_program.to_quit_question),
     ("the results table after a series", results_table),
     ("a result waiting for the table's lock", result_waiting),
 ]
@@ -78,8 +66,8 @@ def destroy_the_window(run):
 # The window destroyed: as it comes up, while it is drawn on, under a box waiting for an answer,
 # and while timers try a lock.
 WAYS = [
-    ("the X server ended", end_the_server, SCREENS),
-    ("the window destroyed", destroy_the_window,
+    ("the X server ended", end_the_server, LOST, SCREENS),
+    ("the window destroyed", destroy_the_window, DESTROYED,
      [SCREENS[0], SCREENS[3], SCREENS[4], SCREENS[6]]),
 ]
 
@@ -90,8 +78,9 @@ def shared_memory_of(pid):
     return [row[1] for row in rows if row[4] == str(pid)]  # the shmid of each one pid made
 
 
-def lose_display_on(args, reach, lose):
-    """What went wrong when lose took the display away on the screen reach leads to."""
+def lose_display_on(args, reach, lose, told):
+    """What went wrong when lose took the display away on the screen reach leads to; told is
+    how the program's line begins."""
     run = driven_program.Run(*args)
     run.held = None
     try:
@@ -109,7 +98,7 @@ def lose_display_on(args, reach, lose):
             return [f"still running {ENDS_WITHIN} s after the display was lost"]
         problems = []
         errors = run.errors().strip().splitlines()
-        if status != 1 or len(errors) != 1 or not errors[0].startswith(LOST):
+        if status != 1 or len(errors) != 1 or not errors[0].startswith(told):
             problems.append(f"ended with status {status} and said {errors}")
         kept = driven_program.data_files(run)
         if kept != shown:
@@ -134,9 +123,9 @@ def lose_display_on(args, reach, lose):
 def main():
     args = sys.argv[1:4]
     failed = False
-    for way, lose, screens in WAYS:
+    for way, lose, told, screens in WAYS:
         for what, reach in screens:
-            problems = lose_display_on(args, reach, lose)
+            problems = lose_display_on(args, reach, lose, told)
             print(f"{way} on {what}: "
                   f"{'; '.join(problems) if problems else 'ended at once, files kept'}")
             failed |= bool(problems)
