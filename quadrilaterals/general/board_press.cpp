@@ -45,6 +45,11 @@ void QuadrilateralForm::BoardMouseDown(const platform::MouseArgs& press) {
   if (press.Button == platform::kRightButton) return;
   HideList();
   if (press.Button != platform::kLeftButton || !Stage.BoardArmed) return;
+  // A perpendicular or parallel with no line to run along draws nothing, rather than a line in a
+  // direction nobody chose.
+  const bool lineTool = CurrentTool == kernel::ObjectKind::Perpendicular ||
+                        CurrentTool == kernel::ObjectKind::Parallel;
+  if (lineTool && ReferenceLine() == nullptr) return;
   Stage.BoardAnchor = {0, 0};
   // The readout keeps what the last drag left: a release without a move reads that.
   const kernel::ConstructionObject& reference = ObjectTable(kernel::CurrentObject);
@@ -92,6 +97,15 @@ void QuadrilateralForm::SnapCircleAnchor(double x, double y) {
   const auto nearest = NearestInReach(x, y);
   Stage.BoardAnchor =
       nearest ? nearest->Point : BoardPoint{static_cast<int>(x), static_cast<int>(y)};
+}
+
+// The line a perpendicular or parallel refers to: none when no line was chosen in this example
+// (the parallel's row of a ray names none of its own), or the one chosen has no direction (a ray
+// released where it was pressed).
+const kernel::ConstructionObject* QuadrilateralForm::ReferenceLine() const {
+  const kernel::ConstructionObject& line = ObjectTable(kernel::CurrentObject);
+  if (!IsDrawnLine(line.Kind) || kernel::Length(kernel::DrawnDirection(line)) == 0) return nullptr;
+  return &line;
 }
 
 // The perpendicular to the reference object through the anchor, across the whole board.
@@ -146,12 +160,8 @@ kernel::Vector2 QuadrilateralForm::CopiedDirection() const {
 
 // The perpendicular, or the copy of the reference line, moved to pass through (x, y): its first
 // end follows the pointer, and it reaches as far as the line it copies, in the direction that
-// line was drawn in. With no line to refer to, the line shrinks to the point.
+// line was drawn in.
 void QuadrilateralForm::PlaceLinePreview(int x, int y) {
-  if (!IsDrawnLine(ObjectTable(kernel::CurrentObject).Kind)) {
-    Line1.X1 = x, Line1.Y1 = y, Line1.X2 = x, Line1.Y2 = y;
-    return;
-  }
   const kernel::ConstructionObject& line = CopiedLine();
   const kernel::Vector2 drawn = CopiedDirection();
   const double drawnLength = kernel::Length(drawn);

@@ -78,7 +78,6 @@ void QuadrilateralForm::BeginStage() {
   for (int i = 1; i <= 3; ++i) start.Log[static_cast<std::size_t>(i)] = kernel::StepLog(i);
   start.Objects = kernel::ObjectCount;
   start.Points = kernel::PointCount;
-  start.Current = kernel::CurrentObject;
 }
 
 void QuadrilateralForm::RestoreStage() {
@@ -94,7 +93,6 @@ void QuadrilateralForm::RestoreStage() {
   for (int i = 1; i <= 3; ++i) kernel::StepLog(i) = start.Log[static_cast<std::size_t>(i)];
   kernel::ObjectCount = start.Objects;
   kernel::PointCount = start.Points;
-  kernel::CurrentObject = start.Current;
 }
 
 void QuadrilateralForm::WriteStatement() {

@@ -66,13 +66,15 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   StageState Stage;
 
  private:
-  // What a stage began with, saved when it begins and restored by the step back to it.
+  // What a stage began with, saved when it begins and restored by the step back to it. The line a
+  // perpendicular or parallel refers to is not part of it: the one chosen last stays, and a row
+  // that names no line of its own copies it.
   struct StageStart {
     StageState Stage;
     std::string Tool, Choice, Theorem, Triangle;
     std::array<bool, 2> Done{};
     std::array<kernel::StepLogEntry, 4> Log{};  // step records 1 to 3
-    int Objects = 0, Points = 0, Current = 0;
+    int Objects = 0, Points = 0;
   };
   // Stage StepNumber begins: a fresh stage value, no tool and no choice, and what the stage
   // begins with is kept for the step back to it.
@@ -120,6 +122,7 @@ class QuadrilateralForm : public workspace::ExerciseScreen {
   void CheckTypedLocusValue(const std::string& choice, int code);
   void SnapRayAnchor(double x, double y);
   void SnapCircleAnchor(double x, double y);
+  const kernel::ConstructionObject* ReferenceLine() const;
   void ComputePerpendicular();
   const kernel::ConstructionObject& CopiedLine() const;
   kernel::Vector2 CopiedDirection() const;
