@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 
-prefix="${XDG_DATA_HOME:-$HOME/.local/share}/rysenka"
+. tools/xdg-folders.sh
+prefix="$data_home/rysenka"
 cmake -S . -B build/program -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRYSENKA_TESTS=OFF -DRYSENKA_BENCH=OFF -DRYSENKA_WERROR=OFF
 cmake --build build/program -j "$(nproc)"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Puts the installed program into the desktop's application menu for this user: its icon under
-# the hicolor theme and a desktop entry, both in the XDG data folder ($XDG_DATA_HOME, else
-# ~/.local/share). Usage: tools/install-menu-entry.sh PREFIX (where bin/rysenka and icons/ lie).
+# the hicolor theme and a desktop entry, both in the XDG data folder ($XDG_DATA_HOME where it is
+# an absolute path, else ~/.local/share). Usage: tools/install-menu-entry.sh PREFIX (where
+# bin/rysenka and icons/ lie).
 set -euo pipefail
 prefix=$1
-data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
+. "$(dirname "$0")/xdg-folders.sh"
 program="$prefix/bin/rysenka"
 
 # One argument of the Exec key: quoted where the desktop entry's rules ask for it; % doubled.

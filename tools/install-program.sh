@@ -24,8 +24,7 @@ done
 # The configuration, written on the first run only, where the program reads it: $WINDIR, else
 # $XDG_CONFIG_HOME/rysenka (an XDG_CONFIG_HOME that is not an absolute path does not count),
 # else ~/.config/rysenka.
-config_home="${XDG_CONFIG_HOME:-}"
-[[ $config_home == /* ]] || config_home="$HOME/.config"
+. "$(dirname "$0")/xdg-folders.sh"
 config_dir="${WINDIR:-$config_home/rysenka}"
 mkdir -p "$config_dir"
 if [ ! -e "$config_dir/Vortana.ini" ]; then

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build where ./run.sh installs it, for a user whose home is a fresh folder, once
-# with XDG_CONFIG_HOME and XDG_DATA_HOME unset and once with both set; checks each time that bin/
-# holds the program and both data tools, runnable, and that the README's commands for a teacher
-# who edits a task file work on that installation as they stand: the folder taken from
-# Vortana.ini as the install wrote it, a task file read and written anew unchanged, and a spoiled
-# one put back from data-template/. Where Vortana.ini names no data folder, the commands stop
-# before they read or write a file.
+# Installs the build where ./run.sh installs it, for a user whose home is a fresh folder, with
+# XDG_CONFIG_HOME and XDG_DATA_HOME unset, set, and set to relative paths (ignored, as the XDG
+# rules say); checks each time that bin/ holds the program and both data tools, runnable, and
+# that the README's commands for a teacher who edits a task file work on that installation as
+# they stand: the folder taken from Vortana.ini as the install wrote it, a task file read and
+# written anew unchanged, and a spoiled one put back from data-template/. Where Vortana.ini names
+# no data folder, the commands stop before they read or write a file; where it names it in any
+# form the program reads, they find it; where the decode fails, the task file stays as it was.
 # Usage: install_test.sh INSTALL_SCRIPT BUILD README RUN_SH
 set -u
 script=$1
@@ -13,27 +14,36 @@ build=$2
 readme=$3
 run_sh=$4
 . "$(dirname "$0")/checks.sh"
+# Relative XDG values would name folders in here.
+cd "$work"
 
-# A README block: the four-space-indented lines from the one that starts with the text on.
+# A README block: the lines indented by $1 spaces from the one that starts with the text $2 on.
 readme_block() {
-  awk -v start="    $1" 'index($0, start) == 1 { on = 1 } on && !/^    / { exit } on { print substr($0, 5) }' "$readme"
+  awk -v indent="$1" -v start="$(printf "%$1s%s" "" "$2")" '
+    index($0, start) == 1 { on = 1 }
+    on && substr($0, 1, indent) != sprintf("%" indent "s", "") { exit }
+    on { print substr($0, indent + 1) }' "$readme"
 }
-edit=$(readme_block 'config=')
-# Its lines up to the one that reads the data folder.
-find_data=$(sed '/^data=/q' <<< "$edit")
-put_back=$(readme_block 'cp ')
+edit=$(readme_block 4 'case ${XDG_CONFIG_HOME')
+# Its lines that read the data folder and go to the installation folder.
+setup=$(sed '/^cd /q' <<< "$edit")
+put_back=$(readme_block 4 'cp ')
+pick_type10=$(readme_block 6 'bin/rysenka_decode_data "${data:?}/10.dat"')
 [ -n "$edit" ] || fail "no README block starts with the configuration's folder"
-[[ $find_data == *$'\n'data=* ]] || fail "no README line reads the data folder from Vortana.ini"
+[[ $setup == *$'\n'data=* ]] || fail "no README line reads the data folder from Vortana.ini"
 [ -n "$put_back" ] || fail "no README line puts a shipped file back"
+[ -n "$pick_type10" ] || fail "no README line picks type 10's tasks"
 # An empty data folder would make "$data/09.dat" the file /09.dat: every command refuses it.
 if grep -n '"$data/' "$readme"; then
   fail "README commands above use \$data without refusing an empty folder"
 fi
 
-# Installs and checks for the environment the caller exported; $1 names the case.
+# Installs and checks for the environment the caller exported; $1 names the case. Leaves prefix
+# set to where it installed.
 check_install() {
-  local case=$1 prefix
-  prefix=$(eval "$(grep -m1 '^prefix=' "$run_sh")" && echo "$prefix")
+  local case=$1
+  prefix=$(cd "$(dirname "$run_sh")" && eval "$(sed -n '/xdg-folders/,/^prefix=/p' "$run_sh")" &&
+    echo "$prefix")
   "$script" "$build" "$prefix" > "$work/said" || { cat "$work/said"; fail "$case: the install failed"; }
 
   for program in rysenka rysenka_decode_data rysenka_encode_data; do
@@ -47,7 +57,7 @@ check_install() {
   cmp -s "$work/09.dat" "$shipped" || fail "$case: decoded and encoded again, 09.dat differs"
 
   local data_file="$prefix/data/09.dat" said
-  if said=$(cd "$work" && bash -euo pipefail -c "$edit"$'\necho "$data"' 2>&1); then
+  if said=$(bash -euo pipefail -c "$edit"$'\necho "$data"' 2>&1); then
     [ "$said" = "$prefix/data/" ] || fail "$case: the README's lines read the data folder as '$said'"
   else
     fail "$case: the README's commands failed: $said"
@@ -56,7 +66,7 @@ check_install() {
   cmp -s "$data_file" "$shipped" || fail "$case: the README's commands changed 09.dat"
 
   printf 'spoiled\r\n' > "$data_file"
-  said=$(cd "$work" && bash -euo pipefail -c "$find_data"$'\n'"$put_back" 2>&1) ||
+  said=$(bash -euo pipefail -c "$setup"$'\n'"$put_back" 2>&1) ||
     fail "$case: the README's put-back failed: $said"
   cmp -s "$data_file" "$shipped" || fail "$case: the README's put-back did not restore 09.dat"
 }
@@ -64,11 +74,52 @@ check_install() {
 unset WINDIR XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME="$work/home"
 check_install "XDG variables unset"
+ini="$HOME/.config/rysenka/Vortana.ini"
+cp "$ini" "$work/installed.ini"
+
+# Vortana.ini in every form the program reads: the README's lines find the same data folder.
+while IFS='|' read -r what text expected; do
+  printf "$text" > "$ini"
+  said=$(bash -euo pipefail -c "$setup"$'\nprintf %s "$data"' 2>&1)
+  [ "$said" = "$expected" ] || fail "Vortana.ini $what: the README's lines read '$said', not '$expected'"
+done <<'CASES'
+the value in quotes|[RYSK1]\r\nCD=/m/\r\nHD="/a b/"\r\n|/a b/
+the value in single quotes|[RYSK1]\r\nHD='/a b/'\r\n|/a b/
+a quote not closed|[RYSK1]\r\nHD="/a b/\r\n|"/a b/
+blanks after the value|[RYSK1]\r\nHD=/a b/ \t \r\n|/a b/
+a tab before "=", LF line ends|[RYSK1]\nHD\t= /a b/\n|/a b/
+names in other case, indented, after a byte order mark|\357\273\277 [ rysk1 ]\r\n  hd = /a b/\r\n|/a b/
+CR line ends|[RYSK1]\rHD=/a b/\r|/a b/
+another section, a comment, a second HD|[Jine]\r\nHD=/x/\r\n[RYSK1]\r\n;HD=/x/\r\nHD=/a=b/\r\nHD=/x/\r\n|/a=b/
+a section not closed|[RYSK1\r\nHD=/x/\r\n|
+CASES
+cp "$work/installed.ini" "$ini"
+
+# A decode that fails part way, as on a full disk: as a teacher pastes the README's lines into a
+# shell (each runs whatever the one before did), no command writes the cut text into a task file.
+decoder="$prefix/bin/rysenka_decode_data"
+mv "$decoder" "$decoder.whole"
+printf '#!/usr/bin/env bash\nulimit -f 1\nexec "$0.whole" "$@"\n' > "$decoder"
+chmod +x "$decoder"
+for file in 09 10; do cp "$prefix/data/$file.dat" "$work/$file.before"; done
+said=$(bash -c "$edit" 2>&1)
+[[ $said == *"09.dat: the text was not written whole: it would pass this account's file-size limit"* ]] ||
+  fail "a decode past the file-size limit was not told: $said"
+cmp -s "$prefix/data/09.dat" "$work/09.before" || fail "after a failed decode, the README's commands changed 09.dat"
+said=$(bash -c "$setup"$'\n'"$pick_type10" 2>&1)
+cmp -s "$prefix/data/10.dat" "$work/10.before" ||
+  fail "after a failed decode, the README's lines for type 10 changed 10.dat: $said"
+mv "$decoder.whole" "$decoder"
+# Decoded whole, type 10 keeps its lines 1 and 5 and a "-" in every other.
+said=$(bash -euo pipefail -c "$setup"$'\n'"$pick_type10" 2>&1) || fail "the README's lines for type 10 failed: $said"
+"$decoder" "$prefix/data-template/10.dat" |
+  awk 'NR == 1 || NR == 5 { print; next } { print "-" }' > "$work/10.expected"
+[ "$("$decoder" "$prefix/data/10.dat")" = "$(cat "$work/10.expected")" ] ||
+  fail "the README's lines for type 10 wrote: $(head -c 200 "$prefix/data/10.dat")"
 
 # The configuration without its data folder: the commands stop at the first use of the folder.
-ini="$HOME/.config/rysenka/Vortana.ini"
 grep -v '^HD=' "$ini" > "$work/no-hd.ini" && cp "$work/no-hd.ini" "$ini"
-if said=$(cd "$work" && bash -euo pipefail -c "$edit" 2>&1); then
+if said=$(bash -euo pipefail -c "$edit" 2>&1); then
   fail "the README's commands ran without a data folder"
 elif [[ $said != *"data: parameter null or not set"* ]]; then
   fail "without a data folder the README's commands said: $said"
@@ -80,4 +131,15 @@ check_install "XDG variables set"
 # Nothing went to the folders the variables stand for.
 [ ! -e "$HOME/.config" ] && [ ! -e "$HOME/.local" ] ||
   fail "with the XDG variables set, the install or the README's commands wrote into ~/.config or ~/.local"
+
+# Relative values are ignored: everything goes where it goes with the variables unset, and
+# nothing into the folder the install and the commands were started from.
+export HOME="$work/third home"
+export XDG_CONFIG_HOME="relative config" XDG_DATA_HOME="relative data"
+check_install "XDG variables relative"
+[ "$prefix" = "$HOME/.local/share/rysenka" ] || fail "with relative XDG variables, installed into '$prefix'"
+[ -f "$HOME/.config/rysenka/Vortana.ini" ] && [ -f "$HOME/.local/share/applications/rysenka.desktop" ] ||
+  fail "with relative XDG variables, no Vortana.ini or menu entry in ~/.config or ~/.local/share"
+[ ! -e "$work/relative config" ] && [ ! -e "$work/relative data" ] ||
+  fail "with relative XDG variables, the install or the README's commands wrote into the folder they started from"
 exit $failed

@@ -14,7 +14,7 @@ ToolRun RunTool(const std::vector<std::string>& argv, const std::function<bool()
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe[0]);
-    if ((!prepare || prepare()) && ::dup2(pipe[1], 1) == 1 && ::dup2(pipe[1], 2) == 2) {
+    if (::dup2(pipe[1], 1) == 1 && ::dup2(pipe[1], 2) == 2 && (!prepare || prepare())) {
       ::execvp(args[0], args.data());
     }
     ::_exit(127);
@@ -27,8 +27,9 @@ ToolRun RunTool(const std::vector<std::string>& argv, const std::function<bool()
   }
   ::close(pipe[0]);
   int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.status = WEXITSTATUS(status);
+  if (child > 0 && ::waitpid(child, &status, 0) == child) {
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   }
   return run;
 }

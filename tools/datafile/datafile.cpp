@@ -1,7 +1,12 @@
 #include "tools/datafile/datafile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <optional>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/text_file.h"
@@ -104,10 +109,45 @@ Layout LayoutOfFile(std::string_view file_name) {
   return task_file || file_name == "Errors.dat" ? Layout::Strided : Layout::Plain;
 }
 
+namespace {
+
+// Why a file cannot be read, from the system's error number, in the words of the one who has to
+// mend it.
+std::string ReadCause(const std::string& path, int error) {
+  struct stat file {};
+  switch (error) {
+    case ENOENT:
+      return "it does not exist";
+    case EISDIR:
+      return "it is a folder";
+    case EACCES:
+      // The file itself, or a folder on its way that may not be searched.
+      return ::stat(path.c_str(), &file) == 0 ? "this account may not read it"
+                                              : "a folder on its way is closed to this account";
+    default:
+      return std::strerror(error);
+  }
+}
+
+}  // namespace
+
 std::string ReadBytes(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  if (!bytes) throw std::runtime_error("cannot read " + path);
-  return std::move(*bytes);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  std::string bytes;
+  char buffer[1 << 16];
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (fd >= 0) ::close(fd);
+  if (error != 0) throw std::runtime_error("cannot read " + path + ": " + ReadCause(path, error));
+  return bytes;
 }
 
 }  // namespace datafile

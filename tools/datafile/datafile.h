@@ -50,7 +50,8 @@ std::vector<std::string> DecodeFile(std::string_view bytes, Layout layout);
 // Task files and Errors.dat are strided; every other data file is plain.
 Layout LayoutOfFile(std::string_view file_name);
 
-// Every byte of a file; throws std::runtime_error when it cannot be read.
+// Every byte of a file; throws std::runtime_error that says why when it cannot be read (missing,
+// a folder, closed to this account, ...).
 std::string ReadBytes(const std::string& path);
 
 }  // namespace datafile

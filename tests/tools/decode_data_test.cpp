@@ -1,0 +1,122 @@
+// The decoder as a teacher runs it: a text it could not write whole is never told as success; a
+// reader that closed its end ends it quietly. Both tools say why a file cannot be read.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "tests/support/accounts.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tools/shipped_data.h"
+#include "tests/tools/tool_run.h"
+
+namespace {
+
+using tools_test::ToolRun;
+
+constexpr test_support::Account kTeacher{1001, 1001, {}};
+
+// In the decoder's process: its standard output goes to the file, opened for writing.
+std::function<bool()> OutputTo(const std::string& path) {
+  return [path] {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return fd >= 0 && ::dup2(fd, STDOUT_FILENO) == STDOUT_FILENO;
+  };
+}
+
+// The decoder's text goes to a file that cannot take it whole: status 1 and one line that says
+// why, also where part of the text was written.
+TEST(DecodeDataTool, AFailedWriteIsToldWithStatusOne) {
+  const test_support::TempDir folder;
+  const std::string shipped = tools_test::ShippedPath("09.dat");
+  const std::string text = folder / "09.txt";
+  ASSERT_GT(test_support::ReadBytes(shipped).size() / 3, 1024u) << "a text longer than the limit";
+  const struct {
+    const char* what;
+    std::function<bool()> prepare;
+    const char* cause;
+  } cases[] = {
+      {"the disk full", OutputTo("/dev/full"), "the disk is full"},
+      {"past the file-size limit",
+       [&] {
+         const rlimit limit{1024, 1024};
+         return OutputTo(text)() && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       "it would pass this account's file-size limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ToolRun run = tools_test::RunTool({RYSENKA_DECODER, shipped}, c.prepare);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.said, shipped + ": the text was not written whole: " + c.cause + "\n");
+  }
+}
+
+// A reader that closed its end (| head) wanted no more: no word, and never status 0, whether
+// the decoder is ended by SIGPIPE or, where SIGPIPE is ignored, sees the write fail.
+TEST(DecodeDataTool, AClosedPipeEndsItQuietly) {
+  const std::string shipped = tools_test::ShippedPath("09.dat");
+  for (const auto pipe_signal : {SIG_DFL, SIG_IGN}) {
+    SCOPED_TRACE(pipe_signal == SIG_DFL ? "SIGPIPE ends it" : "SIGPIPE ignored");
+    const ToolRun run = tools_test::RunTool({RYSENKA_DECODER, shipped}, [pipe_signal] {
+      int closed[2];
+      if (::pipe(closed) != 0 || ::dup2(closed[1], STDOUT_FILENO) != STDOUT_FILENO) return false;
+      ::close(closed[0]);
+      ::close(closed[1]);
+      return std::signal(SIGPIPE, pipe_signal) != SIG_ERR;
+    });
+    EXPECT_EQ(run.said, "");
+    if (pipe_signal == SIG_DFL) {
+      EXPECT_EQ(run.signal, SIGPIPE);
+    } else {
+      EXPECT_EQ(run.status, 1);
+    }
+  }
+}
+
+// "cannot read" names the cause, for the decoder's file and the encoder's source alike: as the
+// teacher's account where the tests may take one, since the superuser reads every file.
+TEST(DataTools, AFileThatCannotBeReadIsToldWithItsCause) {
+  const bool asTeacher = test_support::CanActAsOtherAccounts();
+  const test_support::TempDir folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string closedFolder = folder / "closed";
+  ASSERT_EQ(::mkdir(closedFolder.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((folder / "a folder.dat").c_str(), 0755), 0);
+  for (const std::string& name : {folder / "closed.dat", closedFolder + "/09.dat"}) {
+    test_support::WriteBytes(name, "abc\r\n");
+    ASSERT_EQ(::chmod(name.c_str(), asTeacher ? 0600 : 0), 0);
+  }
+  ASSERT_EQ(::chmod(closedFolder.c_str(), asTeacher ? 0700 : 0), 0);
+  const struct {
+    std::string file;
+    const char* cause;
+  } cases[] = {
+      {folder / "missing.dat", "it does not exist"},
+      {folder / "a folder.dat", "it is a folder"},
+      {folder / "closed.dat", "this account may not read it"},
+      {closedFolder + "/09.dat", "a folder on its way is closed to this account"},
+  };
+  const std::string shipped = folder / "12.dat";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::function<bool()> prepare = [asTeacher] {
+      return !asTeacher || test_support::BecomeAccount(kTeacher);
+    };
+    const std::string said = "cannot read " + c.file + ": " + c.cause + "\n";
+    const ToolRun decoded = tools_test::RunTool({RYSENKA_DECODER, c.file}, prepare);
+    EXPECT_EQ(decoded.status, 1);
+    EXPECT_EQ(decoded.said, said);
+    const ToolRun encoded = tools_test::RunTool({RYSENKA_ENCODER, c.file, shipped}, prepare);
+    EXPECT_EQ(encoded.status, 1);
+    EXPECT_EQ(encoded.said, c.file + ": " + said);
+  }
+  ASSERT_EQ(::chmod(closedFolder.c_str(), 0755), 0);
+}
+
+}  // namespace
