@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <random>
 
 #include "platform/file_lock.h"
+#include "platform/removed_on_signal.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -48,11 +51,15 @@ std::optional<char> EncodeWindows1250(char32_t c) {
 }
 
 // What tells the program's own temporary files from a teacher's "07.res.backup": the mark, then
-// six characters that mkstemp draws from these.
+// six characters drawn from these, as mkstemp draws them.
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr std::string_view kTemporaryAlphabet =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Names drawn before a folder full of them counts as a failure.
+constexpr int kTemporaryNameTries = 100;
+// Links followed from a name before the chain counts as a loop, as the system counts.
+constexpr int kMostLinks = 40;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -143,6 +150,60 @@ bool IsTemporaryName(std::string_view name, std::string_view fileName) {
          name.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
 }
 
+WriteResult Failure(int error) {
+  return {FaultOf(error), error};
+}
+
+// The file a name leads to through symbolic links: the name itself where it is no link, else
+// the name the last link gives, there or not. A loop is left for the system to tell.
+std::string LinkTarget(const std::string& path) {
+  std::filesystem::path target = path;
+  std::error_code error;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.string();
+}
+
+// Makes a new temporary file beside the file, under a name no other file has. The system takes
+// what the umask (or a default ACL of the folder) closes from the mode.
+int MakeTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, kTemporaryAlphabet.size() - 1);
+  for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
+    temporary = target + std::string(kTemporaryMark);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
+      temporary += kTemporaryAlphabet[letter(random)];
+    }
+    const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// True where the mode gives the file's group a right that it does not give every user: the
+// group then decides who may use the file.
+bool GroupGivesMore(mode_t mode) {
+  return ((mode >> 3) & ~mode & 07) != 0;
+}
+
+// Gives the new file the old one's owner (only the superuser can), group and mode, so that every
+// account the teacher let use the file still may. A group that cannot be kept is a failure where
+// it gave rights; where it gave no more than everyone has, the new file's group takes nothing
+// away.
+WriteResult TakeOver(int fd, const struct stat& old_file) {
+  if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid) != 0 &&
+      GroupGivesMore(old_file.st_mode)) {
+    return {WriteFault::GroupNotKept, errno};
+  }
+  if (::fchmod(fd, old_file.st_mode & 07777) != 0) return Failure(errno);
+  return {};
+}
+
 }  // namespace
 
 std::string FromWindows1250(std::string_view bytes) {
@@ -227,31 +288,33 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   return DecodeTextLines(*bytes);
 }
 
-WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes) {
-  if (!MayWrite(path)) return {WriteFault::ReadOnly};
-  std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return {FaultOf(errno), errno};
-  // The new file keeps the old one's permissions (mkstemp makes it private) and its group, so
-  // every account the teacher let write it still may. Only the superuser can keep its owner too.
+WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
+                                 OnSignal onSignal) {
+  // A link stays a link: the file it leads to is replaced, in that file's folder.
+  const std::string target = LinkTarget(path);
   struct stat old_file {};
-  const bool had_file = ::stat(path.c_str(), &old_file) == 0;
-  const mode_t mode = had_file ? old_file.st_mode & 07777 : 0644;
-  if (had_file && ::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
-    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
-  }
-  int error = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    error = errno;
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return {FaultOf(error), error};
-  }
+  const bool had_file = ::stat(target.c_str(), &old_file) == 0;
+  if (!had_file && errno == EACCES) return {WriteFault::PathClosed, EACCES};
+  if (!had_file && errno != ENOENT) return Failure(errno);
+  if (had_file && !MayWrite(target)) return {WriteFault::ReadOnly};
+  std::optional<RemovedOnSignal> removal;
+  if (onSignal == OnSignal::RemoveTemporary) removal.emplace();
+  // A new file gets what the umask leaves; one that replaces a file is private until it has that
+  // file's group and mode.
+  std::string temporary;
+  const int fd = MakeTemporary(target, had_file ? 0600 : 0666, temporary);
+  if (fd < 0) return Failure(errno);
+  if (removal) removal->Watch(temporary);
+  WriteResult result;
+  if (had_file) result = TakeOver(fd, old_file);
+  if (result && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) result = Failure(errno);
+  if (::close(fd) != 0 && result) result = Failure(errno);
+  if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = Failure(errno);
+  if (!result) ::unlink(temporary.c_str());
+  removal.reset();
+  if (!result) return result;
   // Makes the rename itself durable; the data is safe either way, so a failure here is not one.
-  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
@@ -263,11 +326,22 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
   return WriteFileBytesAtomic(path, EncodeLines(lines));
 }
 
+std::string ClosedFolderOn(const std::string& path) {
+  const std::string target = LinkTarget(path);
+  std::filesystem::path folder;
+  for (const std::filesystem::path& part : std::filesystem::path(target).parent_path()) {
+    folder /= part;
+    if (::access(folder.c_str(), X_OK) != 0 && errno == EACCES) return folder.string();
+  }
+  return FolderOf(target);
+}
+
 std::vector<std::string> LeftoverTemporaries(const std::string& path) {
-  const std::string fileName = std::filesystem::path(path).filename().string();
+  const std::string target = LinkTarget(path);
+  const std::string fileName = std::filesystem::path(target).filename().string();
   std::vector<std::string> found;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
     if (IsTemporaryName(entry.path().filename().string(), fileName) &&
         entry.is_regular_file(error)) {
       found.push_back(entry.path().string());

@@ -40,7 +40,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file);
 enum class WriteFault {
   None,
   FolderClosed,  // no file may be made in its folder, or this one not replaced there (sticky bit)
+  PathClosed,    // a folder on the way to the file may not be opened (searched) by this user
   ReadOnly,      // the file is marked read-only or closed to this user
+  GroupNotKept,  // the file's group, which gives it rights that others lack, is not this user's
   NoSpace,       // the disk is full
   OverLimit,     // the file would pass this user's file-size limit, or the user's disk quota
   Other,         // missing, or another fault of the system
@@ -52,17 +54,31 @@ struct WriteResult {
   explicit operator bool() const { return fault == WriteFault::None; }
 };
 
+// What a SIGINT, SIGTERM or SIGHUP does while a write's temporary file exists.
+enum class OnSignal {
+  AsSet,            // what the process set for it (the program: a request to quit)
+  RemoveTemporary,  // the temporary is removed and the signal ends the process (a tool)
+};
+
 // Writes the file anew with the bytes, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
-// failure leaves the old file as it was, and a reader meanwhile finds the whole old file. The new
-// file keeps the old one's mode and group. A file the program may not write (see MayWrite) is not
-// replaced: that is a failure too.
-WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes);
+// failure leaves the old file as it was, and a reader meanwhile finds the whole old file. Where
+// path is a symbolic link (or a chain of them), the file it leads to is written so, beside
+// itself, and the link stays. The new file keeps the old one's mode and group; a group that
+// cannot be kept is a failure where the mode gives the group more than everyone else. A file
+// that was not there gets the mode the umask leaves of 0666. A file the program may not write
+// (see MayWrite) is not replaced: that is a failure too.
+WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
+                                 OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
 
-// The temporary files that an interrupted WriteTextLinesAtomic of path left beside it, and
-// nothing else.
+// The first folder on the way to the file written for path (where its links lead) that this
+// user may not open: the one a PathClosed fault is about.
+std::string ClosedFolderOn(const std::string& path);
+
+// The temporary files that an interrupted WriteFileBytesAtomic of path left beside the file it
+// writes (where a link leads), and nothing else.
 std::vector<std::string> LeftoverTemporaries(const std::string& path);
 void RemoveLeftoverTemporaries(const std::string& path);
 

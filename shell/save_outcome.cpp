@@ -13,8 +13,12 @@ SaveOutcome WriteOutcome(platform::WriteResult result) {
     case platform::WriteFault::None:
       return SaveOutcome::Stored;
     case platform::WriteFault::FolderClosed:
+    case platform::WriteFault::PathClosed:
       return SaveOutcome::FolderClosed;
+    // A table whose group this account cannot keep may not be replaced by it: to the pupil,
+    // read-only.
     case platform::WriteFault::ReadOnly:
+    case platform::WriteFault::GroupNotKept:
       return SaveOutcome::ReadOnly;
     case platform::WriteFault::NoSpace:
       return SaveOutcome::DiskFull;

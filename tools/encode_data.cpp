@@ -1,7 +1,11 @@
 // Encodes a readable data source (UTF-8, one carried text per line) into its shipped file.
 // Usage: rysenka_encode_data SOURCE SHIPPED; the shipped file's name decides the layout.
 // SHIPPED is replaced as the program replaces its results tables: whole or not at all, keeping
-// its mode and group, so that a pupil who opens the exercise meanwhile reads the old file.
+// its mode and group, so that a pupil who opens the exercise meanwhile reads the old file; through
+// a symbolic link, the file it leads to. A Ctrl-C or kill meanwhile leaves no temporary file.
+#include <grp.h>
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -13,13 +17,25 @@
 
 namespace {
 
+// The name of the file's group, or its number where it has none.
+std::string GroupOf(const std::string& path) {
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0) return "";
+  const group* named = ::getgrgid(file.st_gid);
+  return named != nullptr ? named->gr_name : std::to_string(file.st_gid);
+}
+
 // Why the file was not written, in the words of the one who has to mend it.
-std::string Cause(const platform::WriteResult& result) {
+std::string Cause(const std::string& path, const platform::WriteResult& result) {
   switch (result.fault) {
     case platform::WriteFault::FolderClosed:
       return "its folder may not be written";
+    case platform::WriteFault::PathClosed:
+      return "the folder " + platform::ClosedFolderOn(path) + " may not be opened by this account";
     case platform::WriteFault::ReadOnly:
       return "it is read-only";
+    case platform::WriteFault::GroupNotKept:
+      return "its group " + GroupOf(path) + " cannot be kept by this account";
     case platform::WriteFault::NoSpace:
       return "the disk is full";
     case platform::WriteFault::OverLimit:
@@ -50,9 +66,10 @@ int main(int argc, char** argv) {
     std::cerr << source << ": " << e.what() << "\n";
     return 1;
   }
-  if (const platform::WriteResult written = platform::WriteFileBytesAtomic(shipped, bytes);
+  if (const platform::WriteResult written =
+          platform::WriteFileBytesAtomic(shipped, bytes, platform::OnSignal::RemoveTemporary);
       !written) {
-    std::cerr << shipped.string() << ": not written: " << Cause(written)
+    std::cerr << shipped.string() << ": not written: " << Cause(shipped, written)
               << "; the file is as it was\n";
     return 1;
   }

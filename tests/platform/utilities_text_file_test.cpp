@@ -164,6 +164,25 @@ TEST(TextFile, AtomicWriteKeepsItsGroupAndOwner) {
   EXPECT_EQ(file.st_mode & 07777, 0664u);
 }
 
+// A table kept elsewhere behind a symbolic link: the file the link leads to is written, beside
+// itself, and the link stays; the leftovers of an interrupted save are looked for there too.
+TEST(TextFile, ThroughALinkTheFileItLeadsToIsWritten) {
+  TempDir dir;
+  const std::filesystem::path shared = dir.Path() / "shared";
+  std::filesystem::create_directory(shared);
+  WriteBytes(shared / "01.res", "old\r\n");
+  std::filesystem::create_symlink("shared/01.res", dir / "01.res");
+  WriteBytes(shared / "01.res.~x1Y2z3", "cut");
+  EXPECT_EQ(LeftoverTemporaries(dir / "01.res"), Lines{shared / "01.res.~x1Y2z3"});
+  RemoveLeftoverTemporaries(dir / "01.res");
+
+  ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "01.res"), "shared/01.res");
+  EXPECT_EQ(ReadBytes(shared / "01.res"), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1)
+      << "no temporary file is left behind";
+}
+
 TEST(TextFile, FailedAtomicWriteLeavesTheOldContent) {
   TempDir dir;
   // The target is a folder with a file in it: the rename over it must fail.

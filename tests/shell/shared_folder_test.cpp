@@ -19,6 +19,7 @@ namespace {
 using test_support::Account;
 
 constexpr gid_t kPupilsGroup = 2000;
+constexpr gid_t kTeachersGroup = 2001;
 const Account kFirstPupil{1001, 1001, {kPupilsGroup}};
 const Account kSecondPupil{1002, 1002, {kPupilsGroup}};
 
@@ -131,20 +132,24 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     const char* what;
     mode_t folder;
     uid_t tableOwner;
+    gid_t tableGroup;
     mode_t table;
     shell::SaveOutcome row;
   } setups[] = {
-      {"the folder may not be written", 0755, 0, 0666, shell::SaveOutcome::FolderClosed},
-      {"the sticky bit, the table another pupil's", 01777, kFirstPupil.uid, 0666,
+      {"the folder may not be written", 0755, 0, 0, 0666, shell::SaveOutcome::FolderClosed},
+      {"the sticky bit, the table another pupil's", 01777, kFirstPupil.uid, 0, 0666,
        shell::SaveOutcome::FolderClosed},
-      {"the table read-only", 0777, 0, 0444, shell::SaveOutcome::ReadOnly},
+      {"the table read-only", 0777, 0, 0, 0444, shell::SaveOutcome::ReadOnly},
+      // Saved anew with the pupil's own group, the table would be closed to the teacher's group.
+      {"the table the pupil's, its group one the pupil is not in", 0777, kSecondPupil.uid,
+       kTeachersGroup, 0660, shell::SaveOutcome::ReadOnly},
   };
   for (const auto& setup : setups) {
     SCOPED_TRACE(setup.what);
     const DataFolder folder;
     const std::string& table = folder.table;
     const std::string& log = folder.log;
-    ASSERT_EQ(::chown(table.c_str(), setup.tableOwner, 0), 0);
+    ASSERT_EQ(::chown(table.c_str(), setup.tableOwner, setup.tableGroup), 0);
     ASSERT_EQ(::chmod(table.c_str(), setup.table), 0);
     ASSERT_EQ(::chmod(log.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(shell::DataDir.c_str(), setup.folder), 0);
@@ -157,6 +162,7 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     EXPECT_EQ(outcome, static_cast<int>(setup.row));
     EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 1) << "the record alone is stored";
     EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
+    EXPECT_EQ(StateOf(table).group, setup.tableGroup);
     EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
   }
 }

@@ -1,13 +1,17 @@
 // The encoder as a teacher runs it: a readable text in, the data file out; or a refusal that names
 // the line and its fault, with the data file left as it was.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -140,19 +144,27 @@ TEST(EncodeDataTool, ReplacesTheFileWholeKeepingItsModeAndGroup) {
   ::close(reader);
 }
 
-// A file that cannot be written anew is left byte for byte as it was, with no temporary file
-// beside it, and the encoder says why in one line and ends with status 1. The conditions are
-// real: a file-size limit, a full disk, a file marked read-only, a folder the account may not
-// write.
+// The name the encoder gives a group: its name, else its number.
+std::string GroupName(gid_t gid) {
+  const group* named = ::getgrgid(gid);
+  return named != nullptr ? named->gr_name : std::to_string(gid);
+}
+
+// A file that cannot be written anew is left byte for byte as it was, with its mode and group and
+// no temporary file beside it, and the encoder says why in one line and ends with status 1. The
+// conditions are real: a file-size limit, a full disk, a file marked read-only, a folder the
+// account may not write or not even open, a group the account cannot keep.
 TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
   enum class Needs { Nothing, SmallDisk, PupilsAccount };
   constexpr test_support::Account kTeacher{1001, 1001, {}};
+  constexpr gid_t kPupilsGroup = 2000;
+  const auto asTeacher = [&] { return test_support::BecomeAccount(kTeacher); };
   const struct {
     const char* what;
     Needs needs;
     std::function<void(const std::string& shipped)> spoil;
     std::function<bool()> prepare;  // in the encoder's process, before it starts
-    const char* cause;
+    std::string cause;              // "{folder}" stands for the file's folder
   } cases[] = {
       {"past the file-size limit", Needs::Nothing, [](const std::string&) {},
        [] {
@@ -172,12 +184,35 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
          ASSERT_EQ(::chmod(std::filesystem::path(shipped).parent_path().c_str(), 0755), 0);
          ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
        },
-       [&] { return test_support::BecomeAccount(kTeacher); }, "its folder may not be written"},
+       asTeacher, "its folder may not be written"},
+      {"the folder another account's own", Needs::PupilsAccount,
+       [](const std::string& shipped) {
+         const std::string folder = std::filesystem::path(shipped).parent_path();
+         ASSERT_EQ(::chown(folder.c_str(), 1002, 1002), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+         ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
+       },
+       asTeacher, "the folder {folder} may not be opened by this account"},
+      {"the folder a group's that the teacher is not in", Needs::PupilsAccount,
+       [&](const std::string& shipped) {
+         const std::string folder = std::filesystem::path(shipped).parent_path();
+         ASSERT_EQ(::chown(folder.c_str(), 0, kPupilsGroup), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+         ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
+       },
+       asTeacher, "the folder {folder} may not be opened by this account"},
+      {"the file's group, which lets the pupils read it, not the teacher's", Needs::PupilsAccount,
+       [&](const std::string& shipped) {
+         ASSERT_EQ(::chmod(std::filesystem::path(shipped).parent_path().c_str(), 0777), 0);
+         ASSERT_EQ(::chown(shipped.c_str(), kTeacher.uid, kPupilsGroup), 0);
+         ASSERT_EQ(::chmod(shipped.c_str(), 0640), 0);
+       },
+       asTeacher, "its group " + GroupName(kPupilsGroup) + " cannot be kept by this account"},
   };
   std::vector<std::string> notTried;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const test_support::TempDir sources, disks;
+    const test_support::TempDir texts, sources, disks;
     std::optional<test_support::SmallDisk> disk;
     std::string folder = sources.Path().string();
     if (c.needs == Needs::SmallDisk) {
@@ -191,27 +226,239 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
       notTried.push_back(c.what);
       continue;
     }
-    const std::string source = sources / "12.txt";
+    const std::string source = texts / "12.txt";
     const std::string shipped = folder + "/12.dat";
     const std::string before = test_support::ReadBytes(tools_test::ShippedPath("12.dat"));
     WriteNewText(source);
+    ASSERT_EQ(::chmod(texts.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
     test_support::WriteBytes(shipped, before);
     c.spoil(shipped);
     if (disk) disk->FillAllBut(0);
     const std::set<std::string> listing = Listing(folder);
     const mode_t mode = ModeOf(shipped);
+    const gid_t group = GroupOf(shipped);
+    std::string cause = c.cause;
+    if (const std::size_t at = cause.find("{folder}"); at != std::string::npos) {
+      cause.replace(at, std::string_view("{folder}").size(), folder);
+    }
 
     const ToolRun run = Encode(source, shipped, c.prepare);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.said, shipped + ": not written: " + c.cause + "; the file is as it was\n");
+    EXPECT_EQ(run.said, shipped + ": not written: " + cause + "; the file is as it was\n");
     EXPECT_EQ(test_support::ReadBytes(shipped), before);
     EXPECT_EQ(ModeOf(shipped), mode);
+    EXPECT_EQ(GroupOf(shipped), group);
     EXPECT_EQ(Listing(folder), listing);
   }
   if (!notTried.empty()) {
     GTEST_SKIP() << notTried.size() << " cases not tried without the superuser, the first "
                  << notTried[0];
+  }
+}
+
+// What the links in a folder lead to.
+std::map<std::string, std::string> Links(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> links;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_symlink()) {
+      links[entry.path().filename()] = std::filesystem::read_symlink(entry.path());
+    }
+  }
+  return links;
+}
+
+// Through a symbolic link, or a chain of them, the encoder writes the file the last one leads to,
+// as the teacher's cp writes it: its temporary beside that file, and every link stays. A file
+// there that cannot be written is left as it was, and the encoder says why.
+TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  constexpr test_support::Account kTeacher{1001, 1001, {}};
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& root)> link;  // makes root/here/12.dat lead to target
+    const char* target;                              // under root
+    mode_t mode;                                     // the target's; 0 where there is none
+    bool asTeacher;     // run by a teacher's account, the target's folder not the teacher's
+    const char* cause;  // why it is not written; nullptr where it is
+  } cases[] = {
+      {"a link beside it",
+       [](const fs::path& root) { fs::create_symlink("12.master", root / "here/12.dat"); },
+       "here/12.master", 0640, false, nullptr},
+      {"a chain of links into another folder",
+       [](const fs::path& root) {
+         fs::create_symlink(root / "master/12.dat", root / "here/chain");
+         fs::create_symlink("chain", root / "here/12.dat");
+       },
+       "master/12.dat", 0664, false, nullptr},
+      {"a link to where no file is yet",
+       [](const fs::path& root) { fs::create_symlink("../master/12.dat", root / "here/12.dat"); },
+       "master/12.dat", 0, false, nullptr},
+      {"a link into a missing folder",
+       [](const fs::path& root) { fs::create_symlink("../gone/12.dat", root / "here/12.dat"); },
+       "gone/12.dat", 0, false, "No such file or directory"},
+      {"a link to a read-only file",
+       [](const fs::path& root) { fs::create_symlink("../master/12.dat", root / "here/12.dat"); },
+       "master/12.dat", 0444, false, "it is read-only"},
+      {"a link into a folder the teacher may not write",
+       [](const fs::path& root) { fs::create_symlink("../master/12.dat", root / "here/12.dat"); },
+       "master/12.dat", 0666, true, "its folder may not be written"},
+  };
+  const std::vector<std::string> written(kNewLines, kTaskLine);
+  std::vector<std::string> notTried;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.asTeacher && !test_support::CanActAsOtherAccounts()) {
+      notTried.push_back(c.what);
+      continue;
+    }
+    const test_support::TempDir root;
+    const fs::path here = root.Path() / "here", master = root.Path() / "master";
+    fs::create_directories(here);
+    fs::create_directories(master);
+    // The teacher may write here/, where the link is, but not master/.
+    for (const fs::path& folder : {root.Path(), master})
+      ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(here.c_str(), 0777), 0);
+    const std::string source = here / "12.txt";
+    const std::string shipped = here / "12.dat";
+    const std::string target = root / c.target;
+    const std::string before = test_support::ReadBytes(tools_test::ShippedPath("12.dat"));
+    WriteNewText(source);
+    ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
+    const gid_t group = test_support::CanActAsOtherAccounts() ? 2000 : ::getgid();
+    if (c.mode != 0) {
+      test_support::WriteBytes(target, before);
+      ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), group), 0);
+      ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    }
+    c.link(root.Path());
+    const auto links = Links(here);
+    std::set<std::string> hereListing = Listing(here), masterListing = Listing(master);
+    if (!c.cause && c.mode == 0) masterListing.insert(fs::path(target).filename());
+
+    const ToolRun run = Encode(
+        source, shipped, [&] { return !c.asTeacher || test_support::BecomeAccount(kTeacher); });
+    EXPECT_EQ(Links(here), links);
+    EXPECT_EQ(Listing(here), hereListing);
+    EXPECT_EQ(Listing(master), masterListing);
+    if (c.cause) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.said, shipped + ": not written: " + c.cause + "; the file is as it was\n");
+      EXPECT_EQ(test_support::ReadBytes(target), c.mode != 0 ? before : "");
+      continue;
+    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "");
+    EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(target), datafile::Layout::Strided),
+              written);
+    if (c.mode != 0) {
+      EXPECT_EQ(ModeOf(target), c.mode);
+      EXPECT_EQ(GroupOf(target), group);
+    }
+  }
+  if (!notTried.empty()) {
+    GTEST_SKIP() << notTried.size() << " cases not tried without the superuser, the first "
+                 << notTried[0];
+  }
+}
+
+// A file that was not there is made with the mode the teacher's umask leaves, as an editor or
+// cp would make it: a teacher who shares a folder with colleagues sets 002.
+TEST(EncodeDataTool, ANewFileTakesTheUmask) {
+  for (const mode_t mask : {0022, 0002, 0077, 0027}) {
+    SCOPED_TRACE(mask);
+    const test_support::TempDir folder;
+    const std::string source = folder / "12.txt";
+    const std::string shipped = folder / "12.dat";
+    WriteNewText(source);
+    const ToolRun run = Encode(source, shipped, [mask] {
+      ::umask(mask);
+      return true;
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(ModeOf(shipped), 0666 & ~mask);
+  }
+}
+
+// Starts the encoder in a child process, its output thrown away; SIGHUP ignored first where
+// asked, as nohup leaves it.
+pid_t StartEncoder(const std::string& source, const std::string& shipped, bool ignoreHangUp) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (nowhere >= 0 && ::dup2(nowhere, 1) == 1 && ::dup2(nowhere, 2) == 2) {
+      ::execl(RYSENKA_ENCODER, RYSENKA_ENCODER, source.c_str(), shipped.c_str(), nullptr);
+    }
+    ::_exit(127);
+  }
+  return child;
+}
+
+struct Interrupted {
+  bool whileTemporary = false;  // the signal came while the temporary file was there
+  int status = 0;               // how the encoder ended (waitpid)
+};
+
+// Sends the running encoder the signal while its temporary file is there: stopped as soon as the
+// file is seen, so that it stays, then signalled and let go on.
+Interrupted Interrupt(pid_t encoder, const std::string& shipped, int signal) {
+  Interrupted run;
+  while (::waitpid(encoder, &run.status, WNOHANG) == 0) {
+    if (platform::LeftoverTemporaries(shipped).empty()) continue;
+    ::kill(encoder, SIGSTOP);
+    if (::waitpid(encoder, &run.status, WUNTRACED) != encoder || !WIFSTOPPED(run.status)) break;
+    run.whileTemporary = !platform::LeftoverTemporaries(shipped).empty();
+    if (run.whileTemporary) ::kill(encoder, signal);
+    ::kill(encoder, SIGCONT);
+    ::waitpid(encoder, &run.status, 0);
+    break;
+  }
+  return run;
+}
+
+// A teacher's Ctrl-C, a kill or a closed terminal while the encoder writes a large file leaves
+// no temporary file beside it: the file is as it was, and the encoder ends as the signal ends a
+// program. Under nohup a hang-up stays ignored, and the file is written.
+TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
+  const struct {
+    const char* what;
+    int signal;
+    bool ignored;
+  } cases[] = {
+      {"Ctrl-C", SIGINT, false},
+      {"kill", SIGTERM, false},
+      {"a closed terminal", SIGHUP, false},
+      {"a closed terminal under nohup", SIGHUP, true},
+  };
+  // About 10 MB of text: 30 MB of data file, written long enough to be caught at it.
+  constexpr int kLines = 200000;
+  const test_support::TempDir folder;
+  const std::string source = folder / "12.txt";
+  const std::string shipped = folder / "12.dat";
+  std::string text;
+  for (int i = 0; i < kLines; ++i) text += std::string(kTaskLine) + "\n";
+  test_support::WriteBytes(source, text);
+  const std::string before = test_support::ReadBytes(tools_test::ShippedPath("12.dat"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Interrupted run;
+    // An encoder that ended before its temporary was seen is started again.
+    for (int tries = 0; tries < 5 && !run.whileTemporary; ++tries) {
+      test_support::WriteBytes(shipped, before);
+      run = Interrupt(StartEncoder(source, shipped, c.ignored), shipped, c.signal);
+    }
+    ASSERT_TRUE(run.whileTemporary);
+    EXPECT_EQ(platform::LeftoverTemporaries(shipped), std::vector<std::string>{});
+    if (c.ignored) {
+      EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+      EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
+                std::vector<std::string>(kLines, kTaskLine));
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
+      EXPECT_EQ(test_support::ReadBytes(shipped), before);
+    }
   }
 }
 
