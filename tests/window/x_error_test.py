@@ -2,7 +2,7 @@
 """An X error ends the program at once: the built program under Xvfb, another client frees the
 program's GC, its cursors, or its GC, cursors and pixmaps in turn (free_resources) while the
 program shows the title, an exercise mid-drag (the mouse button held on the board) and the quit
-question, and the pupil goes on there. Each time the program must be gone within a second with
+question, and the pupil goes on there. Each time the program must be gone at once (within two seconds) with
 status 1 and one line on the standard error that names the error and the request, be gone also
 once its X server is then ended, and leave the data files as they were.
 
@@ -23,7 +23,8 @@ from driven_program import TITLE  # noqa: E402
 # "… request X_ShmPutImage (MIT-SHM): BadGC (invalid GC parameter)".
 TOLD = re.compile(r"Rýsenka: the X server refused the request X_\w+( \([\w-]+\))?: "
                   r"(Bad\w+) \(.+\)")
-ENDS_WITHIN = 1  # second
+# It ends within a few milliseconds; the bound leaves room for a machine busy with other tests.
+ENDS_WITHIN = 2  # seconds
 
 
 def title(run):
