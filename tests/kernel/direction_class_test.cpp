@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -16,6 +17,9 @@ constexpr float F(double v) {
   return static_cast<float>(v);
 }
 constexpr double kPi = std::numbers::pi;
+// A whole pixel off the level over the board's width, off the upright over its height.
+const double kOffLevel = std::atan(1.0 / 383);
+const double kOffUpright = std::atan(1.0 / 334);
 
 TEST(DirectionClass, RangeTestsComeBeforeTheRoundingOfTheNextAxis) {
   struct Case {
@@ -50,6 +54,15 @@ TEST(DirectionClass, RangeTestsComeBeforeTheRoundingOfTheNextAxis) {
       {F(7 * kPi / 4), SSE},
       {6.0f, ESE},
       {6.2831f, ESE},
+      // A line drawn a whole pixel off an axis at the longest reach is no axis.
+      {F(kOffLevel), ENE},
+      {F(kPi / 2 - kOffUpright), NNE},
+      {F(kPi / 2 + kOffUpright), NNW},
+      {F(kPi - kOffLevel), WNW},
+      {F(kPi + kOffLevel), WSW},
+      {F(3 * kPi / 2 - kOffUpright), SSW},
+      {F(3 * kPi / 2 + kOffUpright), SSE},
+      {F(2 * kPi - kOffLevel), ESE},
       {6.29f, std::nullopt},
       {-0.1f, std::nullopt},
   };

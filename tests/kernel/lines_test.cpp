@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "construction_fixture.h"
 #include "kernel/direction_class.h"
 #include "kernel/lines.h"
+#include "kernel/rays.h"
 #include "kernel/redraw.h"
 #include "kernel/vector2.h"
 
@@ -110,6 +113,100 @@ TEST_F(Lines, ALineKeepsTheDirectionItWasDrawnIn) {
   line.Kind = ObjectKind::Line;
   EXPECT_EQ(DrawnDirection(line).X, 3.0);
   EXPECT_EQ(DrawnDirection(line).Y, -4.0);
+}
+
+// Whether a ray, drawn alone from its stored points, has ink halfway to its second point (within
+// the rounding of its stroke), where a stroke the other way would leave none.
+bool StrokedTowardsItsSecondPoint(const ConstructionObject& ray) {
+  platform::Surface alone = BlankBoard();
+  ConstructionObject copy = ray;
+  detail::PutRay(alone, copy, ray.Kind, FirstPoint(ray), SecondPoint(ray), "", false);
+  const BoardPoint half{(ray.X1 + ray.X2) / 2, (ray.Y1 + ray.Y2) / 2};
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (alone.Point(half.X + dx, half.Y + dy) == platform::kBlack) return true;
+    }
+  }
+  return false;
+}
+
+// Lines and rays drawn from one edge of the board to the other, along each axis either way and a
+// whole pixel off it to either side. One along an axis keeps the sense it was drawn in though one
+// of its components is zero: the direction it was drawn in, its angle, its second point ahead of
+// its first on the axis. One a pixel off keeps its own angle, which is no axis. Both hold after a
+// redraw and a pan.
+TEST_F(Lines, AlongAnAxisEitherWayOrAPixelOffALineKeepsItsDirection) {
+  struct Axis {
+    BoardPoint From;
+    Vector2 Along;
+    float Angle;
+  };
+  const Axis axes[] = {{{0, 167}, {383, 0}, 0.0f},
+                       {{192, 334}, {0, -334}, kPi / 2},
+                       {{383, 167}, {-383, 0}, kPi},
+                       {{192, 0}, {0, 334}, 3 * kPi / 2}};
+  struct Drawn {
+    std::string Kind;
+    Vector2 Along;
+    float AxisAngle;
+    bool OffAxis;
+  };
+  std::vector<Drawn> drawn;
+  for (const Axis& axis : axes) {
+    for (const int off : {0, 1, -1}) {
+      const Vector2 aside = axis.Along.X != 0 ? Vector2{0, 1} : Vector2{1, 0};
+      const Vector2 along = axis.Along + static_cast<double>(off) * aside;
+      const BoardPoint to{axis.From.X + static_cast<int>(along.X),
+                          axis.From.Y + static_cast<int>(along.Y)};
+      for (const std::string kind :
+           {ObjectKind::Line, ObjectKind::Parallel, ObjectKind::Perpendicular, ObjectKind::Ray}) {
+        const int i = NextEntry("p", "X");
+        if (kind == ObjectKind::Ray) {
+          DrawRay(board, kind, i, axis.From.X, axis.From.Y, to.X, to.Y, "X", true);
+        } else if (kind == ObjectKind::Perpendicular) {
+          DrawPerpendicular(board, kind, i, axis.From.X, axis.From.Y, to.X, to.Y, true);
+        } else {
+          DrawLine(board, kind, i, axis.From.X, axis.From.Y, to.X, to.Y, 0, true);
+        }
+        drawn.push_back({kind, along, axis.Angle, off != 0});
+      }
+    }
+  }
+  const auto expectKept = [&](const char* after) {
+    for (int i = 1; i <= ObjectCount; ++i) {
+      const Drawn& d = drawn[static_cast<std::size_t>(i - 1)];
+      const ConstructionObject& o = ObjectTable(i);
+      SCOPED_TRACE(::testing::Message() << d.Kind << " drawn along " << d.Along.X << ","
+                                        << d.Along.Y << ", after " << after);
+      const Vector2 stored = ToVector(SecondPoint(o)) - ToVector(FirstPoint(o));
+      EXPECT_GT(Dot(stored, d.Along), 0.0) << "the second point lies behind the first";
+      if (d.Kind != ObjectKind::Ray) {
+        EXPECT_EQ(DrawnDirection(o).X, d.Along.X);
+        EXPECT_EQ(DrawnDirection(o).Y, d.Along.Y);
+      }
+      const auto direction = ClassOfDirection(o.Angle);
+      ASSERT_TRUE(direction.has_value()) << o.Angle;
+      const bool axisClass =
+          *direction == DirectionClass::East || *direction == DirectionClass::North ||
+          *direction == DirectionClass::West || *direction == DirectionClass::South;
+      if (d.OffAxis) {
+        EXPECT_FALSE(axisClass) << "the angle " << o.Angle;
+        EXPECT_TRUE(stored.X != 0 && stored.Y != 0) << stored.X << "," << stored.Y;
+      } else {
+        EXPECT_EQ(o.Angle, d.AxisAngle);
+        EXPECT_EQ(Cross(stored, d.Along), 0.0);
+      }
+      if (d.Kind == ObjectKind::Ray) {
+        EXPECT_TRUE(StrokedTowardsItsSecondPoint(o));
+      }
+    }
+  };
+  expectKept("the drawing");
+  platform::Surface hidden = BlankBoard();
+  RedrawConstruction(hidden, board);
+  expectKept("a redraw");
+  ShiftConstruction(hidden, board, -37, 52);
+  expectKept("a pan");
 }
 
 TEST_F(Lines, TwoPointsOnePixelApartStillGiveAWholeLine) {

@@ -196,10 +196,93 @@ TEST_P(LineDirections, ARayAtEveryDegreeAndThePerpendicularToIt) {
   }
 }
 
+// Upright or level: one component zero.
+bool AlongAnAxis(Spot v) {
+  return v.X == 0 || v.Y == 0;
+}
+
+// The ray AX released along each axis either way, and a whole pixel off it to either side, across
+// the board from A; then the perpendicular to it ("k přímce AX") and the parallel ("s
+// přímkou A"), each pressed, dragged and released, and taken back. Along an axis, though one
+// component of its direction is zero, the ray keeps its sense, and so does the parallel that
+// copies it. A pixel off, neither the perpendicular nor the parallel is drawn in an upright or
+// level direction: each keeps its own angle. The perpendicular runs rightwards, or down where it
+// is upright, as the board-wide perpendicular it copies does: its second point, where its name
+// stands, lies that way.
+TEST_P(LineDirections, ARayAlongOrAPixelOffEachAxisAndThePerpendicularAndParallelToIt) {
+  Pupil& pupil = StartTriangle();
+  const int w = form_->Pic.Width, h = form_->Pic.Height;
+  const BoardPoint press{210, 180};
+  // A panned near the edge behind the ray, which then reaches across the board.
+  struct Way {
+    Spot Along;
+    quadrilaterals::PanOffset Pan;
+  };
+  const Way ways[] = {
+      {{1, 0}, {-140, 0}}, {{0, -1}, {0, 120}}, {{-1, 0}, {200, 0}}, {{0, 1}, {0, -200}}};
+  for (const Way& way : ways) {
+    pupil.PanTo(way.Pan);
+    const BoardPoint a = pupil.PointOf("A");
+    const int reach = way.Along.X > 0   ? w - 1 - a.X
+                      : way.Along.X < 0 ? a.X
+                      : way.Along.Y < 0 ? a.Y
+                                        : h - 1 - a.Y;
+    ASSERT_GT(reach, 300);
+    for (const int off : {0, 1, -1}) {
+      const Spot released = static_cast<double>(reach) * way.Along + off * Across(way.Along);
+      SCOPED_TRACE(::testing::Message()
+                   << "the ray released along " << released.X << "," << released.Y);
+      shell::ErrorCount = 0;
+      pupil.Choose(1, 1);
+      const BoardPoint end = test_support::Rounded(ToSpot(a) + released);
+      Drag(a, end);
+      const ConstructionObject& ray = ReleaseAt(end);
+      ASSERT_EQ(ray.Kind, kernel::ObjectKind::Ray);
+      const Spot stored = kernel::DrawnDirection(ray);
+      EXPECT_GT(kernel::Dot(stored, released), 0.0);
+      EXPECT_EQ(AlongAnAxis(stored), off == 0) << stored.X << "," << stored.Y;
+      if (off == 0) {
+        EXPECT_EQ(kernel::Cross(stored, released), 0.0);
+      }
+      const Spot rayUnit = test_support::Normalized(stored);
+      const BoardPoint moved = test_support::Rounded(ToSpot(press) + 30.0 * Across(rayUnit));
+      // The parallel's row names the ray by its first letter, which names no object: the
+      // perpendicular's row, chosen first, makes the ray the reference.
+      pupil.Choose(2, 4);
+      pupil.Choose(3, 4);
+      ASSERT_EQ(form_->ComboLabel[4].Caption(), "s přímkou A");
+      if (const ConstructionObject* line = DragLine(press, moved, rayUnit)) {
+        const Spot drawn = kernel::DrawnDirection(*line);
+        EXPECT_EQ(kernel::Cross(drawn, stored), 0.0) << drawn.X << "," << drawn.Y;
+        EXPECT_GT(kernel::Dot(drawn, stored), 0.0) << drawn.X << "," << drawn.Y;
+        EXPECT_EQ(AlongAnAxis(drawn), off == 0) << drawn.X << "," << drawn.Y;
+      }
+      StepBack();
+
+      pupil.Choose(2, 4);
+      ASSERT_EQ(form_->ComboLabel[4].Caption(), "k přímce AX");
+      if (const ConstructionObject* line = DragLine(press, moved, Across(rayUnit))) {
+        const Spot drawn = kernel::DrawnDirection(*line);
+        EXPECT_EQ(AlongAnAxis(drawn), off == 0) << drawn.X << "," << drawn.Y;
+        EXPECT_LE(std::abs(kernel::Dot(test_support::Normalized(drawn), rayUnit)),
+                  1 / kernel::Length(drawn));
+        EXPECT_TRUE(drawn.X > 0 || (drawn.X == 0 && drawn.Y > 0)) << drawn.X << "," << drawn.Y;
+        const Spot ends = ToSpot(kernel::SecondPoint(*line)) - ToSpot(kernel::FirstPoint(*line));
+        EXPECT_GT(kernel::Dot(ends, drawn), 0.0) << ends.X << "," << ends.Y;
+      }
+      StepBack();
+      StepBack();
+      ASSERT_EQ(form_->StepNumber, 2);
+      if (HasFailure()) return;
+    }
+  }
+}
+
 // A line along an axis of the board drawn as the first locus, the perpendicular to AB or BC of
 // a starting triangle with a right angle at B, or the parallel to either; then the
 // perpendicular and the parallel to it ("k přímce", "s přímkou") pressed at one point and
-// dragged exactly left, right, up and down.
+// dragged exactly left, right, up and down. Each keeps the sense it was drawn in, a perpendicular
+// down or rightwards, and the parallel copies that sense.
 TEST_P(LineDirections, ALineAlongAnAxisAndThePerpendicularAndParallelToIt) {
   struct Line {
     int Button, Row;
@@ -241,6 +324,11 @@ TEST_P(LineDirections, ALineAlongAnAxisAndThePerpendicularAndParallelToIt) {
         EXPECT_EQ(line->Kind,
                   button == 2 ? kernel::ObjectKind::Perpendicular : kernel::ObjectKind::Parallel);
         ExpectThrough(*line, moved, along);
+        if (button == 3) {
+          // A copy keeps the sense its line was drawn in, a perpendicular's included.
+          EXPECT_EQ(kernel::Cross(kernel::DrawnDirection(*line), drawn), 0.0);
+          EXPECT_GT(kernel::Dot(kernel::DrawnDirection(*line), drawn), 0.0);
+        }
         StepBack();
         ASSERT_EQ(form_->StepNumber, 3);
       }
