@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -80,20 +81,28 @@ void BM_BoardLineWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardLineWalk)->Arg(0)->Arg(1);
 
+// A ring of radius 150 wholly inside the board, and one across its right edge (arg 0), walked
+// (arg 1) whole, as the board walks it, and cut to the board whatever it crosses.
 void BM_BoardRingWalk(benchmark::State& state) {
+  static constexpr const char* kRings[] = {"inside", "across the edge"};
+  static constexpr const char* kWalks[] = {"whole walk", "as drawn", "cut walk"};
+  state.SetLabel(std::string(kRings[state.range(0)]) + ", " + kWalks[state.range(1)]);
   Board board;
   const platform::Rect reach{0, 0, Board::kWidth, Board::kHeight};
+  const std::int64_t cx = state.range(0) == 0 ? 192 : 330;
   for (auto _ : state) {
-    if (state.range(0) == 0) {
+    if (state.range(1) == 0) {
       test_support::WholeCircle(150, false, 2,
-                                [&](std::int64_t x, std::int64_t y) { board(192 + x, 167 + y); });
+                                [&](std::int64_t x, std::int64_t y) { board(cx + x, 167 + y); });
+    } else if (state.range(1) == 1) {
+      platform::RasterCircle(cx, 167, 150, false, reach, std::ref(board));
     } else {
-      platform::RasterCircle(192, 167, 150, false, reach, std::ref(board));
+      platform::raster::ClippedCircle(cx, 167, 150, false, reach, std::ref(board), 2);
     }
     benchmark::DoNotOptimize(board.pixels.data());
   }
 }
-BENCHMARK(BM_BoardRingWalk)->Arg(0)->Arg(1);
+BENCHMARK(BM_BoardRingWalk)->ArgsProduct({{0, 1}, {0, 1, 2}});
 
 class FrameForm : public platform::Form {
  protected:

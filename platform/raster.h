@@ -136,14 +136,41 @@ void RasterLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t 
   }
 }
 
-// Midpoint circle; each octant point is plotted with its mirror images, so the dot pattern of a
-// dotted circle stays even all round. Only the images inside reach are plotted: each image is
-// inside over one run of steps, and only the steps some image needs are walked.
+namespace raster {
+
+// The classic midpoint circle's step from y = k to y = k + 1: its point x and error term.
+inline void CircleStep(std::int64_t k, std::int64_t& x, std::int64_t& error) {
+  if (error < 0) {
+    error += 2 * (k + 1) + 1;
+  } else {
+    --x;
+    error += 2 * (k + 1 - x) + 1;
+  }
+}
+
+// The midpoint circle walked over all of its steps, every image plotted.
 template <class Plot>
-void RasterCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool dotted,
-                  const Rect& reach, Plot plot, int dash = 2) {
-  using raster::Wide;
-  if (radius < 0) return;
+void WholeCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool dotted, Plot plot,
+                 int dash) {
+  std::int64_t x = radius;
+  std::int64_t error = 1 - radius;
+  for (std::int64_t k = 0; x >= k; ++k) {
+    if (!dotted || DotOn(k, dash)) {
+      const auto at = [&](std::int64_t a, std::int64_t b) {
+        plot(static_cast<int>(cx + a), static_cast<int>(cy + b));
+      };
+      at(x, k), at(k, x), at(-k, x), at(-x, k), at(-x, -k), at(-k, -x), at(k, -x), at(x, -k);
+    }
+    CircleStep(k, x, error);
+  }
+}
+
+// The midpoint circle, only its images inside reach: each image is inside over one run of steps,
+// and only the steps from the first that some image needs to the last are walked. (The runs of a
+// ring in a rectangle leave no step between them that no image needs.)
+template <class Plot>
+void ClippedCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool dotted,
+                   const Rect& reach, Plot plot, int dash) {
   const Wide rr = Wide{radius} * radius;
   // The images of the octant's point (x, k): (cx + sx a, cy + sy b), (a, b) being (x, k) or, where
   // swapped, (k, x).
@@ -154,49 +181,41 @@ void RasterCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool do
   static constexpr Image kImages[8] = {{false, 1, 1},  {true, 1, 1},    {true, -1, 1},
                                        {false, -1, 1}, {false, -1, -1}, {true, -1, -1},
                                        {true, 1, -1},  {false, 1, -1}};
-  const raster::Steps walk{0, raster::CircleLastStep(rr, radius)};
-  raster::Steps inside[8];
+  const Steps walk{0, CircleLastStep(rr, radius)};
+  Steps inside[8];
+  Steps needed{kNoEnd, -1};
   for (int i = 0; i < 8; ++i) {
     const Image& image = kImages[i];
-    const raster::Steps a =
-        raster::Along(cx, image.sx, reach.x, std::int64_t{reach.x} + reach.w - 1);
-    const raster::Steps b =
-        raster::Along(cy, image.sy, reach.y, std::int64_t{reach.y} + reach.h - 1);
-    const raster::Steps xs = image.swapped ? b : a;
-    inside[i] = walk.Within(image.swapped ? a : b)
-                    .Within(raster::CircleStepsWithX(rr, radius, xs.first, xs.last));
+    const Steps a = Along(cx, image.sx, reach.x, std::int64_t{reach.x} + reach.w - 1);
+    const Steps b = Along(cy, image.sy, reach.y, std::int64_t{reach.y} + reach.h - 1);
+    const Steps xs = image.swapped ? b : a;
+    inside[i] =
+        walk.Within(image.swapped ? a : b).Within(CircleStepsWithX(rr, radius, xs.first, xs.last));
+    if (inside[i].Empty()) continue;
+    needed = {std::min(needed.first, inside[i].first), std::max(needed.last, inside[i].last)};
   }
-  // Walked a stretch at a time, over which the same images are inside; where none is, the walk
-  // goes on from the next step that one needs, with its state there.
-  std::int64_t x = 0, error = 0;
-  bool walking = false;
-  for (std::int64_t k = 0;;) {
+  if (needed.Empty()) return;
+  // The walk comes in with the point and error term the whole walk has at its first step here,
+  // and goes on a stretch at a time, over which the same images are inside.
+  std::int64_t k = needed.first;
+  std::int64_t x = CircleX(rr, k);
+  auto error = static_cast<std::int64_t>(Wide{x} * x - x + Wide{k} * k + 2 * k + 1 - rr);
+  while (k <= needed.last) {
     bool shown[8] = {};
-    bool any = false;
-    std::int64_t until = raster::kNoEnd;  // the last step of the stretch
+    std::int64_t until = needed.last;  // the last step of the stretch
     for (int i = 0; i < 8; ++i) {
       if (inside[i].Empty() || k > inside[i].last) continue;
       if (k < inside[i].first) {
         until = std::min(until, inside[i].first - 1);
       } else {
-        shown[i] = any = true;
+        shown[i] = true;
         until = std::min(until, inside[i].last);
       }
     }
-    if (!any) {
-      if (until == raster::kNoEnd) return;
-      k = until + 1;
-      walking = false;
-      continue;
-    }
-    if (!walking) {
-      x = raster::CircleX(rr, k);
-      error = static_cast<std::int64_t>(Wide{x} * x - x + Wide{k} * k + 2 * k + 1 - rr);
-      walking = true;
-    }
     for (; k <= until; ++k) {
       if (!dotted || DotOn(k, dash)) {
-        // Unrolled, the images' signs fold into the code: the walk costs no more than a whole one.
+        // Unrolled, the images' signs fold into the code; still a step costs about twice a step of
+        // the whole walk (BM_BoardRingWalk), so a ring wholly inside reach is walked whole.
 #pragma GCC unroll 8
         for (int i = 0; i < 8; ++i) {
           if (!shown[i]) continue;
@@ -206,15 +225,25 @@ void RasterCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool do
           plot(static_cast<int>(cx + image.sx * a), static_cast<int>(cy + image.sy * b));
         }
       }
-      // The classic step to y = k + 1.
-      if (error < 0) {
-        error += 2 * (k + 1) + 1;
-      } else {
-        --x;
-        error += 2 * (k + 1 - x) + 1;
-      }
+      CircleStep(k, x, error);
     }
   }
+}
+
+}  // namespace raster
+
+// Midpoint circle; each octant point is plotted with its mirror images, so the dot pattern of a
+// dotted circle stays even all round. Only the images inside reach are plotted: a ring wholly
+// inside it is walked whole, one that crosses its edge only over the steps it is inside.
+template <class Plot>
+void RasterCircle(std::int64_t cx, std::int64_t cy, std::int64_t radius, bool dotted,
+                  const Rect& reach, Plot plot, int dash = 2) {
+  if (radius < 0) return;
+  if (cx - radius >= reach.x && cx + radius < std::int64_t{reach.x} + reach.w &&
+      cy - radius >= reach.y && cy + radius < std::int64_t{reach.y} + reach.h) {
+    return raster::WholeCircle(cx, cy, radius, dotted, plot, dash);
+  }
+  raster::ClippedCircle(cx, cy, radius, dotted, reach, plot, dash);
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -24,68 +23,13 @@
 #include "platform/surface.h"
 #include "platform/test_driver.h"
 #include "tests/platform/screen_sizes.h"
-#include "tests/support/whole_walks.h"
+#include "tests/platform/walk_points.h"
 
 namespace platform {
 namespace {
 
 constexpr std::int64_t kFar = 2'000'000'000;
 using raster::Wide;
-
-struct Point {
-  std::int64_t x, y;
-  bool operator==(const Point&) const = default;
-};
-void PrintTo(const Point& p, std::ostream* os) {
-  *os << "(" << p.x << "," << p.y << ")";
-}
-
-// The classic walks' points.
-std::vector<Point> WholeLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                             bool dotted, bool include_last) {
-  std::vector<Point> points;
-  test_support::WholeLine(x1, y1, x2, y2, dotted, include_last,
-                          [&](std::int64_t x, std::int64_t y) {
-                            points.push_back({x, y});
-                          });
-  return points;
-}
-
-std::vector<Point> WholeCircle(std::int64_t radius, bool dotted, int dash) {
-  std::vector<Point> points;
-  test_support::WholeCircle(radius, dotted, dash, [&](std::int64_t x, std::int64_t y) {
-    points.push_back({x, y});
-  });
-  return points;
-}
-
-std::vector<Point> Inside(const std::vector<Point>& points, const Rect& r) {
-  std::vector<Point> inside;
-  for (const Point& p : points) {
-    if (p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h) inside.push_back(p);
-  }
-  return inside;
-}
-
-std::vector<Point> ClippedLine(const Point& a, const Point& b, bool dotted, bool include_last,
-                               const Rect& reach) {
-  std::vector<Point> points;
-  RasterLine(a.x, a.y, b.x, b.y, dotted, include_last, reach, [&](int x, int y) {
-    points.push_back({x, y});
-  });
-  return points;
-}
-
-std::vector<Point> ClippedCircle(std::int64_t radius, bool dotted, int dash, const Rect& reach) {
-  std::vector<Point> points;
-  RasterCircle(
-      0, 0, radius, dotted, reach,
-      [&](int x, int y) {
-        points.push_back({x, y});
-      },
-      dash);
-  return points;
-}
 
 // The rectangles a walk is cut to: every way of lying across, inside and beside a small stroke.
 std::vector<Rect> Reaches(const std::vector<int>& sides, const std::vector<int>& sizes) {

@@ -17,6 +17,8 @@
 #include "platform/image_file.h"
 #include "platform/picture.h"
 #include "platform/picture_box.h"
+#include "platform/resample.h"
+#include "platform/scaling.h"
 #include "platform/surface.h"
 #include "platform/test_driver.h"
 #include "platform/text_render.h"
@@ -479,6 +481,61 @@ TEST(ShownPicture, AFillOverPartOfAPictureKeepsWhatWasDrawnBeforeItAfterAChangeO
       const Surface started = draw();
       EXPECT_EQ(Differing(changed.Shown(after), started.Shown(after)), 0);
       ExpectInkAgrees(changed, after);
+    }
+  }
+}
+
+// A painter is not kept, nor then the drawing before it: a picture painted on is shown after a
+// change of scale from its pixels as the painter left them, enlarged, until a clear starts a
+// drawing that is kept again.
+TEST(ShownPicture, AfterAChangeOfScaleAPaintedPictureIsShownAsItsPainterLeftIt) {
+  const auto painted = [] {
+    Surface s(40, 30);
+    s.DrawWidth = 2;
+    s.Line(2, 27, 37, 3, kBlack);
+    s.DrawWidth = 1;
+    s.Circle(20, 15, 9, kBlueInk);
+    // A shading over the top-left part of the picture and what lay there.
+    s.Paint({0, 0, 30, 30}, [](double x, double y, double, Color under) {
+      return x + y < 30 ? Rgb(static_cast<int>(x * 6), static_cast<int>(y * 8), 120) : under;
+    });
+    return s;
+  };
+  const struct {
+    const char* name;
+    std::function<Surface()> draw;
+    bool cleared;
+  } cases[] = {
+      {"strokes painted over", painted, false},
+      {"painted, then drawn on",
+       [&] {
+         Surface s = painted();
+         s.Line(0, 0, 39, 29, kRed);
+         s.FillRect(30, 2, 6, 5, kGreenInk);
+         return s;
+       },
+       false},
+      {"painted, then cleared and drawn on",
+       [&] {
+         Surface s = painted();
+         s.Cls();
+         s.Line(0, 0, 39, 29, kRed);
+         s.Circle(12, 20, 7, kBlack);
+         return s;
+       },
+       true},
+  };
+  for (const auto& [before, after] : {std::pair{1.0, 2.0}, {2.0, 1.6}, {1.6, 2.0}, {1.25, 1.875}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << before << " then " << after);
+      SetShownScale(before);
+      const Surface changed = c.draw();
+      AtScale at(after);
+      const Scaling scaling{after};
+      const Surface expected = c.cleared ? c.draw().Shown(after)
+                                         : Resample(changed, scaling.Edge(changed.Width()),
+                                                    scaling.Edge(changed.Height()));
+      EXPECT_EQ(Differing(changed.Shown(after), expected), 0);
     }
   }
 }
