@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "platform/raster.h"
 #include "platform/surface.h"
 #include "platform/test_driver.h"
+#include "platform/text_box.h"
+#include "tests/support/long_paste.h"
 #include "tests/support/whole_walks.h"
 
 namespace {
@@ -126,5 +129,47 @@ void BM_ComposeFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(platform::App().ComposeFrame().Pixels().data());
 }
 BENCHMARK(BM_ComposeFrame);
+
+// Digits pasted into a box of digits with one leading minus (as a triangle's side box), each
+// through its filters, beside setting the same text at once. Args: (0 sets the text, 1 pastes
+// it; characters).
+class PasteForm : public platform::Form {
+ public:
+  platform::TextBox* box = nullptr;
+
+ protected:
+  void FormLoad() override {
+    box = &Add<platform::TextBox>("Box");
+    box->Move(10, 10, 28, 19);
+    box->OnKeyPress = [](int& c) {
+      if ((c < '0' || c > '9') && c != '-') c = 0;
+    };
+    box->Accepts = [](int c, std::string_view before, std::string_view after) {
+      const bool minusAfter = !after.empty() && after.front() == '-';
+      return before.empty() ? !minusAfter : c != '-';
+    };
+  }
+};
+
+void BM_PasteIntoBox(benchmark::State& state) {
+  platform::TestDriver driver;
+  PasteForm& form = platform::App().FormOf<PasteForm>();
+  form.Show();
+  const std::string digits =
+      test_support::Repeated("0123456789", static_cast<std::size_t>(state.range(1)));
+  for (auto _ : state) {
+    form.box->SetText("");
+    if (state.range(0) == 0) {
+      form.box->SetText(digits);
+    } else {
+      form.box->Paste(digits);
+    }
+    benchmark::DoNotOptimize(form.box->Text().data());
+  }
+}
+BENCHMARK(BM_PasteIntoBox)->Apply([](benchmark::internal::Benchmark* b) {
+  for (const int characters : {1000, 10000, 100000})
+    b->Args({0, characters})->Args({1, characters});
+});
 
 }  // namespace

@@ -92,6 +92,8 @@ class Application {
   void DesktopMode(int& width, int& height, int& bits);
   // Tests decide whether the display switch works in headless mode.
   void SetHeadlessFullScreenWorks(bool works) { headless_fullscreen_ok_ = works; }
+  // Tests put the text that Ctrl+V pastes in headless mode.
+  void SetHeadlessClipboard(std::string text) { headless_clipboard_ = std::move(text); }
 
   // What a request to close the window does; by default the program ends.
   void SetCloseRequestHandler(std::function<void()> handler) { on_close_ = std::move(handler); }
@@ -177,6 +179,7 @@ class Application {
   bool running_ = true;
   int exit_status_ = 0;
   bool headless_fullscreen_ok_ = true;
+  std::string headless_clipboard_;
   std::int64_t virtual_now_ = 0;
   std::int64_t last_present_ = -1000;  // when the frame was last composed
   bool frame_dirty_ = true;  // the screens may have changed since the frame was last composed

@@ -175,9 +175,11 @@ void Application::DispatchKey(const InputEvent& e) {
   HandlerScope scope(box->Owner());
   if (e.kind == InputEvent::Kind::KeyDown) {
     if (e.key == kKeyV && (e.shift & kCtrlMask)) {
-      // Pasted text goes through the same key filter as typed text.
-      const std::string pasted = display_ ? display_->ClipboardText() : std::string();
-      for (int cp : DecodeUtf8(pasted)) box->HandleCharacter(cp);
+      if (mode_ == RunMode::Headless) {
+        box->Paste(headless_clipboard_);
+      } else if (display_) {
+        box->Paste(display_->ClipboardText());
+      }
       return;
     }
     box->HandleKeyDown(e.key, e.shift);

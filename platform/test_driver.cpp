@@ -93,6 +93,11 @@ void TestDriver::Type(const std::string& utf8) {
   Post(e);
 }
 
+void TestDriver::Paste(const std::string& utf8) {
+  App().SetHeadlessClipboard(utf8);
+  KeyDown(kKeyV, kCtrlMask);
+}
+
 void TestDriver::Close() {
   InputEvent e;
   e.kind = InputEvent::Kind::Close;

@@ -36,6 +36,8 @@ class TestDriver {
   void MoveTo(const Control& c);
   void KeyDown(int key_code, int shift = 0);
   void Type(const std::string& utf8);
+  // Puts the text on the clipboard and presses Ctrl+V.
+  void Paste(const std::string& utf8);
   void Close();
 
   // Lets virtual time pass with events processed.

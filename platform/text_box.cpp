@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/input_event.h"
@@ -9,21 +11,27 @@
 namespace platform {
 
 void TextBox::SetText(std::string text) {
-  std::vector<int> chars = DecodeUtf8(text);
-  const std::size_t end = chars.size();
-  Replace(std::move(chars), end);
+  // A broken sequence is kept as U+FFFD, so that the caret steps by whole characters.
+  std::string kept;
+  std::size_t length = 0;
+  for (std::size_t pos = 0; pos < text.size() && !Full(length); ++length) {
+    kept += EncodeUtf8(DecodeUtf8At(text, pos));
+  }
+  const std::size_t end = kept.size();
+  Commit(std::move(kept), end, length);
 }
 
-void TextBox::Replace(std::vector<int> chars, std::size_t caret) {
-  if (MaxLength > 0 && static_cast<int>(chars.size()) > MaxLength) {
-    chars.resize(static_cast<std::size_t>(MaxLength));
-  }
+bool TextBox::Full(std::size_t length) const {
+  return MaxLength > 0 && length >= static_cast<std::size_t>(MaxLength);
+}
+
+void TextBox::Commit(std::string text, std::size_t caret, std::size_t length) {
   // The caret is placed before the change event: a handler that waits lets further keys in,
   // and they must find the caret where the last one left it.
-  caret_ = std::min(caret, chars.size());
-  std::string cut = EncodeUtf8(chars);
-  if (cut == text_) return;
-  text_ = std::move(cut);
+  caret_ = caret;
+  length_ = length;
+  if (text == text_) return;
+  text_ = std::move(text);
   if (OnChange) {
     HandlerScope scope(Owner());
     OnChange();
@@ -40,25 +48,24 @@ bool TextBox::HasFocus() const {
 
 void TextBox::HandleKeyDown(int key_code, int shift) {
   if (OnKeyDown) OnKeyDown(key_code, shift);
-  std::vector<int> chars = DecodeUtf8(text_);
-  caret_ = std::min(caret_, chars.size());
   switch (key_code) {
     case kKeyLeft:
-      if (caret_ > 0) --caret_;
+      caret_ = PreviousCharacterStart(text_, caret_);
       break;
     case kKeyRight:
-      if (caret_ < chars.size()) ++caret_;
+      caret_ = NextCharacterStart(text_, caret_);
       break;
     case kKeyHome:
       caret_ = 0;
       break;
     case kKeyEnd:
-      caret_ = chars.size();
+      caret_ = text_.size();
       break;
     case kKeyDelete:
-      if (!Locked && caret_ < chars.size()) {
-        chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_));
-        Replace(std::move(chars), caret_);
+      if (!Locked && caret_ < text_.size()) {
+        std::string text = text_;
+        text.erase(caret_, NextCharacterStart(text_, caret_) - caret_);
+        Commit(std::move(text), caret_, length_ - 1);
       }
       break;
     case kKeyBack:
@@ -74,31 +81,45 @@ void TextBox::HandleKeyDown(int key_code, int shift) {
 }
 
 void TextBox::HandleCharacter(int code_point) {
+  Edit edit = BeginEdit();
+  Type(code_point, edit);
+  EndEdit(std::move(edit));
+}
+
+void TextBox::Paste(std::string_view text) {
+  Edit edit = BeginEdit();
+  for (std::size_t pos = 0; pos < text.size();) Type(DecodeUtf8At(text, pos), edit);
+  EndEdit(std::move(edit));
+}
+
+TextBox::Edit TextBox::BeginEdit() const {
+  return {text_.substr(0, caret_), text_.substr(caret_), length_};
+}
+
+void TextBox::Type(int code_point, Edit& edit) const {
   int key = code_point;
   if (OnKeyPress) OnKeyPress(key);
   if (key == 0 || Locked) return;
   if (key == kKeyBack) {
-    std::vector<int> chars = DecodeUtf8(text_);
-    caret_ = std::min(caret_, chars.size());
-    if (caret_ == 0) return;
-    chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(caret_ - 1));
-    Replace(std::move(chars), caret_ - 1);
+    if (edit.before.empty()) return;
+    edit.before.resize(PreviousCharacterStart(edit.before, edit.before.size()));
+    --edit.length;
     return;
   }
   if (key == kKeyReturn && MultiLine) {
-    Insert('\n');
+    key = '\n';
+  } else if (key < 32) {
     return;
   }
-  if (key < 32) return;
-  Insert(key);
+  if (Full(edit.length) || (Accepts && !Accepts(key, edit.before, edit.after))) return;
+  edit.before += EncodeUtf8(key);
+  ++edit.length;
 }
 
-void TextBox::Insert(int code_point) {
-  std::vector<int> chars = DecodeUtf8(text_);
-  if (MaxLength > 0 && static_cast<int>(chars.size()) >= MaxLength) return;
-  caret_ = std::min(caret_, chars.size());
-  chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(caret_), code_point);
-  Replace(std::move(chars), caret_ + 1);
+void TextBox::EndEdit(Edit edit) {
+  const std::size_t caret = edit.before.size();
+  edit.before += edit.after;
+  Commit(std::move(edit.before), caret, edit.length);
 }
 
 void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
@@ -111,12 +132,10 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   DrawText(canvas, origin_x, origin_y);
   if (HasFocus() && !MultiLine) {
     const std::string line = Lines().front();
-    const std::vector<int> chars = DecodeUtf8(line);
-    const std::size_t before =
-        EncodeUtf8(std::vector<int>(
-                       chars.begin(),
-                       chars.begin() + static_cast<std::ptrdiff_t>(std::min(caret_, chars.size()))))
-            .size();
+    // The line leaves out the text's carriage returns.
+    const auto returns =
+        std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(caret_), '\r');
+    const std::size_t before = caret_ - static_cast<std::size_t>(returns);
     canvas.Caret(TextFont, line, before, FirstLinePlace(canvas, origin_x, origin_y),
                  LineHeight(TextFont), Enabled ? ForeColor : Rgb(128, 128, 128));
   }

@@ -2,6 +2,7 @@
 // A text box: one or more lines of typed text with key events, change event and a length limit.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -31,6 +32,11 @@ class TextBox : public Control {
   std::function<void(int& key_code, int shift)> OnKeyDown;
   std::function<void(int& key_ascii)> OnKeyPress;
   std::function<void()> OnChange;
+  // The rule of a text that depends on what the box holds already (one leading minus): whether
+  // a character that passed key-press may go in between the text before and after the caret.
+  // A character refused leaves the text and the caret as they were. It must cost no more than
+  // the character itself, as it runs for each character of a paste.
+  std::function<bool(int code_point, std::string_view before, std::string_view after)> Accepts;
 
   void SetFocus();
   bool HasFocus() const;
@@ -41,6 +47,9 @@ class TextBox : public Control {
   // Called by the event loop.
   void HandleKeyDown(int key_code, int shift);
   void HandleCharacter(int code_point);
+  // A paste is one edit: each character goes through the filters as a typed one does, then the
+  // text changes once, as typing them would leave it, and the change event follows once.
+  void Paste(std::string_view text);
 
   void Draw(Canvas& canvas, int origin_x, int origin_y) const override;
   // The box's lines as the box drawn from origin (x, y) places them, without the box, which cuts
@@ -53,10 +62,23 @@ class TextBox : public Control {
   // Where the box drawn from origin (x, y) on canvas places its first line, and the caret with
   // it: its lines are one text, drawn in one size.
   TextPlace FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const;
-  void Insert(int code_point);
-  void Replace(std::vector<int> chars, std::size_t caret);
-  std::string text_;
-  std::size_t caret_ = 0;  // in characters
+  // A text being typed: only the part before the caret changes, at its end, so a character costs
+  // no more than itself however long the text is.
+  struct Edit {
+    std::string before;
+    std::string after;
+    std::size_t length = 0;  // in characters
+  };
+  Edit BeginEdit() const;
+  // Types one character into the edit as a key press does.
+  void Type(int code_point, Edit& edit) const;
+  void EndEdit(Edit edit);
+  bool Full(std::size_t length) const;
+  // Places the caret, then sets the text and raises the change event when it differs.
+  void Commit(std::string text, std::size_t caret, std::size_t length);
+  std::string text_;        // UTF-8 as EncodeUtf8 writes it
+  std::size_t caret_ = 0;   // in bytes, at the start of a character
+  std::size_t length_ = 0;  // in characters
 };
 
 }  // namespace platform

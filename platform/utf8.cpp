@@ -81,6 +81,26 @@ std::string EncodeUtf8(const std::vector<int>& code_points) {
   return out;
 }
 
+namespace {
+bool IsContinuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::size_t PreviousCharacterStart(std::string_view text, std::size_t pos) {
+  if (pos == 0) return 0;
+  do --pos;
+  while (pos > 0 && IsContinuation(text[pos]));
+  return pos;
+}
+
+std::size_t NextCharacterStart(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return text.size();
+  do ++pos;
+  while (pos < text.size() && IsContinuation(text[pos]));
+  return pos;
+}
+
 bool IsBlank(int code_point) {
   return code_point == ' ' || code_point == 0xA0 || code_point == 0x1680 ||
          (code_point >= 0x2000 && code_point <= 0x200B) || code_point == 0x202F ||

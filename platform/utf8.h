@@ -15,6 +15,10 @@ std::vector<int> DecodeUtf8(std::string_view text);
 bool IsUtf8(std::string_view text);
 std::string EncodeUtf8(int code_point);
 std::string EncodeUtf8(const std::vector<int>& code_points);
+// Where the character before pos, and the one after the character at pos, start in a text of
+// whole characters as EncodeUtf8 writes them: the steps of a caret, decoding nothing.
+std::size_t PreviousCharacterStart(std::string_view text, std::size_t pos);
+std::size_t NextCharacterStart(std::string_view text, std::size_t pos);
 
 // True for a character that shows as blank space: the space, the no-break and the other Unicode
 // spaces, and the zero-width ones.

@@ -1,10 +1,12 @@
 #include "shell/setup_form.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/numeric.h"
+#include "platform/utf8.h"
 #include "shell/exercise_screens.h"
 #include "shell/help_form.h"
 #include "shell/media.h"
@@ -65,6 +67,10 @@ SetupForm::SetupForm()
   // "|" separates the fields of the results table, so it is refused as it is typed.
   TJmeno.OnKeyPress = [](int& key) {
     if (key == '|') key = 0;
+  };
+  // A name never starts with a blank (the change trims one that a deletion uncovers).
+  TJmeno.Accepts = [](int key, std::string_view before, std::string_view) {
+    return !before.empty() || !platform::IsBlank(key);
   };
   TJmeno.OnChange = [this] { TJmeno_Change(); };
   picPokracuj.On.Click = [this] { picPokracuj_Click(); };

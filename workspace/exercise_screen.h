@@ -222,7 +222,7 @@ class ExerciseScreen : public platform::Form {
   // Pan arrows and inputs.
   void Pan(int index);
   void InputKeyPress(int& keyAscii);
-  void InputChanged(int row);
+  void InputChanged();
   void InputKeyDown(int row, int keyCode);
   // Help and the wrong-steps list.
   void OpenHelp();
@@ -234,9 +234,8 @@ class ExerciseScreen : public platform::Form {
 
   const ScreenLayout& layout_;
   ScreenPictures pictures_;
-  std::vector<int> toolPictureOf_;       // per cmd index: the tool picture it shows, 0 none
-  std::vector<std::string> validInput_;  // per input row: its last accepted text
-  int continueRun_ = 0;                  // counts the continue button's animations and presses
+  std::vector<int> toolPictureOf_;  // per cmd index: the tool picture it shows, 0 none
+  int continueRun_ = 0;             // counts the continue button's animations and presses
 };
 
 // Moves a board point that the pan carries along; NoPoint stays NoPoint.

@@ -1,5 +1,7 @@
 // The numeric inputs: digits and a leading minus only (typed or pasted), Enter walks through
 // the three inputs, and the confirm button is available while all three hold text.
+#include <string_view>
+
 #include "platform/input_event.h"
 #include "workspace/exercise_screen.h"
 
@@ -13,25 +15,24 @@ bool NumericKey(int keyAscii) {
   return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == platform::kKeyBack;
 }
 
-// Digits with at most one minus sign, in front.
-bool NumericText(const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (!(c >= '0' && c <= '9') && !(c == '-' && i == 0)) return false;
-  }
-  return true;
+// Digits with at most one minus sign, in front: a character goes in only where the text keeps
+// that form.
+bool NumericAt(int character, std::string_view before, std::string_view after) {
+  const bool minusAfter = !after.empty() && after.front() == '-';
+  if (character == '-') return before.empty() && !minusAfter;
+  return !(before.empty() && minusAfter);
 }
 
 }  // namespace
 
 void ExerciseScreen::ConnectInputs() {
-  validInput_.assign(3, "");
   const int rows = static_cast<int>(layout_.Rows.size());
   for (int row = 0; row < 3; ++row) {
     platform::TextBox* box = Input(row);
     if (!box) continue;
     box->OnKeyPress = [this](int& keyAscii) { InputKeyPress(keyAscii); };
-    box->OnChange = [this, row] { InputChanged(row); };
+    box->Accepts = NumericAt;
+    box->OnChange = [this] { InputChanged(); };
     if (rows == 3) box->OnKeyDown = [this, row](int& keyCode, int) { InputKeyDown(row, keyCode); };
   }
 }
@@ -40,14 +41,7 @@ void ExerciseScreen::InputKeyPress(int& keyAscii) {
   if (!NumericKey(keyAscii)) keyAscii = 0;
 }
 
-void ExerciseScreen::InputChanged(int row) {
-  platform::TextBox& box = *Input(row);
-  std::string& valid = validInput_[static_cast<std::size_t>(row)];
-  if (!NumericText(box.Text())) {
-    box.SetText(valid);
-    return;
-  }
-  valid = box.Text();
+void ExerciseScreen::InputChanged() {
   if (layout_.ConfirmButton == 0) return;
   bool allFilled = true;
   for (int r = 0; r < 3; ++r) {
