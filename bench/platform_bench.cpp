@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/raster.h"
@@ -171,5 +172,23 @@ BENCHMARK(BM_PasteIntoBox)->Apply([](benchmark::internal::Benchmark* b) {
   for (const int characters : {1000, 10000, 100000})
     b->Args({0, characters})->Args({1, characters});
 });
+
+// A key typed into a centred box that holds a pasted text, then the box drawn at the scale of a
+// 1920 x 1080 screen: the cost of typing on after a long paste. Arg: characters pasted.
+void BM_TypeAfterPaste(benchmark::State& state) {
+  platform::TestDriver driver;
+  PasteForm& form = platform::App().FormOf<PasteForm>();
+  form.Show();
+  form.box->Align = platform::Alignment::Center;
+  form.box->SetText(test_support::Repeated("0123456789", static_cast<std::size_t>(state.range(0))));
+  form.box->SetFocus();
+  platform::Surface frame = platform::Surface::SingleScale(1280, 960, platform::kWhite);
+  for (auto _ : state) {
+    driver.Type("7");
+    platform::Canvas canvas(frame, 2.0, 0, 0);
+    form.box->Draw(canvas, 0, 0);
+  }
+}
+BENCHMARK(BM_TypeAfterPaste)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -131,13 +131,17 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   canvas.Fill(box, BackColor);
   DrawText(canvas, origin_x, origin_y);
   if (HasFocus() && !MultiLine) {
-    const std::string line = Lines().front();
+    const DrawnLine line = Lines().front();
     // The line leaves out the text's carriage returns.
     const auto returns =
         std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(caret_), '\r');
     const std::size_t before = caret_ - static_cast<std::size_t>(returns);
-    canvas.Caret(TextFont, line, before, FirstLinePlace(canvas, origin_x, origin_y),
-                 LineHeight(TextFont), Enabled ? ForeColor : Rgb(128, 128, 128));
+    // A caret outside the part drawn lies past the box's sides.
+    if (before >= line.start && before <= line.start + line.text.size()) {
+      canvas.Caret(TextFont, line.text, before - line.start,
+                   FirstLinePlace(canvas, origin_x, origin_y), LineHeight(TextFont),
+                   Enabled ? ForeColor : Rgb(128, 128, 128));
+    }
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
@@ -147,13 +151,38 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
 void TextBox::DrawText(Canvas& canvas, int origin_x, int origin_y) const {
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
   TextPlace place = FirstLinePlace(canvas, origin_x, origin_y);
-  for (const std::string& line : Lines()) {
-    canvas.Text(TextFont, line, true, place, ink);
+  for (const DrawnLine& line : Lines()) {
+    canvas.Text(TextFont, line.text, true, place, ink);
     place.top += LineHeight(TextFont);
   }
 }
 
-std::vector<std::string> TextBox::Lines() const {
+namespace {
+// No box is wider than the 640 pixels of the design, and no letter narrower than one: of a line
+// of more letters, a box shows only some. Such a line is drawn from as many letters as that,
+// taken from the side the box places its text by (its start, middle or end), so that a pasted
+// text of any length costs no more to draw, and to keep drawn, than a line of this many letters.
+constexpr std::size_t kDrawnLetters = 640;
+
+std::size_t Forward(std::string_view text, std::size_t pos, std::size_t letters) {
+  for (; letters > 0 && pos < text.size(); --letters) pos = NextCharacterStart(text, pos);
+  return pos;
+}
+}  // namespace
+
+TextBox::DrawnLine TextBox::Drawn(std::string line) const {
+  const std::size_t letters = static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  if (letters <= kDrawnLetters) return {std::move(line), 0};
+  const std::size_t skipped = Align == Alignment::Left     ? 0
+                              : Align == Alignment::Center ? (letters - kDrawnLetters) / 2
+                                                           : letters - kDrawnLetters;
+  const std::size_t start = Forward(line, 0, skipped);
+  const std::size_t end = Forward(line, start, kDrawnLetters);
+  return {line.substr(start, end - start), start};
+}
+
+std::vector<TextBox::DrawnLine> TextBox::Lines() const {
   std::vector<std::string> lines{""};
   for (char c : text_) {
     if (c == '\r') continue;
@@ -163,16 +192,20 @@ std::vector<std::string> TextBox::Lines() const {
       lines.back() += c;
     }
   }
-  return lines;
+  std::vector<DrawnLine> drawn;
+  for (std::string& line : lines) drawn.push_back(Drawn(std::move(line)));
+  return drawn;
 }
 
 TextPlace TextBox::FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const {
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
   TextPlace place{origin_x + Left, top, Width, Align, 2, true};
-  const std::vector<std::string> lines = Lines();
+  const std::vector<DrawnLine> lines = Lines();
   std::vector<PlacedLine> placed;
-  for (const std::string& line : lines) placed.push_back(Canvas::Placing(TextFont, line, place));
+  for (const DrawnLine& line : lines) {
+    placed.push_back(Canvas::Placing(TextFont, line.text, place));
+  }
   place.smaller = canvas.Fit(placed, true);
   return place;
 }

@@ -57,8 +57,14 @@ class TextBox : public Control {
   void DrawText(Canvas& canvas, int origin_x, int origin_y) const;
 
  private:
-  // The lines the box shows.
-  std::vector<std::string> Lines() const;
+  // The lines the box shows, each as the part of it that is drawn, and where that part starts in
+  // the line.
+  struct DrawnLine {
+    std::string text;
+    std::size_t start = 0;  // in bytes
+  };
+  DrawnLine Drawn(std::string line) const;
+  std::vector<DrawnLine> Lines() const;
   // Where the box drawn from origin (x, y) on canvas places its first line, and the caret with
   // it: its lines are one text, drawn in one size.
   TextPlace FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const;

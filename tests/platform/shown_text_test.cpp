@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/input_event.h"
 #include "platform/label.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
@@ -277,6 +279,7 @@ class TextForm : public Form {
   Label* cut = nullptr;
   Label* own = nullptr;
   TextBox* box = nullptr;
+  TextBox* line = nullptr;
 
  protected:
   void FormLoad() override {
@@ -287,6 +290,7 @@ class TextForm : public Form {
     for (Label* l : {changing, fresh, cut, own}) l->Back = BackStyle::Transparent;
     box = &Add<TextBox>("Box");
     box->MultiLine = true;
+    line = &Add<TextBox>("Line");
   }
 };
 
@@ -379,6 +383,46 @@ TEST(ShownText, ALabelWhoseCaptionChangesIsFittedAsAFreshLabelWithThatCaption) {
     }
   }
   EXPECT_GT(refitted, 0) << "no caption needs a smaller size";
+}
+
+// A box shows of a pasted line of any length what as many letters as the design's width has
+// pixels show alone, from the side its alignment places the text by: the start, the middle or the
+// end, with the caret where it stands there. No part repeats another: each shows its own digits.
+TEST(ShownText, ABoxShowsOfAVeryLongLineWhatThePartItShowsShowsAlone) {
+  TestDriver driver;
+  TextForm& form = App().FormOf<TextForm>();
+  std::string digits;
+  for (std::uint32_t n = 1; digits.size() < 100000; n = n * 1664525 + 1013904223) {
+    digits += static_cast<char>('0' + (n >> 16) % 10);
+  }
+  constexpr std::size_t kPart = 640;
+  const struct {
+    const char* name;
+    Alignment align;
+    int caret_key;
+    std::string part;
+  } cases[] = {
+      {"the start", Alignment::Left, kKeyHome, digits.substr(0, kPart)},
+      {"the middle", Alignment::Center, kKeyEnd, digits.substr((digits.size() - kPart) / 2, kPart)},
+      {"the end", Alignment::Right, kKeyEnd, digits.substr(digits.size() - kPart)},
+  };
+  TextBox& box = *form.line;
+  box.TextFont = kPlain;
+  box.Move(200, 100, 28, 19);
+  box.SetFocus();
+  const Rect area{190, 90, 60, 40};
+  for (const auto& c : cases) {
+    box.Align = c.align;
+    for (double scale : {1.0, 1.6, 2.0}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
+      box.SetText(digits);
+      driver.KeyDown(c.caret_key);
+      const Surface whole = DrawnAlone(box, scale, area);
+      box.SetText(c.part);
+      driver.KeyDown(c.caret_key);
+      EXPECT_EQ(Differing(whole, DrawnAlone(box, scale, area), whole.Height()), 0);
+    }
+  }
 }
 
 // A label narrower than its second line, which it cuts: at the scale the line is cut at the
