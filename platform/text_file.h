@@ -23,8 +23,11 @@ bool FitsWindows1250(std::string_view utf8);
 
 bool FileExists(const std::string& path);
 
-// Every byte of a file; no value when it cannot be read.
+// Every byte of a file; no value when it cannot be read, with errno saying why.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// Writes every byte to the open file, going on after a partial write or an interruption; false
+// with errno saying why when it failed.
+bool WriteAll(int fd, std::string_view bytes);
 // The bytes without the UTF-8 byte order mark that some editors put at the start.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 // Lines of a text: CR LF, LF or CR ends a line; a last line without an end counts.

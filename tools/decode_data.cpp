@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_file.h"
 #include "tools/datafile/datafile.h"
 
 namespace {
@@ -35,12 +36,7 @@ std::string Cause(int error) {
 // Writes the text to the standard output and closes it; the system's error number when that
 // failed, else 0.
 int WriteOut(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (!platform::WriteAll(STDOUT_FILENO, text)) return errno;
   // A file system may tell a write that failed only when the file is closed (NFS, a quota).
   return ::close(STDOUT_FILENO) == 0 ? 0 : errno;
 }

@@ -1,12 +1,11 @@
 #include "tools/datafile/datafile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/text_file.h"
@@ -132,22 +131,9 @@ std::string ReadCause(const std::string& path, int error) {
 }  // namespace
 
 std::string ReadBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  int error = fd < 0 ? errno : 0;
-  std::string bytes;
-  char buffer[1 << 16];
-  while (error == 0) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (errno != EINTR) {
-      error = errno;
-    }
-  }
-  if (fd >= 0) ::close(fd);
-  if (error != 0) throw std::runtime_error("cannot read " + path + ": " + ReadCause(path, error));
-  return bytes;
+  std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  if (!bytes) throw std::runtime_error("cannot read " + path + ": " + ReadCause(path, errno));
+  return std::move(*bytes);
 }
 
 }  // namespace datafile
