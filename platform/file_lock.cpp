@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/followed_links.h"
+
 namespace platform {
 namespace {
 
@@ -38,10 +40,12 @@ bool TryLockWhole(int fd, bool& busy) {
   return result == 0;
 }
 
+// True while the name still leads to the open file.
 bool SameFile(int fd, const std::string& path) {
+  const FollowedName target = FollowLinks(path);
   struct stat opened {};
   struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+  return target && ::fstat(fd, &opened) == 0 && ::lstat(target.path.c_str(), &named) == 0 &&
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -50,7 +54,10 @@ bool SameFile(int fd, const std::string& path) {
 FileLock::FileLock(const std::string& path) : path_(path) {
   if (!MayWrite(path)) return;
   for (int round = 0; round < kReplacedTries; ++round) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const FollowedName target = FollowLinks(path);
+    if (!target) return;
+    // A link put there since is not followed.
+    const int fd = ::open(target.path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;  // missing, or closed to this user
     struct stat file {};
     bool busy = false;
@@ -78,9 +85,12 @@ FileLock::~FileLock() {
 }
 
 bool MayWrite(const std::string& path) {
+  const FollowedName target = FollowLinks(path);
+  if (!target) return false;
   struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) return errno == ENOENT;
-  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+  if (::stat(target.path.c_str(), &file) != 0) return errno == ENOENT;
+  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::access(target.path.c_str(), W_OK) == 0;
 }
 
 }  // namespace platform

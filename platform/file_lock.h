@@ -17,7 +17,8 @@ class FileLock {
  public:
   // Tries once, without waiting. A file replaced (renamed over) by another process between
   // opening and locking is locked again under its name, so the lock is always on the file that
-  // the name shows now. A file marked read-only is Failed, also for the superuser.
+  // the name shows now. A file marked read-only is Failed, also for the superuser, and so is one
+  // behind a link that is not followed (see FollowLinks).
   explicit FileLock(const std::string& path);
   ~FileLock();
   FileLock(const FileLock&) = delete;
@@ -37,7 +38,8 @@ class FileLock {
 };
 
 // False for a file that is there but that the program may not write: marked read-only, which
-// even the superuser respects here, or closed to this user. True for a missing file.
+// even the superuser respects here, closed to this user, or reached through a link that is not
+// followed (see FollowLinks). True for a missing file.
 bool MayWrite(const std::string& path);
 
 }  // namespace platform

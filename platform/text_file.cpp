@@ -13,6 +13,8 @@
 #include <random>
 
 #include "platform/file_lock.h"
+#include "platform/file_rights.h"
+#include "platform/followed_links.h"
 #include "platform/removed_on_signal.h"
 #include "platform/utf8.h"
 
@@ -58,8 +60,6 @@ constexpr std::string_view kTemporaryAlphabet =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // Names drawn before a folder full of them counts as a failure.
 constexpr int kTemporaryNameTries = 100;
-// Links followed from a name before the chain counts as a loop, as the system counts.
-constexpr int kMostLinks = 40;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -139,22 +139,11 @@ bool IsTemporaryName(std::string_view name, std::string_view fileName) {
          name.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
 }
 
-WriteResult Failure(int error) {
-  return {FaultOf(error), error};
-}
-
-// The file a name leads to through symbolic links: the name itself where it is no link, else
-// the name the last link gives, there or not. A loop is left for the system to tell.
-std::string LinkTarget(const std::string& path) {
-  std::filesystem::path target = path;
-  std::error_code error;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target.string();
+// Why a data file's name was not followed to a file to write.
+WriteResult FollowFailure(const FollowedName& target) {
+  // Another account's link: the file it leads to is closed to this user.
+  if (target.error == EPERM) return {WriteFault::ReadOnly, EPERM};
+  return WriteFailure(target.error);
 }
 
 // Makes a new temporary file beside the file, under a name no other file has. The system takes
@@ -173,27 +162,11 @@ int MakeTemporary(const std::string& target, mode_t mode, std::string& temporary
   return -1;
 }
 
-// True where the mode gives the file's group a right that it does not give every user: the
-// group then decides who may use the file.
-bool GroupGivesMore(mode_t mode) {
-  return ((mode >> 3) & ~mode & 07) != 0;
-}
-
-// Gives the new file the old one's owner (only the superuser can), group and mode, so that every
-// account the teacher let use the file still may. A group that cannot be kept is a failure where
-// it gave rights; where it gave no more than everyone has, the new file's group takes nothing
-// away.
-WriteResult TakeOver(int fd, const struct stat& old_file) {
-  if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0 &&
-      ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid) != 0 &&
-      GroupGivesMore(old_file.st_mode)) {
-    return {WriteFault::GroupNotKept, errno};
-  }
-  if (::fchmod(fd, old_file.st_mode & 07777) != 0) return Failure(errno);
-  return {};
-}
-
 }  // namespace
+
+WriteResult WriteFailure(int error) {
+  return {FaultOf(error), error};
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -293,11 +266,13 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal) {
   // A link stays a link: the file it leads to is replaced, in that file's folder.
-  const std::string target = LinkTarget(path);
+  const FollowedName followed = FollowLinks(path);
+  if (!followed) return FollowFailure(followed);
+  const std::string& target = followed.path;
   struct stat old_file {};
-  const bool had_file = ::stat(target.c_str(), &old_file) == 0;
+  const bool had_file = ::lstat(target.c_str(), &old_file) == 0;
   if (!had_file && errno == EACCES) return {WriteFault::PathClosed, EACCES};
-  if (!had_file && errno != ENOENT) return Failure(errno);
+  if (!had_file && errno != ENOENT) return WriteFailure(errno);
   if (had_file && !MayWrite(target)) return {WriteFault::ReadOnly};
   std::optional<RemovedOnSignal> removal;
   if (onSignal == OnSignal::RemoveTemporary) removal.emplace();
@@ -305,13 +280,13 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
   // file's group and mode.
   std::string temporary;
   const int fd = MakeTemporary(target, had_file ? 0600 : 0666, temporary);
-  if (fd < 0) return Failure(errno);
+  if (fd < 0) return WriteFailure(errno);
   if (removal) removal->Watch(temporary);
   WriteResult result;
-  if (had_file) result = TakeOver(fd, old_file);
-  if (result && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) result = Failure(errno);
-  if (::close(fd) != 0 && result) result = Failure(errno);
-  if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = Failure(errno);
+  if (had_file) result = HandOverRights(fd, target, old_file);
+  if (result && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) result = WriteFailure(errno);
+  if (::close(fd) != 0 && result) result = WriteFailure(errno);
+  if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = WriteFailure(errno);
   if (!result) ::unlink(temporary.c_str());
   removal.reset();
   if (!result) return result;
@@ -329,7 +304,7 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
 }
 
 std::string ClosedFolderOn(const std::string& path) {
-  const std::string target = LinkTarget(path);
+  const std::string target = FollowLinks(path).path;
   std::filesystem::path folder;
   for (const std::filesystem::path& part : std::filesystem::path(target).parent_path()) {
     folder /= part;
@@ -339,7 +314,7 @@ std::string ClosedFolderOn(const std::string& path) {
 }
 
 std::vector<std::string> LeftoverTemporaries(const std::string& path) {
-  const std::string target = LinkTarget(path);
+  const std::string target = FollowLinks(path).path;
   const std::string fileName = std::filesystem::path(target).filename().string();
   std::vector<std::string> found;
   std::error_code error;

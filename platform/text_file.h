@@ -57,6 +57,9 @@ struct WriteResult {
   explicit operator bool() const { return fault == WriteFault::None; }
 };
 
+// The fault that the system's error number of making, writing or renaming a file comes to.
+WriteResult WriteFailure(int error);
+
 // What a SIGINT, SIGTERM or SIGHUP does while a write's temporary file exists.
 enum class OnSignal {
   AsSet,            // what the process set for it (the program: a request to quit)
@@ -66,11 +69,12 @@ enum class OnSignal {
 // Writes the file anew with the bytes, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
 // failure leaves the old file as it was, and a reader meanwhile finds the whole old file. Where
-// path is a symbolic link (or a chain of them), the file it leads to is written so, beside
-// itself, and the link stays. The new file keeps the old one's mode and group; a group that
-// cannot be kept is a failure where the mode gives the group more than everyone else. A file
-// that was not there gets the mode the umask leaves of 0666. A file the program may not write
-// (see MayWrite) is not replaced: that is a failure too.
+// path is a symbolic link (or a chain of them) that may be followed (see FollowLinks), the file
+// it leads to is written so, beside itself, and the link stays; another account's link is not
+// followed, and the write fails as for a file closed to this user (ReadOnly). The new file keeps
+// the old one's rights (see HandOverRights). A file that was not there gets the mode the umask
+// leaves of 0666. A file the program may not write (see MayWrite) is not replaced: that is a
+// failure too.
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.

@@ -3,7 +3,7 @@
 # with --tests also those of the tests and benchmarks. Uses sudo apt-get unless run as root.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev zlib1g-dev libx11-dev fonts-liberation2 fonts-dejavu-core)
+  libfontconfig-dev zlib1g-dev libx11-dev libacl1-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils libxcb1-dev)
 fi

@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.h"
 #include "shell/results_log.h"
 #include "shell/results_table.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/access_lists.h"
 #include "tests/support/accounts.h"
 
 namespace shell_test {
@@ -22,6 +25,9 @@ constexpr gid_t kPupilsGroup = 2000;
 constexpr gid_t kTeachersGroup = 2001;
 const Account kFirstPupil{1001, 1001, {kPupilsGroup}};
 const Account kSecondPupil{1002, 1002, {kPupilsGroup}};
+const Account kTeacher{1003, 1003, {kTeachersGroup}};
+// An account in no group of the school's.
+const Account kStranger{1004, 1004, {}};
 
 struct FileState {
   mode_t mode = 0;
@@ -140,9 +146,6 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
       {"the sticky bit, the table another pupil's", 01777, kFirstPupil.uid, 0, 0666,
        shell::SaveOutcome::FolderClosed},
       {"the table read-only", 0777, 0, 0, 0444, shell::SaveOutcome::ReadOnly},
-      // Saved anew with the pupil's own group, the table would be closed to the teacher's group.
-      {"the table the pupil's, its group one the pupil is not in", 0777, kSecondPupil.uid,
-       kTeachersGroup, 0660, shell::SaveOutcome::ReadOnly},
   };
   for (const auto& setup : setups) {
     SCOPED_TRACE(setup.what);
@@ -165,6 +168,170 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     EXPECT_EQ(StateOf(table).group, setup.tableGroup);
     EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
   }
+}
+
+// Whether the account may read and write the file.
+bool MayUse(const Account& account, const std::string& path) {
+  return test_support::RunAsAccount(
+             account, [&path] { return ::access(path.c_str(), R_OK | W_OK) == 0 ? 0 : 1; }) == 0;
+}
+
+// A folder whose rights come from access control lists, as on many school servers: the teacher's
+// folder and files, and an entry of the lists for the pupils' group. Every pupil's row and record
+// are stored, and each saved table keeps its own list, with the teachers' group's rights in an
+// entry of its own where the pupil cannot give the table that group. A table without a list of its
+// own does not take the folder's default list.
+TEST_F(SharedFolderTest, AFolderWhoseRightsComeFromAccessListsStoresEveryRow) {
+  const struct {
+    const char* what;
+    std::string folderList;      // the folder's list, which is its default list too
+    std::string fileList;        // the table's and the log's list before; empty for none
+    std::string tableList;       // the table's list after the pupils saved it
+    std::vector<Account> users;  // accounts that may read and write the table and the log
+    Account outsider;            // an account that may use neither
+  } setups[] = {
+      {"a list of the teacher's folder and files for the pupils' group",
+       "u::rwx,g::rwx,g:2000:rwx,m::rwx,o::---",
+       "u::rw-,g::rw-,g:2000:rw-,m::rw-,o::---",
+       "user::rw-,group::---,group:2000:rw-,group:2001:rw-,mask::rw-,other::---",
+       {kTeacher, kFirstPupil, kSecondPupil},
+       kStranger},
+      {"the folder's default list for the teachers, none on the files",
+       "u::rwx,g::rwx,g:2001:rwx,m::rwx,o::---",
+       "",
+       "user::rw-,group::rw-,other::---",
+       {kFirstPupil, kSecondPupil},
+       Account{1004, 1004, {kTeachersGroup}}},
+  };
+  for (const auto& setup : setups) {
+    SCOPED_TRACE(setup.what);
+    const DataFolder folder;
+    const std::string& table = folder.table;
+    const std::string& log = folder.log;
+    const gid_t group = setup.fileList.empty() ? kPupilsGroup : kTeachersGroup;
+    for (const std::string& path : {table, log}) {
+      ASSERT_EQ(::chown(path.c_str(), kTeacher.uid, group), 0);
+      ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+      if (!setup.fileList.empty() && !test_support::SetAccessList(path, setup.fileList)) {
+        GTEST_SKIP() << "the file system keeps no access control lists";
+      }
+    }
+    ASSERT_EQ(::chown(shell::DataDir.c_str(), kTeacher.uid, group), 0);
+    ASSERT_EQ(::chmod(shell::DataDir.c_str(), setup.fileList.empty() ? 02770 : 0770), 0);
+    if (!test_support::SetAccessList(shell::DataDir, setup.folderList) ||
+        !test_support::SetAccessList(shell::DataDir, setup.folderList, true)) {
+      GTEST_SKIP() << "the file system keeps no access control lists";
+    }
+
+    EXPECT_EQ(FinishSeries(kFirstPupil, "Anna"), 0);
+    EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 0);
+
+    EXPECT_EQ(platform::ReadTextLines(table),
+              (std::vector<std::string>{"Anna|40|10|2", "Bořek|40|10|2", "Petr|30|20|3"}));
+    const auto records = platform::ReadTextLines(log);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 8u);
+    EXPECT_EQ(test_support::AccessListOf(table), setup.tableList);
+    EXPECT_EQ(StateOf(table).mode, 0660u);
+    for (const std::string& path : {table, log}) {
+      for (const Account& user : setup.users) EXPECT_TRUE(MayUse(user, path)) << path << user.uid;
+      EXPECT_FALSE(MayUse(setup.outsider, path)) << path;
+    }
+    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+  }
+}
+
+// A table whose group the saving pupil is not in: the group keeps its rights through an entry of
+// the table's list; where the file system keeps no lists, the row is refused as for a read-only
+// table, never stored in a table closed to that group.
+TEST_F(SharedFolderTest, AGroupThePupilIsNotInKeepsItsRightsOrTheRowIsRefused) {
+  for (const bool lists : {true, false}) {
+    SCOPED_TRACE(lists ? "a file system with lists" : "a file system without lists");
+    const test_support::TempDir disks;
+    std::optional<test_support::DiskWithoutLists> disk;
+    ASSERT_EQ(::chmod(disks.Path().c_str(), 0755), 0);
+    if (!lists) disk.emplace(disks / "disk");
+    const std::string folder = lists ? disks.Folder() : disks / "disk/";
+    shell::DataDir = folder;
+    const std::string table = shell::ResultsTablePath();
+    WriteDataFile(table, {"Petr|30|20|3"});
+    ASSERT_EQ(::chown(table.c_str(), kSecondPupil.uid, kTeachersGroup), 0);
+    ASSERT_EQ(::chmod(table.c_str(), 0660), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+
+    const int outcome = test_support::RunAsAccount(kSecondPupil, [] {
+      shell::ResultsTable pupilsTable;
+      return static_cast<int>(
+          pupilsTable.Record({"Bořek", "40", "10", "2"}, shell::ResultsTablePath()));
+    });
+    if (lists) {
+      EXPECT_EQ(outcome, static_cast<int>(shell::SaveOutcome::Stored));
+      EXPECT_EQ(ReadBytes(table),
+                "Bo\xF8"
+                "ek|40|10|2\r\nPetr|30|20|3\r\n");
+      EXPECT_EQ(test_support::AccessListOf(table),
+                "user::rw-,group::---,group:2001:rw-,mask::rw-,other::---");
+      EXPECT_TRUE(MayUse(kTeacher, table));
+    } else {
+      EXPECT_EQ(outcome, static_cast<int>(shell::SaveOutcome::ReadOnly));
+      EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
+      EXPECT_EQ(StateOf(table).group, kTeachersGroup);
+    }
+    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+  }
+}
+
+// In the shared folder any pupil may make files: a link one pupil made there never lets another
+// pupil's store write elsewhere (a file in the other pupil's home, say); the row and the record
+// are refused as for a read-only file, and the link and what it leads to stay as they were. The
+// teacher's own link, made by the folder's owner, is written through.
+TEST_F(SharedFolderTest, APupilsLinkIsNotWrittenThroughTheTeachersIs) {
+  const test_support::TempDir root;
+  const std::filesystem::path shared = root.Path() / "shared", home = root.Path() / "home",
+                              master = root.Path() / "master";
+  for (const auto& folder : {shared, home, master}) std::filesystem::create_directory(folder);
+  ASSERT_EQ(::chmod(root.Path().c_str(), 0755), 0);
+  for (const auto& folder : {shared, master}) {
+    ASSERT_EQ(::chown(folder.c_str(), kTeacher.uid, kPupilsGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+  }
+  ASSERT_EQ(::chown(home.c_str(), kSecondPupil.uid, kSecondPupil.gid), 0);
+  ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
+  const std::string notes = home / "notes";
+  WriteBytes(notes, "a pupil's own notes\r\n");
+  ASSERT_EQ(::chown(notes.c_str(), kSecondPupil.uid, kSecondPupil.gid), 0);
+  shell::DataDir = shared.string() + "/";
+  const std::string table = shell::ResultsTablePath();
+  const std::string log = shell::DataDir + "Vysledky.dat";
+  ASSERT_EQ(test_support::RunAsAccount(kFirstPupil,
+                                       [&] {
+                                         std::error_code error;
+                                         std::filesystem::create_symlink(notes, table, error);
+                                         std::filesystem::create_symlink(notes, log, error);
+                                         return error ? 1 : 0;
+                                       }),
+            0);
+
+  EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 3) << "neither the row nor the record is stored";
+  EXPECT_EQ(ReadBytes(notes), "a pupil's own notes\r\n");
+  EXPECT_EQ(std::filesystem::read_symlink(table), notes);
+  EXPECT_EQ(std::filesystem::read_symlink(log), notes);
+
+  // The teacher keeps the tables in a folder of their own.
+  for (const std::string& path : {table, log}) {
+    const std::string kept = master / std::filesystem::path(path).filename();
+    WriteBytes(kept, path == table ? "Petr|30|20|3\r\n" : "");
+    ASSERT_EQ(::chown(kept.c_str(), kTeacher.uid, kPupilsGroup), 0);
+    ASSERT_EQ(::chmod(kept.c_str(), 0660), 0);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(kept, path);
+    ASSERT_EQ(::lchown(path.c_str(), kTeacher.uid, kPupilsGroup), 0);
+  }
+  EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 0);
+  EXPECT_EQ(ReadBytes(master / "01.res"),
+            "Bo\xF8"
+            "ek|40|10|2\r\nPetr|30|20|3\r\n");
+  EXPECT_EQ(std::filesystem::read_symlink(table), master / "01.res");
 }
 
 }  // namespace

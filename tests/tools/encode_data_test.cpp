@@ -16,6 +16,7 @@
 #include <set>
 
 #include "platform/text_file.h"
+#include "tests/support/access_lists.h"
 #include "tests/support/accounts.h"
 #include "tests/support/files.h"
 #include "tests/support/small_disk.h"
@@ -201,13 +202,6 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
          ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
        },
        asTeacher, "the folder {folder} may not be opened by this account"},
-      {"the file's group, which lets the pupils read it, not the teacher's", Needs::PupilsAccount,
-       [&](const std::string& shipped) {
-         ASSERT_EQ(::chmod(std::filesystem::path(shipped).parent_path().c_str(), 0777), 0);
-         ASSERT_EQ(::chown(shipped.c_str(), kTeacher.uid, kPupilsGroup), 0);
-         ASSERT_EQ(::chmod(shipped.c_str(), 0640), 0);
-       },
-       asTeacher, "its group " + GroupName(kPupilsGroup) + " cannot be kept by this account"},
   };
   std::vector<std::string> notTried;
   for (const auto& c : cases) {
@@ -257,6 +251,53 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
   }
 }
 
+// A teacher's file whose group lets the pupils read it, of a group the teacher is not in: the
+// group keeps its right through an entry of the file's access control list; where the file system
+// keeps no lists, the encoder refuses and says why, the file as it was. The file is never closed to
+// the pupils without a word.
+TEST(EncodeDataTool, AGroupTheTeacherIsNotInKeepsItsRightOrTheWriteIsRefused) {
+  if (!test_support::CanActAsOtherAccounts())
+    GTEST_SKIP() << "a teacher's account needs the superuser";
+  constexpr test_support::Account kTeacher{1001, 1001, {}};
+  constexpr gid_t kPupilsGroup = 2000;
+  for (const bool lists : {true, false}) {
+    SCOPED_TRACE(lists ? "a file system with lists" : "a file system without lists");
+    const test_support::TempDir texts, disks;
+    ASSERT_EQ(::chmod(disks.Path().c_str(), 0755), 0);
+    std::optional<test_support::DiskWithoutLists> disk;
+    if (!lists) disk.emplace(disks / "disk");
+    const std::string folder = lists ? disks.Path().string() : disks / "disk";
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const std::string source = texts / "12.txt";
+    const std::string shipped = folder + "/12.dat";
+    const std::string before = test_support::ReadBytes(tools_test::ShippedPath("12.dat"));
+    WriteNewText(source);
+    ASSERT_EQ(::chmod(texts.Path().c_str(), 0755), 0);
+    test_support::WriteBytes(shipped, before);
+    ASSERT_EQ(::chown(shipped.c_str(), kTeacher.uid, kPupilsGroup), 0);
+    ASSERT_EQ(::chmod(shipped.c_str(), 0640), 0);
+
+    const ToolRun run =
+        Encode(source, shipped, [&] { return test_support::BecomeAccount(kTeacher); });
+    if (lists) {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.said, "");
+      EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
+                std::vector<std::string>(kNewLines, kTaskLine));
+      EXPECT_EQ(test_support::AccessListOf(shipped),
+                "user::rw-,group::---,group:2000:r--,mask::r--,other::---");
+      EXPECT_EQ(ModeOf(shipped), 0640u);
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.said, shipped + ": not written: its group " + GroupName(kPupilsGroup) +
+                              " cannot be kept by this account; the file is as it was\n");
+      EXPECT_EQ(test_support::ReadBytes(shipped), before);
+      EXPECT_EQ(GroupOf(shipped), kPupilsGroup);
+      EXPECT_EQ(Listing(folder), (std::set<std::string>{"12.dat"}));
+    }
+  }
+}
+
 // What the links in a folder lead to.
 std::map<std::string, std::string> Links(const std::filesystem::path& folder) {
   std::map<std::string, std::string> links;
@@ -280,7 +321,7 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     const char* target;                              // under root
     mode_t mode;                                     // the target's; 0 where there is none
     bool asTeacher;     // run by a teacher's account, the target's folder not the teacher's
-    const char* cause;  // why it is not written; nullptr where it is
+    const char* cause;  // why it is not written ("{root}" stands for root); nullptr where it is
   } cases[] = {
       {"a link beside it",
        [](const fs::path& root) { fs::create_symlink("12.master", root / "here/12.dat"); },
@@ -303,6 +344,23 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
       {"a link into a folder the teacher may not write",
        [](const fs::path& root) { fs::create_symlink("../master/12.dat", root / "here/12.dat"); },
        "master/12.dat", 0666, true, "its folder may not be written"},
+      // The first folder on the way that the teacher may not open is named, not the last.
+      {"a link into an open folder inside a closed one",
+       [](const fs::path& root) {
+         fs::create_directories(root / "closed/open");
+         ASSERT_EQ(::chmod((root / "closed/open").c_str(), 0777), 0);
+         ASSERT_EQ(::chown((root / "closed").c_str(), 1002, 1002), 0);
+         ASSERT_EQ(::chmod((root / "closed").c_str(), 0700), 0);
+         fs::create_symlink(root / "closed/open/12.dat", root / "here/12.dat");
+       },
+       "closed/open/12.dat", 0, true, "the folder {root}/closed may not be opened by this account"},
+      // In a folder where others may make files, a link another account made is not followed.
+      {"a link another account made",
+       [](const fs::path& root) {
+         fs::create_symlink("../master/12.dat", root / "here/12.dat");
+         ASSERT_EQ(::lchown((root / "here/12.dat").c_str(), 1002, 1002), 0);
+       },
+       "master/12.dat", 0666, true, "it is read-only"},
   };
   const std::vector<std::string> written(kNewLines, kTaskLine);
   std::vector<std::string> notTried;
@@ -343,8 +401,12 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     EXPECT_EQ(Listing(here), hereListing);
     EXPECT_EQ(Listing(master), masterListing);
     if (c.cause) {
+      std::string cause = c.cause;
+      if (const std::size_t at = cause.find("{root}"); at != std::string::npos) {
+        cause.replace(at, std::string_view("{root}").size(), root.Path().string());
+      }
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.said, shipped + ": not written: " + c.cause + "; the file is as it was\n");
+      EXPECT_EQ(run.said, shipped + ": not written: " + cause + "; the file is as it was\n");
       EXPECT_EQ(test_support::ReadBytes(target), c.mode != 0 ? before : "");
       continue;
     }

@@ -1,0 +1,120 @@
+// A data folder shared by a classroom, where every pupil may make files: a link there is followed
+// only where it is this account's or the folder owner's, so that no pupil's link turns another
+// pupil's store into a write elsewhere, while a teacher's own links keep working.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/file_lock.h"
+#include "platform/followed_links.h"
+#include "platform/text_file.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadBytes;
+using test_support::TempDir;
+using test_support::WriteBytes;
+
+constexpr uid_t kFirstPupil = 1001;
+constexpr uid_t kSecondPupil = 1002;
+
+// A link at `link` that leads to `to`, made by the account.
+void MakeLink(const fs::path& to, const fs::path& link, uid_t owner) {
+  fs::create_symlink(to, link);
+  ASSERT_EQ(::lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0) << link;
+}
+
+std::set<std::string> Listing(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+TEST(FollowedLinks, ALinkIsFollowedWhereItIsThisAccountsOrItsFoldersOwners) {
+  if (::geteuid() != 0) GTEST_SKIP() << "links of other accounts need the superuser";
+  const struct {
+    const char* what;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"this account's own link", kFirstPupil, 0, true},
+      {"the folder owner's link", kFirstPupil, kFirstPupil, true},
+      {"another account's link", kFirstPupil, kSecondPupil, false},
+      {"another account's link in this account's folder", 0, kSecondPupil, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempDir dir;
+    const fs::path shared = dir.Path() / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+    MakeLink(dir / "notes", shared / "01.res", c.linkOwner);
+    const FollowedName followed = FollowLinks(shared / "01.res");
+    EXPECT_EQ(followed.error, c.followed ? 0 : EPERM);
+    EXPECT_EQ(followed.path, c.followed ? dir / "notes" : (shared / "01.res").string());
+  }
+}
+
+// Forty links lead to their file, as the system follows them; one more, or a loop, is no file.
+TEST(FollowedLinks, ALoopOrALongerChainThanTheSystemFollowsLeadsNowhere) {
+  const TempDir dir;
+  WriteBytes(dir / "file", "");
+  for (int i = 1; i <= 41; ++i) {
+    fs::create_symlink(i == 1 ? "file" : "link" + std::to_string(i - 1),
+                       dir / ("link" + std::to_string(i)));
+  }
+  fs::create_symlink("b", dir / "a");
+  fs::create_symlink("a", dir / "b");
+  EXPECT_EQ(FollowLinks(dir / "link40").path, dir / "file");
+  EXPECT_EQ(FollowLinks(dir / "link40").error, 0);
+  EXPECT_EQ(FollowLinks(dir / "link41").error, ELOOP);
+  EXPECT_EQ(FollowLinks(dir / "a").error, ELOOP);
+}
+
+// Another pupil's link is written through neither way, nor is a loop of links: the write fails
+// as for a file closed to this account, and the links and what they lead to stay as they were.
+// A leftover beside the file another pupil's link leads to is none of the program's.
+TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
+  if (::geteuid() != 0) GTEST_SKIP() << "links of other accounts need the superuser";
+  const TempDir dir;
+  const fs::path shared = dir.Path() / "shared", home = dir.Path() / "home";
+  fs::create_directories(shared);
+  fs::create_directories(home);
+  ASSERT_EQ(::chown(shared.c_str(), kFirstPupil, static_cast<gid_t>(-1)), 0);
+  WriteBytes(home / "notes", "a pupil's own notes\r\n");
+  WriteBytes(home / "notes.~abc123", "a pupil's own file");
+  MakeLink(home / "notes", shared / "01.res", kSecondPupil);
+  MakeLink(home / "notes", shared / "Vysledky.dat", kSecondPupil);
+  fs::create_symlink("02.res", shared / "03.res");
+  fs::create_symlink("03.res", shared / "02.res");
+  const std::set<std::string> sharedBefore = Listing(shared), homeBefore = Listing(home);
+
+  EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault, WriteFault::ReadOnly);
+  EXPECT_EQ(WriteTextLinesAtomic(shared / "02.res", {"Eva|1|1|3"}).error, ELOOP);
+  EXPECT_FALSE(MayWrite(shared / "01.res"));
+  const FileLock log(shared / "Vysledky.dat");
+  EXPECT_EQ(log.State(), LockState::Failed);
+  EXPECT_FALSE(AppendTextLines(log, {"Jméno: Eva"}));
+  EXPECT_EQ(LeftoverTemporaries(shared / "01.res"), std::vector<std::string>{});
+  RemoveLeftoverTemporaries(shared / "01.res");
+
+  EXPECT_EQ(ReadBytes(home / "notes"), "a pupil's own notes\r\n");
+  EXPECT_EQ(Listing(home), homeBefore);
+  EXPECT_EQ(Listing(shared), sharedBefore);
+  EXPECT_EQ(fs::read_symlink(shared / "01.res"), home / "notes");
+  EXPECT_EQ(fs::read_symlink(shared / "02.res"), "03.res");
+  EXPECT_EQ(fs::read_symlink(shared / "03.res"), "02.res");
+}
+
+}  // namespace
+}  // namespace platform
