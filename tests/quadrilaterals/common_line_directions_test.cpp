@@ -3,9 +3,11 @@
 // and the perpendicular to it; a line along an axis, and the perpendicular and the parallel to
 // it. Each runs through the point the pupil drags it to, at its right angle, in its preview as in
 // what its release stores; a parallel to a line copies that line whole, in the direction it was
-// drawn in. The pupil presses, drags and releases with the mouse.
+// drawn in; a perpendicular's preview spans the board as wide and as high as it is. The pupil
+// presses, drags and releases with the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -17,6 +19,7 @@
 #include "kernel/construction_tables.h"
 #include "kernel/frame_push_out.h"
 #include "kernel/lines.h"
+#include "platform/application.h"
 #include "shell/state.h"
 #include "tests/quadrilaterals/common_board_fixture.h"
 #include "tests/support/drawn_loci.h"
@@ -403,6 +406,53 @@ TEST_P(LineDirections, ALineAlongAnAxisKeepsTheVectorItWasDrawnAlong) {
   ReleaseAt(beside);
   EXPECT_TRUE(form_->ConstructionFinished);
   EXPECT_EQ(form_->Example.IntersectionA.X, pressed.X);
+}
+
+// The perpendicular's preview is the board-wide perpendicular moved with the pointer, as the
+// pupil sees it dotted over the board: dragged along the line of its side, it spans the board,
+// level (to the upright side BC) from the left edge to the right one, upright (to the level side
+// AB) from the top to the bottom, on a board that is wider than high; dragged 20 pixels off that
+// line away from the far edge, its far end comes 20 pixels short of it.
+TEST_P(LineDirections, APerpendicularsPreviewSpansTheBoardAlongItsSide) {
+  Pupil& pupil = StartTriangle(quadrilaterals::GivenValues{8, 15, 90, 10, 10});
+  const BoardPoint a = pupil.PointOf("A");
+  const BoardPoint b = pupil.PointOf("B");
+  ASSERT_EQ(a.Y, b.Y) << "AB is level";
+  ASSERT_EQ(pupil.PointOf("C").X, b.X) << "BC is upright";
+  struct Case {
+    const char* Name;
+    int Row;  // of the perpendicular list: 1 to AB, 2 to BC
+    BoardPoint Pointer;
+    int Short;  // how far short of the board's far edge the preview ends
+  };
+  const Case cases[] = {{"level, on the line of BC", 2, {b.X, b.Y + 40}, 0},
+                        {"level, 20 px left of it", 2, {b.X - 20, b.Y + 40}, 20},
+                        {"upright, on the line of AB", 1, {a.X - 40, a.Y}, 0},
+                        {"upright, 20 px above it", 1, {a.X - 40, a.Y - 20}, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const bool level = c.Row == 2;
+    pupil.Choose(2, c.Row);
+    Drag({c.Pointer.X + 5, c.Pointer.Y + 5}, c.Pointer);
+    // The last pixel of the preview's row (level) or column (upright) where the frame shows more
+    // than the board's own picture.
+    const platform::Surface& frame = platform::App().ComposeFrame();
+    const int edge = level ? form_->Pic.Width : form_->Pic.Height;
+    int lastDot = -1;
+    for (int t = 0; t < edge; ++t) {
+      const BoardPoint p = level ? BoardPoint{t, c.Pointer.Y} : BoardPoint{c.Pointer.X, t};
+      int x = 0, y = 0;
+      test_support::ScreenPoint(form_->Pic, p.X, p.Y, x, y);
+      if (frame.Point(x, y) != form_->Pic.Image().Point(p.X, p.Y)) lastDot = t;
+    }
+    // The dots come two in four: the last lies within three pixels of the end.
+    const int end = std::min(edge - c.Short, edge - 1);
+    EXPECT_GE(lastDot, end - 3) << "the preview stops short of " << end;
+    EXPECT_LE(lastDot, end) << "the preview runs past " << end;
+    ReleaseAt(c.Pointer);
+    StepBack();
+    ASSERT_EQ(form_->StepNumber, 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, LineDirections, ::testing::Values(9, 11),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "shell/penalty.h"
 #include "tests/quadrilaterals/common_pupil.h"
 #include "tests/support/error_log.h"
+#include "tests/support/screen_gestures.h"
 
 namespace quadrilaterals_test {
 namespace {
@@ -168,6 +170,55 @@ TEST_P(Marking, EveryCodeTakesExactlyItsElements) {
       swapped[k] = others[k % others.size()];
       EXPECT_TRUE(ChargesMarking(form, code, swapped, true)) << given[k] << " for " << swapped[k];
       EXPECT_FALSE(ChargesMarking(form, code, swapped, false)) << given[k] << " for " << swapped[k];
+    }
+  }
+}
+
+// A side or diagonal takes the presses strictly within its half-width above or below its line.
+// The steep side DA has the widest, 8 pixels, which across the line is about one pixel.
+struct Band {
+  const char* Name;
+  int Element;
+  BoardPoint OnLine;
+  int HalfWidth;
+};
+const Band kGeneralBands[] = {{"BC", b, {205, 86}, 5},
+                              {"CD", c, {100, 56}, 3},
+                              {"DA", d, {35, 130}, 8},
+                              {"AC", e, {105, 86}, 5},
+                              {"BD", f, {135, 130}, 5}};
+const Band kTrapezoidBands[] = {{"BC", b, {205, 86}, 5},
+                                {"CD", c, {110, 12}, 3},
+                                {"DA", d, {50, 86}, 8},
+                                {"AC", e, {105, 86}, 5},
+                                {"BD", f, {150, 86}, 5}};
+
+// The pupil clicks a pixel above or below a line on the sketch: a pixel short of the half-width it
+// marks the element and a second click there unmarks it; at the half-width it marks nothing.
+TEST_P(Marking, ASideOrDiagonalTakesClicksWithinItsBand) {
+  quadrilaterals::QuadrilateralForm& form = Open(GetParam());
+  const auto click = [&](BoardPoint p) {
+    int x = 0, y = 0;
+    test_support::ScreenPoint(form.SamplePic, p.X, p.Y, x, y);
+    driver_->Advance(1000);  // a click at once after another would be a double-click
+    driver_->Click(x, y);
+  };
+  for (const Band& band : GetParam() == 9 ? std::span(kGeneralBands) : std::span(kTrapezoidBands)) {
+    for (const int side : {-1, 1}) {
+      const BoardPoint on = band.OnLine;
+      const BoardPoint within{on.X, on.Y + side * (band.HalfWidth - 1)};
+      const BoardPoint beyond{on.X, on.Y + side * band.HalfWidth};
+      SCOPED_TRACE(std::string(band.Name) + ", clicked at " + std::to_string(within.X) + "," +
+                   std::to_string(within.Y));
+      quadrilaterals::GivenMarks marked{};
+      marked[static_cast<std::size_t>(band.Element)] = true;
+      click(within);
+      EXPECT_EQ(form.Example.GivenFlags, marked);
+      click(within);
+      EXPECT_EQ(form.Example.GivenFlags, quadrilaterals::GivenMarks{});
+      click(beyond);
+      EXPECT_EQ(form.Example.GivenFlags, quadrilaterals::GivenMarks{})
+          << "marked by a click at " << beyond.X << "," << beyond.Y;
     }
   }
 }

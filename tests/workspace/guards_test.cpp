@@ -1,5 +1,10 @@
-// Requests that arrive while the screen waits or animates, and double-clicks on the tool bar.
+// Requests that arrive while the screen waits or animates, and double-clicks on the tool bar and
+// the tool buttons.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/input_event.h"
 #include "shell/chybovy_form.h"
@@ -55,6 +60,63 @@ TEST_F(WorkspaceTest, DoubleClickBehindCheckOrResultsTableStartsNothing) {
   driver_->DoubleClick(screen.PicTop[3].Left + 40, 40);
   EXPECT_EQ(screen.NewExamples, 2);
   EXPECT_EQ(shell::CurrentForm, platform::App().FindForm<shell::TabulkaForm>());
+}
+
+// A quick second press on a button arrives as a double-click. On a tool button (the confirmation
+// of typed values is one) it is no second press, and the check checks the example once; only the
+// step back takes a step for each of the two presses. On every screen: their buttons differ.
+TEST_F(WorkspaceTest, DoubleClickPressesAToolOrTheCheckOnceAndTheStepBackTwice) {
+  struct Button {
+    int Index;
+    int Presses;  // that the screen hears of a double-click on it
+  };
+  struct Screen {
+    const char* Name;
+    std::function<TestScreenBase&()> Open;
+    std::vector<Button> Buttons;
+  };
+  const Screen screens[] = {
+      {"Troj1Form",
+       [this]() -> TestScreenBase& { return OpenScreen<Troj1Screen>(1); },
+       {{1, 1}, {5, 2}}},
+      {"Troj2Form",
+       [this]() -> TestScreenBase& { return OpenScreen<Troj2Screen>(4); },
+       {{1, 1}, {5, 2}}},
+      {"CtyrUForm",
+       [this]() -> TestScreenBase& { return OpenScreen<CtyrUScreen>(9); },
+       {{1, 1}, {6, 1}, {5, 2}}},
+      {"LichoForm",
+       [this]() -> TestScreenBase& { return OpenScreen<LichoScreen>(11); },
+       {{1, 1}, {6, 1}, {5, 2}}},
+      {"RovnoForm",
+       [this]() -> TestScreenBase& { return OpenScreen<RovnoScreen>(10); },
+       {{1, 1}, {4, 1}, {3, 2}}},
+      {"TecnyForm",
+       [this]() -> TestScreenBase& { return OpenScreen<TecnyScreen>(12); },
+       {{1, 1}, {2, 1}, {5, 2}}},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.Name);
+    TestScreenBase& screen = s.Open();
+    // Buttons that open no list: nothing comes over a button between the two presses.
+    screen.Candidates.clear();
+    for (const Button& b : s.Buttons) {
+      SCOPED_TRACE("cmd(" + std::to_string(b.Index) + ")");
+      platform::PictureBox& button = screen.cmd[b.Index];
+      button.Show();
+      button.Enabled = true;
+      screen.ToolPresses.clear();
+      driver_->Advance(1000);
+      driver_->DoubleClick(button.Left + 30, button.Top + 10);
+      EXPECT_EQ(screen.ToolPresses, std::vector<int>(static_cast<std::size_t>(b.Presses), b.Index));
+    }
+    const int points = shell::PositivePoints;
+    driver_->Advance(1000);
+    driver_->DoubleClick(screen.PicTop[1].Left + 40, 40);
+    EXPECT_EQ(shell::PositivePoints, points + 10) << "not checked once";
+    EXPECT_EQ(screen.NewExamples, 1);
+    screen.Unload();
+  }
 }
 
 TEST_F(WorkspaceTest, BackDuringTheContinueAnimationEndsIt) {

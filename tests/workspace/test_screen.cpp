@@ -36,7 +36,8 @@ void TestScreenBase::EvaluateExample() {
 }
 
 void TestScreenBase::ToolButtonDown(int index, const platform::MouseArgs& press) {
-  OpenList(index, press, Candidates, workspace::kShortRowWidth);
+  ToolPresses.push_back(index);
+  if (!Candidates.empty()) OpenList(index, press, Candidates, workspace::kShortRowWidth);
 }
 
 void TestScreenBase::ShiftOwnPoints(int dx, int dy) {

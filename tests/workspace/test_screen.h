@@ -24,12 +24,13 @@ class TestScreenBase : public workspace::ExerciseScreen {
   bool MarkingWrong = false;
   // Each new example comes with a finished construction when set.
   bool FinishOnNewExample = true;
-  // Rows the tool buttons offer in the drop-down list.
+  // Rows the tool buttons offer in the drop-down list; with none a press opens no list.
   std::vector<workspace::ListRow> Candidates = {{"AB"}, {"AC"}};
 
   int TasksRead = 0;
   int NewExamples = 0;
   int FinishedRedraws = 0;
+  std::vector<int> ToolPresses;  // the tool button of each press, in order
   std::vector<int> RowsChosen;
   std::vector<PanelFrame> Frames;
   kernel::BoardPoint OwnPoint{100, 100};
