@@ -58,6 +58,9 @@ TEST(EncodeDataTool, WritesUtf8TextAndNamesTheLineItRefuses) {
        first + "\n\n" + second + "\n",
        {},
        "line 2: empty line (it would read as an empty record)"},
+      {"CR line ends", first + "\r" + second + "\r", {first, second}, ""},
+      {"an empty text", "", {}, "it holds no line (the data file would be empty)"},
+      {"a byte order mark alone", bom, {}, "it holds no line (the data file would be empty)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,7 +79,7 @@ TEST(EncodeDataTool, WritesUtf8TextAndNamesTheLineItRefuses) {
     } else {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.said, "");
-      EXPECT_EQ(datafile::DecodeFile(bytes, datafile::Layout::Strided), c.written);
+      EXPECT_EQ(datafile::ReadDataFile(shipped), c.written);
     }
   }
 }
@@ -132,8 +135,7 @@ TEST(EncodeDataTool, ReplacesTheFileWholeKeepingItsModeAndGroup) {
   const ToolRun run = Encode(source, shipped);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.said, "");
-  EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
-            std::vector<std::string>(kNewLines, kTaskLine));
+  EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kNewLines, kTaskLine));
   EXPECT_EQ(ModeOf(shipped), 0664u);
   EXPECT_EQ(GroupOf(shipped), group);
   EXPECT_EQ(Listing(folder.Path()), (std::set<std::string>{"12.txt", "12.dat"}));
@@ -350,8 +352,7 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     }
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.said, "");
-    EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(target), datafile::Layout::Strided),
-              written);
+    EXPECT_EQ(datafile::ReadDataFile(shipped), written);
     if (c.mode != 0) {
       EXPECT_EQ(ModeOf(target), c.mode);
       EXPECT_EQ(GroupOf(target), group);
@@ -361,6 +362,20 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     GTEST_SKIP() << notTried.size() << " cases not tried without the superuser, the first "
                  << notTried[0];
   }
+}
+
+// A folder where the file should be is told in the tools' words, and stays as it was.
+TEST(EncodeDataTool, AFolderInThePlaceOfTheFileIsToldSo) {
+  const test_support::TempDir folder;
+  const std::string source = folder / "12.txt";
+  const std::string shipped = folder / "12.dat";
+  WriteNewText(source);
+  ASSERT_EQ(::mkdir(shipped.c_str(), 0755), 0);
+  const ToolRun run = Encode(source, shipped);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.said, shipped + ": not written: it is a folder; the file is as it was\n");
+  EXPECT_EQ(Listing(folder.Path()), (std::set<std::string>{"12.txt", "12.dat"}));
+  EXPECT_EQ(Listing(shipped), std::set<std::string>{});
 }
 
 // A file that was not there is made with the mode the teacher's umask leaves, as an editor or
@@ -453,8 +468,7 @@ TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
     EXPECT_EQ(platform::LeftoverTemporaries(shipped), std::vector<std::string>{});
     if (c.ignored) {
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
-      EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
-                std::vector<std::string>(kLines, kTaskLine));
+      EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kLines, kTaskLine));
     } else {
       EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
       EXPECT_EQ(test_support::ReadBytes(shipped), before);
