@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -396,11 +400,19 @@ TEST(EncodeDataTool, ANewFileTakesTheUmask) {
   }
 }
 
-// Starts the encoder in a child process, its output thrown away; SIGHUP ignored first where
-// asked, as nohup leaves it.
+// Starts the encoder in a child process, its output thrown away, with the signals a teacher's
+// terminal sends doing what they do there (whatever the shell that started the tests ignored or
+// held off); SIGHUP ignored where asked, as nohup leaves it.
 pid_t StartEncoder(const std::string& source, const std::string& shipped, bool ignoreHangUp) {
   const pid_t child = ::fork();
   if (child == 0) {
+    sigset_t terminal;
+    ::sigemptyset(&terminal);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      ::signal(signal, SIG_DFL);
+      ::sigaddset(&terminal, signal);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &terminal, nullptr);
     if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
     const int nowhere = ::open("/dev/null", O_WRONLY);
     if (nowhere >= 0 && ::dup2(nowhere, 1) == 1 && ::dup2(nowhere, 2) == 2) {
@@ -416,12 +428,24 @@ struct Interrupted {
   int status = 0;               // how the encoder ended (waitpid)
 };
 
-// Sends the running encoder the signal while its temporary file is there: stopped as soon as the
-// file is seen, so that it stays, then signalled and let go on.
-Interrupted Interrupt(pid_t encoder, const std::string& shipped, int signal) {
+// Runs the encoder and sends it the signal while its temporary file is there: the making of a
+// file in the folder wakes the test, which stops the encoder, looks, signals it and lets it go on.
+// Waiting on the folder rather than looking again and again leaves the machine to the encoder,
+// so that it is caught at its write also where other work keeps every core busy.
+Interrupted Interrupt(const std::string& source, const std::string& shipped, int signal,
+                      bool ignoreHangUp) {
   Interrupted run;
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  if (watch < 0 || ::inotify_add_watch(watch, std::filesystem::path(shipped).parent_path().c_str(),
+                                       IN_CREATE) < 0) {
+    ADD_FAILURE() << "the folder cannot be watched: " << std::strerror(errno);
+    return run;
+  }
+  const pid_t encoder = StartEncoder(source, shipped, ignoreHangUp);
+  pollfd made{watch, POLLIN, 0};
   while (::waitpid(encoder, &run.status, WNOHANG) == 0) {
-    if (platform::LeftoverTemporaries(shipped).empty()) continue;
+    // A wake-up now and then sees whether the encoder ended without making its file.
+    if (::poll(&made, 1, 100) <= 0) continue;
     ::kill(encoder, SIGSTOP);
     if (::waitpid(encoder, &run.status, WUNTRACED) != encoder || !WIFSTOPPED(run.status)) break;
     run.whileTemporary = !platform::LeftoverTemporaries(shipped).empty();
@@ -430,6 +454,7 @@ Interrupted Interrupt(pid_t encoder, const std::string& shipped, int signal) {
     ::waitpid(encoder, &run.status, 0);
     break;
   }
+  ::close(watch);
   return run;
 }
 
@@ -459,10 +484,10 @@ TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Interrupted run;
-    // An encoder that ended before its temporary was seen is started again.
-    for (int tries = 0; tries < 5 && !run.whileTemporary; ++tries) {
+    // An encoder that renamed its file before the test could stop it is started again.
+    for (int tries = 0; tries < 50 && !run.whileTemporary; ++tries) {
       test_support::WriteBytes(shipped, before);
-      run = Interrupt(StartEncoder(source, shipped, c.ignored), shipped, c.signal);
+      run = Interrupt(source, shipped, c.signal, c.ignored);
     }
     ASSERT_TRUE(run.whileTemporary);
     EXPECT_EQ(platform::LeftoverTemporaries(shipped), std::vector<std::string>{});
