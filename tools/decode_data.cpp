@@ -1,4 +1,5 @@
-// Prints a shipped data file in readable form (UTF-8, the carried text of each line).
+// Prints a data file in readable form (UTF-8, the carried text of each line), read as the program
+// reads it: whatever lines the program sees, the teacher sees.
 // Usage: rysenka_decode_data SHIPPED
 // A text that cannot be written whole is told, with status 1, so that a teacher never edits and
 // writes back a cut text. A reader that closed its end (| head) wanted no more: the decoder then
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/text_file.h"
+#include "tools/datafile/cause.h"
 #include "tools/datafile/datafile.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::string Cause(int error) {
     case EDQUOT:
       return "it would pass this account's disk quota";
     default:
-      return std::strerror(error);
+      return datafile::SystemCause(error);
   }
 }
 
@@ -53,13 +54,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path shipped = argv[1];
   std::string text;
   try {
-    datafile::Layout layout = datafile::LayoutOfFile(shipped.filename().string());
-    for (const std::string& line :
-         datafile::DecodeFile(datafile::ReadBytes(shipped.string()), layout)) {
-      text += line + "\n";
-    }
+    for (const std::string& line : datafile::ReadDataFile(shipped.string())) text += line + "\n";
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << shipped.string() << ": " << e.what() << "\n";
     return 1;
   }
   const int error = WriteOut(text);

@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/text_file.h"
+#include "tools/datafile/cause.h"
 #include "tools/datafile/datafile.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::string Cause(const std::string& path, const platform::WriteResult& result) 
     case platform::WriteFault::Other:
       break;
   }
-  return result.error != 0 ? std::strerror(result.error) : "the system did not say why";
+  return result.error != 0 ? datafile::SystemCause(result.error) : "the system did not say why";
 }
 
 }  // namespace

@@ -2,11 +2,21 @@
 
 #include <stdexcept>
 
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 #include "tools/datafile/datafile.h"
 
 namespace {
 
 using datafile::Layout;
+
+// Encoded into a file of the name, then read back as the decoder reads it.
+std::vector<std::string> RoundTrip(const std::vector<std::string>& lines, const std::string& name) {
+  const test_support::TempDir folder;
+  test_support::WriteBytes(folder / name,
+                           datafile::EncodeFile(lines, datafile::LayoutOfFile(name)));
+  return datafile::ReadDataFile(folder / name);
+}
 
 TEST(DataFileCodec, RoundTripKeepsEveryCarriedText) {
   const std::vector<std::vector<std::string>> cases = {
@@ -17,9 +27,8 @@ TEST(DataFileCodec, RoundTripKeepsEveryCarriedText) {
       {"ŽŠČŘĎŤŇÚŮÝÁÉĚÍÓ žščřďťňúůýáéěíó"},
   };
   for (const auto& lines : cases) {
-    for (Layout layout : {Layout::Strided, Layout::Plain}) {
-      EXPECT_EQ(datafile::DecodeFile(datafile::EncodeFile(lines, layout), layout), lines)
-          << lines.front();
+    for (const char* name : {"09.dat", "Znamky.dat"}) {
+      EXPECT_EQ(RoundTrip(lines, name), lines) << name << ": " << lines.front();
     }
   }
 }
@@ -39,24 +48,27 @@ TEST(DataFileCodec, StoredLineCarriesEveryThirdWindows1250Character) {
 TEST(DataFileCodec, FillerIsIgnoredWhateverItIs) {
   // A reader must take positions 3, 6, 9 only: "#", CR-free junk and high bytes in the filler
   // change nothing; a line of fewer than three characters carries nothing.
-  const std::vector<std::pair<std::string, std::string>> cases = {{"##1##2#\xE8"
-                                                                   "3",
-                                                                   "123"},
-                                                                  {"xy", ""},
-                                                                  {"", ""},
-                                                                  {"ab#cd", "#"},
-                                                                  {"\xB0\xB0z", "z"}};
-  for (const auto& [stored, carried] : cases) EXPECT_EQ(datafile::CarriedText(stored), carried);
+  const test_support::TempDir folder;
+  test_support::WriteBytes(folder / "09.dat",
+                           "##1##2#\xE8"
+                           "3\r\nxy\r\n\r\nab#cd\r\n\xB0\xB0z\r\n");
+  EXPECT_EQ(datafile::ReadDataFile(folder / "09.dat"),
+            (std::vector<std::string>{"123", "", "", "#", "z"}));
 }
 
-TEST(DataFileCodec, LineEndsCrLfAndLfBothRead) {
-  const std::vector<std::string> expected = {"abc", "de", ""};
-  EXPECT_EQ(datafile::SplitLines("abc\r\nde\r\n\r\n"), expected);
-  EXPECT_EQ(datafile::SplitLines("abc\nde\n\n"), expected);
-  EXPECT_EQ(datafile::SplitLines("abc\r\nde\n\r\n"), expected);
+// A teacher's text as editors save it: the encoder takes the lines the program would take.
+TEST(DataFileCodec, SourceLinesEndAsTheProgramsFilesMayEnd) {
+  const std::vector<std::string> expected = {"abc", "dé", ""};
+  for (const std::string_view text :
+       {"abc\r\ndé\r\n\r\n", "abc\ndé\n\n", "abc\rdé\r\r", "abc\r\ndé\n\r",
+        "\xEF\xBB\xBF"
+        "abc\rdé\r\n\n"}) {
+    EXPECT_EQ(datafile::SourceLines(text), expected) << text;
+  }
   // A last line without an end counts; a final line end adds no empty line.
-  EXPECT_EQ(datafile::SplitLines("abc\r\nde"), (std::vector<std::string>{"abc", "de"}));
-  EXPECT_TRUE(datafile::SplitLines("").empty());
+  EXPECT_EQ(datafile::SourceLines("abc\r\ndé"), (std::vector<std::string>{"abc", "dé"}));
+  EXPECT_TRUE(datafile::SourceLines("").empty());
+  EXPECT_TRUE(datafile::SourceLines("\xEF\xBB\xBF").empty());
 }
 
 TEST(DataFileCodec, EncodingIsReproducible) {
@@ -74,12 +86,12 @@ TEST(DataFileCodec, EncodingIsReproducible) {
 
 TEST(DataFileCodec, RefusesLinesThatCannotBeShipped) {
   // An empty line would read back as an empty task, band or message; Greek letters and control
-  // characters have no place in Windows-1250 text.
+  // characters have no place in Windows-1250 text; no line at all would leave an empty file.
   const std::vector<std::vector<std::string>> cases = {
-      {"1##a", ""}, {"010 Úhel α"}, {"a\tb"}, {"a\rb"}};
+      {"1##a", ""}, {"010 Úhel α"}, {"a\tb"}, {"a\rb"}, {}};
   for (const auto& lines : cases) {
     EXPECT_THROW(datafile::EncodeFile(lines, Layout::Strided), std::invalid_argument)
-        << lines.back();
+        << (lines.empty() ? "no line" : lines.back());
   }
 }
 

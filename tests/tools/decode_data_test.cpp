@@ -1,5 +1,6 @@
-// The decoder as a teacher runs it: a text it could not write whole is never told as success; a
-// reader that closed its end ends it quietly. Both tools say why a file cannot be read.
+// The decoder as a teacher runs it: it prints the lines the program reads; a text it could not
+// write whole is never told as success; a reader that closed its end ends it quietly. Both tools
+// say why a file cannot be read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,11 +10,13 @@
 #include <csignal>
 #include <functional>
 
+#include "platform/text_file.h"
 #include "tests/support/accounts.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/shipped_data.h"
 #include "tests/tools/tool_run.h"
+#include "workspace/task_file_reader.h"
 
 namespace {
 
@@ -79,7 +82,61 @@ TEST(DecodeDataTool, AClosedPipeEndsItQuietly) {
   }
 }
 
-// "cannot read" names the cause, for the decoder's file and the encoder's source alike: as the
+// The lines of a task file as an exercise screen reads them, each joined again at its "#".
+std::vector<std::string> ProgramReads(const std::string& path) {
+  std::vector<std::string> lines;
+  for (const workspace::TaskFields& fields : workspace::ReadTaskLines(path)) {
+    std::string line = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) line += "#" + fields[i];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A task file as editors save it: the decoder prints the lines an exercise screen reads, and
+// its text encoded again gives a file the screen reads alike.
+TEST(DecodeDataTool, PrintsTheLinesTheProgramReads) {
+  const std::vector<std::string> carried = {"1##alfa#b#c#°#cm#cm#úsečka#poloprimka#kruznice",
+                                            "04#######b#kolmice#Č#průsečík"};
+  std::vector<std::string> stored;  // UTF-8, a Czech letter in the filler of every character
+  for (const std::string& line : carried) stored.push_back(test_support::StrideLine(line));
+  const std::string bom = "\xEF\xBB\xBF";
+  const auto joined = [&](const std::string& end, bool windows1250) {
+    std::string bytes;
+    for (const std::string& line : stored) {
+      bytes += (windows1250 ? platform::ToWindows1250(line) : line) + end;
+    }
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"Windows-1250 with CR LF", joined("\r\n", true)},
+      {"UTF-8 with a byte order mark", bom + joined("\r\n", false)},
+      {"CR line ends", joined("\r", true)},
+      {"UTF-8 with CR line ends, the last without", bom + stored[0] + "\r" + stored[1]},
+      {"LF line ends", joined("\n", true)},
+  };
+  std::string text;
+  for (const std::string& line : carried) text += line + "\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test_support::TempDir folder, again;
+    test_support::WriteBytes(folder / "09.dat", c.bytes);
+    ASSERT_EQ(ProgramReads(folder / "09.dat"), carried);
+    const ToolRun decoded = tools_test::RunTool({RYSENKA_DECODER, folder / "09.dat"});
+    EXPECT_EQ(decoded.status, 0);
+    EXPECT_EQ(decoded.said, text);
+    test_support::WriteBytes(folder / "09.txt", decoded.said);
+    const ToolRun encoded =
+        tools_test::RunTool({RYSENKA_ENCODER, folder / "09.txt", again / "09.dat"});
+    EXPECT_EQ(encoded.status, 0) << encoded.said;
+    EXPECT_EQ(ProgramReads(again / "09.dat"), carried);
+  }
+}
+
+// "cannot be read" names the cause, for the decoder's file and the encoder's source alike: as the
 // teacher's account where the tests may take one, since the superuser reads every file.
 TEST(DataTools, AFileThatCannotBeReadIsToldWithItsCause) {
   const bool asTeacher = test_support::CanActAsOtherAccounts();
@@ -108,13 +165,13 @@ TEST(DataTools, AFileThatCannotBeReadIsToldWithItsCause) {
     const std::function<bool()> prepare = [asTeacher] {
       return !asTeacher || test_support::BecomeAccount(kTeacher);
     };
-    const std::string said = "cannot read " + c.file + ": " + c.cause + "\n";
+    const std::string said = c.file + ": cannot be read: " + c.cause + "\n";
     const ToolRun decoded = tools_test::RunTool({RYSENKA_DECODER, c.file}, prepare);
     EXPECT_EQ(decoded.status, 1);
     EXPECT_EQ(decoded.said, said);
     const ToolRun encoded = tools_test::RunTool({RYSENKA_ENCODER, c.file, shipped}, prepare);
     EXPECT_EQ(encoded.status, 1);
-    EXPECT_EQ(encoded.said, c.file + ": " + said);
+    EXPECT_EQ(encoded.said, said);
   }
   ASSERT_EQ(::chmod(closedFolder.c_str(), 0755), 0);
 }

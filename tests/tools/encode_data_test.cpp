@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -59,6 +63,9 @@ TEST(EncodeDataTool, WritesUtf8TextAndNamesTheLineItRefuses) {
        first + "\n\n" + second + "\n",
        {},
        "line 2: empty line (it would read as an empty record)"},
+      {"CR line ends", first + "\r" + second + "\r", {first, second}, ""},
+      {"an empty text", "", {}, "it holds no line (the data file would be empty)"},
+      {"a byte order mark alone", bom, {}, "it holds no line (the data file would be empty)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,7 +84,7 @@ TEST(EncodeDataTool, WritesUtf8TextAndNamesTheLineItRefuses) {
     } else {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.said, "");
-      EXPECT_EQ(datafile::DecodeFile(bytes, datafile::Layout::Strided), c.written);
+      EXPECT_EQ(datafile::ReadDataFile(shipped), c.written);
     }
   }
 }
@@ -133,8 +140,7 @@ TEST(EncodeDataTool, ReplacesTheFileWholeKeepingItsModeAndGroup) {
   const ToolRun run = Encode(source, shipped);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.said, "");
-  EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
-            std::vector<std::string>(kNewLines, kTaskLine));
+  EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kNewLines, kTaskLine));
   EXPECT_EQ(ModeOf(shipped), 0664u);
   EXPECT_EQ(GroupOf(shipped), group);
   EXPECT_EQ(Listing(folder.Path()), (std::set<std::string>{"12.txt", "12.dat"}));
@@ -412,8 +418,7 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     }
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.said, "");
-    EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(target), datafile::Layout::Strided),
-              written);
+    EXPECT_EQ(datafile::ReadDataFile(shipped), written);
     if (c.mode != 0) {
       EXPECT_EQ(ModeOf(target), c.mode);
       EXPECT_EQ(GroupOf(target), group);
@@ -423,6 +428,20 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     GTEST_SKIP() << notTried.size() << " cases not tried without the superuser, the first "
                  << notTried[0];
   }
+}
+
+// A folder where the file should be is told in the tools' words, and stays as it was.
+TEST(EncodeDataTool, AFolderInThePlaceOfTheFileIsToldSo) {
+  const test_support::TempDir folder;
+  const std::string source = folder / "12.txt";
+  const std::string shipped = folder / "12.dat";
+  WriteNewText(source);
+  ASSERT_EQ(::mkdir(shipped.c_str(), 0755), 0);
+  const ToolRun run = Encode(source, shipped);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.said, shipped + ": not written: it is a folder; the file is as it was\n");
+  EXPECT_EQ(Listing(folder.Path()), (std::set<std::string>{"12.txt", "12.dat"}));
+  EXPECT_EQ(Listing(shipped), std::set<std::string>{});
 }
 
 // A file that was not there is made with the mode the teacher's umask leaves, as an editor or
@@ -443,11 +462,19 @@ TEST(EncodeDataTool, ANewFileTakesTheUmask) {
   }
 }
 
-// Starts the encoder in a child process, its output thrown away; SIGHUP ignored first where
-// asked, as nohup leaves it.
+// Starts the encoder in a child process, its output thrown away, with the signals a teacher's
+// terminal sends doing what they do there (whatever the shell that started the tests ignored or
+// held off); SIGHUP ignored where asked, as nohup leaves it.
 pid_t StartEncoder(const std::string& source, const std::string& shipped, bool ignoreHangUp) {
   const pid_t child = ::fork();
   if (child == 0) {
+    sigset_t terminal;
+    ::sigemptyset(&terminal);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      ::signal(signal, SIG_DFL);
+      ::sigaddset(&terminal, signal);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &terminal, nullptr);
     if (ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
     const int nowhere = ::open("/dev/null", O_WRONLY);
     if (nowhere >= 0 && ::dup2(nowhere, 1) == 1 && ::dup2(nowhere, 2) == 2) {
@@ -463,12 +490,24 @@ struct Interrupted {
   int status = 0;               // how the encoder ended (waitpid)
 };
 
-// Sends the running encoder the signal while its temporary file is there: stopped as soon as the
-// file is seen, so that it stays, then signalled and let go on.
-Interrupted Interrupt(pid_t encoder, const std::string& shipped, int signal) {
+// Runs the encoder and sends it the signal while its temporary file is there: the making of a
+// file in the folder wakes the test, which stops the encoder, looks, signals it and lets it go on.
+// Waiting on the folder rather than looking again and again leaves the machine to the encoder,
+// so that it is caught at its write also where other work keeps every core busy.
+Interrupted Interrupt(const std::string& source, const std::string& shipped, int signal,
+                      bool ignoreHangUp) {
   Interrupted run;
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  if (watch < 0 || ::inotify_add_watch(watch, std::filesystem::path(shipped).parent_path().c_str(),
+                                       IN_CREATE) < 0) {
+    ADD_FAILURE() << "the folder cannot be watched: " << std::strerror(errno);
+    return run;
+  }
+  const pid_t encoder = StartEncoder(source, shipped, ignoreHangUp);
+  pollfd made{watch, POLLIN, 0};
   while (::waitpid(encoder, &run.status, WNOHANG) == 0) {
-    if (platform::LeftoverTemporaries(shipped).empty()) continue;
+    // A wake-up now and then sees whether the encoder ended without making its file.
+    if (::poll(&made, 1, 100) <= 0) continue;
     ::kill(encoder, SIGSTOP);
     if (::waitpid(encoder, &run.status, WUNTRACED) != encoder || !WIFSTOPPED(run.status)) break;
     run.whileTemporary = !platform::LeftoverTemporaries(shipped).empty();
@@ -477,6 +516,7 @@ Interrupted Interrupt(pid_t encoder, const std::string& shipped, int signal) {
     ::waitpid(encoder, &run.status, 0);
     break;
   }
+  ::close(watch);
   return run;
 }
 
@@ -506,17 +546,16 @@ TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Interrupted run;
-    // An encoder that ended before its temporary was seen is started again.
-    for (int tries = 0; tries < 5 && !run.whileTemporary; ++tries) {
+    // An encoder that renamed its file before the test could stop it is started again.
+    for (int tries = 0; tries < 50 && !run.whileTemporary; ++tries) {
       test_support::WriteBytes(shipped, before);
-      run = Interrupt(StartEncoder(source, shipped, c.ignored), shipped, c.signal);
+      run = Interrupt(source, shipped, c.signal, c.ignored);
     }
     ASSERT_TRUE(run.whileTemporary);
     EXPECT_EQ(platform::LeftoverTemporaries(shipped), std::vector<std::string>{});
     if (c.ignored) {
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
-      EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
-                std::vector<std::string>(kLines, kTaskLine));
+      EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kLines, kTaskLine));
     } else {
       EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
       EXPECT_EQ(test_support::ReadBytes(shipped), before);

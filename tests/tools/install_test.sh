@@ -4,9 +4,10 @@
 # rules say); checks each time that bin/ holds the program and both data tools, runnable, and
 # that the README's commands for a teacher who edits a task file work on that installation as
 # they stand: the folder taken from Vortana.ini as the install wrote it, a task file read and
-# written anew unchanged, and a spoiled one put back from data-template/. Where Vortana.ini names
-# no data folder, the commands stop before they read or write a file; where it names it in any
-# form the program reads, they find it; where the decode fails, the task file stays as it was.
+# written anew unchanged, and a spoiled one put back from data-template/ as the encoder writes.
+# Where Vortana.ini names no data folder, or there is no installation to go to, the commands stop
+# before they read or write a file; where it names it in any form the program reads (in $WINDIR
+# too), they find it; where the decode fails, the task file stays as it was.
 # Usage: install_test.sh INSTALL_SCRIPT BUILD README RUN_SH
 set -u
 script=$1
@@ -17,22 +18,27 @@ run_sh=$4
 # Relative XDG values would name folders in here.
 cd "$work"
 
-# A README block: the lines indented by $1 spaces from the one that starts with the text $2 on.
+# README blocks: the lines indented by $1 spaces from each one that starts with the text $2 on.
 readme_block() {
   awk -v indent="$1" -v start="$(printf "%$1s%s" "" "$2")" '
     index($0, start) == 1 { on = 1 }
-    on && substr($0, 1, indent) != sprintf("%" indent "s", "") { exit }
+    on && substr($0, 1, indent) != sprintf("%" indent "s", "") { on = 0 }
     on { print substr($0, indent + 1) }' "$readme"
 }
 edit=$(readme_block 4 'case ${XDG_CONFIG_HOME')
 # Its lines that read the data folder and go to the installation folder.
 setup=$(sed '/^cd /q' <<< "$edit")
-put_back=$(readme_block 4 'cp ')
+# The lines that put a shipped file back, which check the data folder first.
+put_back=$(readme_block 4 ': ')
 pick_type10=$(readme_block 6 'bin/rysenka_decode_data "${data:?}/10.dat"')
+# The examples that write a task file from a line of text: each checks the data folder first.
+write_lines=$(readme_block 6 ': ')
 [ -n "$edit" ] || fail "no README block starts with the configuration's folder"
 [[ $setup == *$'\n'data=* ]] || fail "no README line reads the data folder from Vortana.ini"
 [ -n "$put_back" ] || fail "no README line puts a shipped file back"
 [ -n "$pick_type10" ] || fail "no README line picks type 10's tasks"
+[ "$(grep -c rysenka_encode_data <<< "$write_lines")" = 3 ] ||
+  fail "not three README examples write a task file from a line: $write_lines"
 # An empty data folder would make "$data/09.dat" the file /09.dat: every command refuses it.
 if grep -n '"$data/' "$readme"; then
   fail "README commands above use \$data without refusing an empty folder"
@@ -58,17 +64,21 @@ check_install() {
 
   local data_file="$prefix/data/09.dat" said
   if said=$(bash -euo pipefail -c "$edit"$'\necho "$data"' 2>&1); then
-    [ "$said" = "$prefix/data/" ] || fail "$case: the README's lines read the data folder as '$said'"
+    [ "$said" = "$prefix/data" ] || fail "$case: the README's lines read the data folder as '$said'"
   else
     fail "$case: the README's commands failed: $said"
   fi
   [ -s "$prefix/09.txt" ] || fail "$case: the README's commands wrote no 09.txt"
   cmp -s "$data_file" "$shipped" || fail "$case: the README's commands changed 09.dat"
 
-  printf 'spoiled\r\n' > "$data_file"
+  # Put back as the encoder writes: a pupil's program that opened the file before reads it whole.
+  printf 'spoiled\r\n' | tee "$work/spoiled" > "$data_file"
+  exec 3< "$data_file"
   said=$(bash -euo pipefail -c "$setup"$'\n'"$put_back" 2>&1) ||
     fail "$case: the README's put-back failed: $said"
   cmp -s "$data_file" "$shipped" || fail "$case: the README's put-back did not restore 09.dat"
+  cmp -s - "$work/spoiled" <&3 || fail "$case: the README's put-back wrote into the file a reader had open"
+  exec 3<&-
 }
 
 unset WINDIR XDG_CONFIG_HOME XDG_DATA_HOME
@@ -83,17 +93,54 @@ while IFS='|' read -r what text expected; do
   said=$(bash -euo pipefail -c "$setup"$'\nprintf %s "$data"' 2>&1)
   [ "$said" = "$expected" ] || fail "Vortana.ini $what: the README's lines read '$said', not '$expected'"
 done <<'CASES'
-the value in quotes|[RYSK1]\r\nCD=/m/\r\nHD="/a b/"\r\n|/a b/
-the value in single quotes|[RYSK1]\r\nHD='/a b/'\r\n|/a b/
-a quote not closed|[RYSK1]\r\nHD="/a b/\r\n|"/a b/
-blanks after the value|[RYSK1]\r\nHD=/a b/ \t \r\n|/a b/
-a tab before "=", LF line ends|[RYSK1]\nHD\t= /a b/\n|/a b/
-names in other case, indented, after a byte order mark|\357\273\277 [ rysk1 ]\r\n  hd = /a b/\r\n|/a b/
-CR line ends|[RYSK1]\rHD=/a b/\r|/a b/
-another section, a comment, a second HD|[Jine]\r\nHD=/x/\r\n[RYSK1]\r\n;HD=/x/\r\nHD=/a=b/\r\nHD=/x/\r\n|/a=b/
+the value in quotes|[RYSK1]\r\nCD=/m/\r\nHD="/a b/"\r\n|/a b
+the value in single quotes|[RYSK1]\r\nHD='/a b/'\r\n|/a b
+a quote not closed|[RYSK1]\r\nHD="/a b/\r\n|"/a b
+quotes that do not match|[RYSK1]\r\nHD="/a b/'\r\n|"/a b/'
+blanks after the value|[RYSK1]\r\nHD=/a b/ \t \r\n|/a b
+a tab before "=", LF line ends|[RYSK1]\nHD\t= /a b/\n|/a b
+names in other case, indented, after a byte order mark|\357\273\277 [ rysk1 ]\r\n  hd = /a b/\r\n|/a b
+CR line ends|[RYSK1]\rHD=/a b/\r|/a b
+another section, a comment, a second HD|[Jine]\r\nHD=/x/\r\n[RYSK1]\r\n;HD=/x/\r\nHD=/a=b/\r\nHD=/x/\r\n|/a=b
+the folder written the Windows way|[RYSK1]\r\nHD=\\a b\\c\\\r\n|/a b/c
+no "/" at the end|[RYSK1]\r\nHD=/a b\r\n|/a b
 a section not closed|[RYSK1\r\nHD=/x/\r\n|
+an empty value|[RYSK1]\r\nHD=\r\nHD=/x/\r\n|
+empty quotes|[RYSK1]\r\nHD=""\r\n|
+"Chyba", no folder|[RYSK1]\r\nHD=Chyba\r\n|
+"Chyba\" in quotes|[RYSK1]\r\nHD="Chyba\\"\r\n|
 CASES
 cp "$work/installed.ini" "$ini"
+
+# WINDIR, where it is set, holds the Vortana.ini the program reads: the README's lines read that
+# one, not the one in the XDG folder.
+mkdir -p "$work/windows"
+printf '[RYSK1]\r\nHD=/from windows/\r\n' > "$work/windows/Vortana.ini"
+said=$(WINDIR="$work/windows" bash -euo pipefail -c "$setup"$'\nprintf %s "$data"' 2>&1)
+[ "$said" = "/from windows" ] || fail "with WINDIR set, the README's lines read '$said'"
+
+# No installation where XDG_DATA_HOME points (set for another account, or the installation gone):
+# the cd fails, and no README line after it runs, pasted into a shell in a terminal (where each
+# line runs after one that failed) or run as a script, so nothing changes in the teacher's own
+# folder the shell is in. Tools of the same names there tell if they are run.
+teacher="$work/the teacher's own folder"
+every_line="$edit"$'\n'"$write_lines"$'\n'"$pick_type10"$'\n'"$put_back"
+folder_state() { (cd "$teacher" && find . | sort && cat -- *.txt); }
+for shell in "script -qec 'bash --norc -i' /dev/null" "script -qec 'sh -i' /dev/null" bash sh; do
+  rm -rf "$teacher" "$work/ran"
+  mkdir -p "$teacher/bin"
+  for name in 02 09 10 10-all 12; do echo "the teacher's own $name" > "$teacher/$name.txt"; done
+  for tool in rysenka_decode_data rysenka_encode_data; do
+    printf '#!/bin/sh\necho "$0 $*" >> "%s/ran"\n' "$work" > "$teacher/bin/$tool"
+    chmod +x "$teacher/bin/$tool"
+  done
+  before=$(folder_state)
+  said=$(cd "$teacher" &&
+    XDG_DATA_HOME="$work/no installation" timeout 60 sh -c "$shell" <<< "$every_line"$'\nexit' 2>&1)
+  [ ! -e "$work/ran" ] || fail "$shell: after a failed cd, the README's lines ran $(cat "$work/ran")"
+  [ "$(folder_state)" = "$before" ] || fail "$shell: after a failed cd, the README's lines changed the folder the shell is in"
+  [[ $said == *"data: parameter "* ]] || fail "$shell: after a failed cd, the README's lines said: $said"
+done
 
 # A decode that fails part way, as on a full disk: as a teacher pastes the README's lines into a
 # shell (each runs whatever the one before did), no command writes the cut text into a task file.

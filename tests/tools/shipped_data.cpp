@@ -13,7 +13,7 @@ std::string SourcePath(const std::string& name) {
 }
 
 std::vector<std::string> ReadShipped(const std::string& name) {
-  return datafile::DecodeFile(datafile::ReadBytes(ShippedPath(name)), datafile::LayoutOfFile(name));
+  return datafile::ReadDataFile(ShippedPath(name));
 }
 
 std::vector<std::string> SplitFields(const std::string& line, char separator) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/text_file.h"
 #include "tests/tools/shipped_data.h"
 #include "tools/datafile/datafile.h"
 
@@ -20,7 +21,7 @@ TEST(ShippedFiles, DecodeBackToTheirSources) {
   for (const std::string& name : EncodedNames()) {
     std::string source = name.substr(0, name.size() - 4) + ".txt";
     EXPECT_EQ(tools_test::ReadShipped(name),
-              datafile::SplitLines(datafile::ReadBytes(tools_test::SourcePath(source))))
+              datafile::SourceLines(datafile::ReadBytes(tools_test::SourcePath(source))))
         << name;
   }
 }
@@ -37,7 +38,7 @@ TEST(ShippedFiles, AreWindows1250WithCrLfAndNoEmptyLine) {
       }
       EXPECT_NE(bytes[i], '\0') << name;
     }
-    for (const std::string& line : datafile::SplitLines(bytes)) {
+    for (const std::string& line : platform::SplitLines(bytes)) {
       EXPECT_FALSE(line.empty()) << name << " has an empty line";
       if (datafile::LayoutOfFile(name) == datafile::Layout::Strided) {
         EXPECT_EQ(line.size() % datafile::kStride, 0u) << name;

@@ -1,15 +1,14 @@
 #include "tools/datafile/datafile.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "tools/datafile/cause.h"
 
 namespace datafile {
 
@@ -33,34 +32,8 @@ std::string StrideLine(std::string_view carried, Filler& filler) {
   return stored;
 }
 
-std::string CarriedText(std::string_view stored) {
-  std::string carried;
-  for (std::size_t pos = kStride; pos <= stored.size(); pos += kStride) carried += stored[pos - 1];
-  return carried;
-}
-
-std::vector<std::string> SplitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 std::vector<std::string> SourceLines(std::string_view bytes) {
-  return SplitLines(platform::WithoutByteOrderMark(bytes));
+  return platform::SplitLines(platform::WithoutByteOrderMark(bytes));
 }
 
 namespace {
@@ -80,25 +53,21 @@ std::string LineProblem(const std::string& utf8) {
 }  // namespace
 
 std::string EncodeFile(const std::vector<std::string>& utf8_lines, Layout layout) {
+  // An empty Errors.dat stops the program at its start; an empty task file leaves nothing to play.
+  if (utf8_lines.empty()) {
+    throw std::invalid_argument("it holds no line (the data file would be empty)");
+  }
   Filler filler;
-  std::vector<std::string> stored;
+  std::string bytes;
   for (std::size_t i = 0; i < utf8_lines.size(); ++i) {
     if (std::string problem = LineProblem(utf8_lines[i]); !problem.empty()) {
       throw std::invalid_argument("line " + std::to_string(i + 1) + ": " + problem);
     }
     std::string carried = platform::ToWindows1250(utf8_lines[i]);
-    stored.push_back(layout == Layout::Strided ? StrideLine(carried, filler) : carried);
+    bytes += layout == Layout::Strided ? StrideLine(carried, filler) : carried;
+    bytes += "\r\n";
   }
-  return JoinLines(stored);
-}
-
-std::vector<std::string> DecodeFile(std::string_view bytes, Layout layout) {
-  std::vector<std::string> lines;
-  for (const std::string& stored : SplitLines(bytes)) {
-    lines.push_back(
-        platform::FromWindows1250(layout == Layout::Strided ? CarriedText(stored) : stored));
-  }
-  return lines;
+  return bytes;
 }
 
 Layout LayoutOfFile(std::string_view file_name) {
@@ -108,31 +77,18 @@ Layout LayoutOfFile(std::string_view file_name) {
   return task_file || file_name == "Errors.dat" ? Layout::Strided : Layout::Plain;
 }
 
-namespace {
-
-// Why a file cannot be read, from the system's error number, in the words of the one who has to
-// mend it.
-std::string ReadCause(const std::string& path, int error) {
-  struct stat file {};
-  switch (error) {
-    case ENOENT:
-      return "it does not exist";
-    case EISDIR:
-      return "it is a folder";
-    case EACCES:
-      // The file itself, or a folder on its way that may not be searched.
-      return ::stat(path.c_str(), &file) == 0 ? "this account may not read it"
-                                              : "a folder on its way is closed to this account";
-    default:
-      return std::strerror(error);
+std::vector<std::string> ReadDataFile(const std::string& path) {
+  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
+  if (!lines) throw std::runtime_error("cannot be read: " + ReadCause(path, errno));
+  if (LayoutOfFile(std::filesystem::path(path).filename().string()) == Layout::Strided) {
+    for (std::string& line : *lines) line = shell::CarriedText(line);
   }
+  return std::move(*lines);
 }
-
-}  // namespace
 
 std::string ReadBytes(const std::string& path) {
   std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  if (!bytes) throw std::runtime_error("cannot read " + path + ": " + ReadCause(path, errno));
+  if (!bytes) throw std::runtime_error("cannot be read: " + ReadCause(path, errno));
   return std::move(*bytes);
 }
 
