@@ -360,6 +360,23 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
          fs::create_symlink(root / "closed/open/12.dat", root / "here/12.dat");
        },
        "closed/open/12.dat", 0, true, "the folder {root}/closed may not be opened by this account"},
+      // More links than the system follows, or a loop: no file is made in a link's place.
+      {"a chain of 41 links",
+       [](const fs::path& root) {
+         for (int i = 1; i <= 40; ++i) {
+           const std::string to = i == 1 ? "../master/12.dat" : "link" + std::to_string(i - 1);
+           fs::create_symlink(to, root / ("here/link" + std::to_string(i)));
+         }
+         fs::create_symlink("link40", root / "here/12.dat");
+       },
+       "master/12.dat", 0664, false,
+       "it is reached through more than 40 links, or a loop of links"},
+      {"a loop of links",
+       [](const fs::path& root) {
+         fs::create_symlink("loop", root / "here/12.dat");
+         fs::create_symlink("12.dat", root / "here/loop");
+       },
+       "here/12.dat", 0, false, "it is reached through more than 40 links, or a loop of links"},
       // In a folder where others may make files, a link another account made is not followed.
       {"a link another account made",
        [](const fs::path& root) {

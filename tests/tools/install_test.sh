@@ -72,11 +72,14 @@ check_install() {
   cmp -s "$data_file" "$shipped" || fail "$case: the README's commands changed 09.dat"
 
   # Put back as the encoder writes: a pupil's program that opened the file before reads it whole.
+  # The teacher's 09.txt being edited stays as it is.
   printf 'spoiled\r\n' | tee "$work/spoiled" > "$data_file"
+  echo "being edited" > "$prefix/09.txt"
   exec 3< "$data_file"
   said=$(bash -euo pipefail -c "$setup"$'\n'"$put_back" 2>&1) ||
     fail "$case: the README's put-back failed: $said"
   cmp -s "$data_file" "$shipped" || fail "$case: the README's put-back did not restore 09.dat"
+  [ "$(cat "$prefix/09.txt")" = "being edited" ] || fail "$case: the README's put-back changed 09.txt"
   cmp -s - "$work/spoiled" <&3 || fail "$case: the README's put-back wrote into the file a reader had open"
   exec 3<&-
 }
