@@ -288,8 +288,7 @@ TEST(EncodeDataTool, AGroupTheTeacherIsNotInKeepsItsRightOrTheWriteIsRefused) {
     if (lists) {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.said, "");
-      EXPECT_EQ(datafile::DecodeFile(test_support::ReadBytes(shipped), datafile::Layout::Strided),
-                std::vector<std::string>(kNewLines, kTaskLine));
+      EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kNewLines, kTaskLine));
       EXPECT_EQ(test_support::AccessListOf(shipped),
                 "user::rw-,group::---,group:2000:r--,mask::r--,other::---");
       EXPECT_EQ(ModeOf(shipped), 0640u);
