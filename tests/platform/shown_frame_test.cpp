@@ -266,9 +266,9 @@ TEST_P(ShownFrameAt, EveryKindOfChangeReachesTheWindow) {
 
 // A wide pen is printed into every tile it reaches, not only those its line crosses: strokes laid
 // by tiles' edges, a design pixel further across at each, shown and then taken away, leave the
-// window showing just the frame drawn anew. On the largest screens a pen reaches furthest past its
-// line, further than its width in design pixels: at 4 a stroke 6 design pixels wide is 24 pixels
-// wide, and a tile 32 x 4 design pixels.
+// window showing just the frame drawn anew. At the largest screens' scales, where a pen reaches
+// furthest past its line: at 4 a stroke 6 design pixels wide is 24 pixels wide, and a tile 32 x 4
+// design pixels.
 TEST(ShownFrame, AWidePenBesideATilesEdgeRedrawsTheTilesItReaches) {
   struct Stroke {
     const char* what;
