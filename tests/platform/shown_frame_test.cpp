@@ -89,6 +89,26 @@ Surface PictureOf(const Surface& window, const Rect& where) {
   return part;
 }
 
+// Whether the window shows just the frame drawn anew: the design's pixels in a 640 x 480 window,
+// else the frame drawn whole at the window's scale, in the middle of the window.
+testing::AssertionResult ShowsTheFrameDrawnAnew(int width, int height) {
+  const Surface window = App().WindowPicture();
+  const Surface anew = width == 640 ? App().ComposeFrame() : App().ComposeShownFrame();
+  const int left = (width - anew.Width()) / 2;
+  const int top = (height - anew.Height()) / 2;
+  int differing = 0;
+  int first_x = 0, first_y = 0;
+  for (int y = 0; y < anew.Height(); ++y) {
+    for (int x = 0; x < anew.Width(); ++x) {
+      if (window.Point(left + x, top + y) == anew.Point(x, y)) continue;
+      if (differing++ == 0) first_x = x, first_y = y;
+    }
+  }
+  if (differing == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differing << " pixels differ from the frame drawn anew, "
+                                     << "the first at " << first_x << "," << first_y;
+}
+
 class ShownFrameAt : public testing::TestWithParam<ScreenSize> {};
 
 TEST_P(ShownFrameAt, PartialUpdatesLeaveNothingStale) {
@@ -240,15 +260,72 @@ TEST_P(ShownFrameAt, EveryKindOfChangeReachesTheWindow) {
     SCOPED_TRACE(change.what);
     change.make();
     driver.Advance(20);
-    const Surface window = App().WindowPicture();
-    if (width == 640) {
-      ASSERT_TRUE(window.Pixels() == App().ComposeFrame().Pixels());
-    } else {
-      const Surface anew = App().ComposeShownFrame();
-      const Rect shown{(width - anew.Width()) / 2, (height - anew.Height()) / 2, anew.Width(),
-                       anew.Height()};
-      ASSERT_TRUE(PictureOf(window, shown).Pixels() == anew.Pixels());
+    ASSERT_TRUE(ShowsTheFrameDrawnAnew(width, height));
+  }
+}
+
+// A wide pen is printed into every tile it reaches, not only those its line crosses: strokes laid
+// by tiles' edges, a design pixel further across at each, shown and then taken away, leave the
+// window showing just the frame drawn anew. At the largest screens' scales, where a pen reaches
+// furthest past its line: at 4 a stroke 6 design pixels wide is 24 pixels wide, and a tile 32 x 4
+// design pixels.
+TEST(ShownFrame, AWidePenBesideATilesEdgeRedrawsTheTilesItReaches) {
+  struct Stroke {
+    const char* what;
+    bool by_column;      // by an edge between two columns of tiles, else between two rows
+    bool ring;           // a ring, with its centre at (x1, y1) and radius x2
+    int x1, y1, x2, y2;  // from the point of the edge it lies by
+  };
+  const Stroke strokes[] = {
+      {"level", false, false, -10, 0, 10, 0},    {"shallow", false, false, -10, -1, 10, 1},
+      {"a ring's top", false, true, 0, 5, 5, 0}, {"upright", true, false, 0, -8, 0, 8},
+      {"steep", true, false, 1, -8, -1, 8},      {"a ring's left side", true, true, 5, 0, 5, 0},
+  };
+  constexpr int kWidth = 6;
+  constexpr int kSteps = 9;  // from 4 before the edge, where the pen stops short of it, to 4 past
+  for (const auto& [width, height] : {ScreenSize{2560, 1440}, ScreenSize{3840, 2160}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    TestDriver driver;
+    ASSERT_TRUE(App().OpenHeadlessDisplay(width, height));
+    BoardForm& form = App().FormOf<BoardForm>();
+    // Each stroke by an edge of its own, so that no other stroke redraws the tiles its pen
+    // reaches: the frame's rows 128, 160 … 384 lie on edges of tiles at 3 as at 4, and so do its
+    // columns 256, 384 and 512. Strokes by a row of tiles lie between those columns.
+    std::vector<Control*> shapes;
+    int by_rows = 0, by_columns = 0;
+    for (const Stroke& s : strokes) {
+      const int column = s.by_column ? 256 + 128 * by_columns++ : 192 + 128 * by_rows++;
+      for (int step = 0; step < kSteps; ++step) {
+        const int across = step - kSteps / 2;
+        // The point of the edge, moved across it, on the board.
+        const int x = column + (s.by_column ? across : 0) - form.board->Left;
+        const int y = 128 + 32 * step + (s.by_column ? 0 : across) - form.board->Top;
+        const std::string name = std::string(s.what) + " " + std::to_string(across);
+        if (s.ring) {
+          CircleShape& ring = form.Add<CircleShape>(name, form.board);
+          ring.BorderWidth = kWidth;
+          ring.Move(x + s.x1 - s.x2, y + s.y1 - s.x2, 2 * s.x2, 2 * s.x2);
+          shapes.push_back(&ring);
+        } else {
+          LineShape& line = form.Add<LineShape>(name, form.board);
+          line.BorderWidth = kWidth;
+          line.X1 = x + s.x1;
+          line.Y1 = y + s.y1;
+          line.X2 = x + s.x2;
+          line.Y2 = y + s.y2;
+          shapes.push_back(&line);
+        }
+        shapes.back()->Hide();
+      }
     }
+    form.Show();
+    driver.Advance(50);
+    for (Control* shape : shapes) shape->Show();
+    driver.Advance(20);
+    EXPECT_TRUE(ShowsTheFrameDrawnAnew(width, height)) << "the strokes shown";
+    for (Control* shape : shapes) shape->Hide();
+    driver.Advance(20);
+    EXPECT_TRUE(ShowsTheFrameDrawnAnew(width, height)) << "the strokes taken away";
   }
 }
 

@@ -68,12 +68,17 @@ class Run:
         self.process = None
         self._errors = []
 
-    def start(self, preexec=None):
-        """Starts the server and the program; preexec runs in the program's process first."""
+    def start(self, preexec=None, other_screen=False):
+        """Starts the server and the program; preexec runs in the program's process first. With
+        other_screen the server has a second screen, beside the program's, that the pointer can
+        leave the program's window for."""
         read_fd, write_fd = os.pipe()
+        screens = ["-screen", "0", "640x480x24"]
+        if other_screen:
+            screens += ["-screen", "1", "320x240x24"]
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "640x480x24", "-fbdir",
-             self.work, "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_fd), *screens, "-fbdir", self.work, "-nolisten",
+             "tcp", "-noreset"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
         os.close(write_fd)
         display = b""
         while not display.endswith(b"\n"):  # the whole line, or the server fails writing it

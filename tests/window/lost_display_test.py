@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A lost display ends the program promptly: the built program under Xvfb, the X server ended
 while the program is on each of its kinds of screen, and its window destroyed by another client
-(xdotool windowclose) on the screens that differ in what they do with the window then. Each time
-the program must be gone within a few seconds with status 1 and its one line on the standard
+(xdotool windowclose) on the screens that differ in what they do with the window then, and as the
+program draws it anew, so that the first request to meet the destroyed window is a drawing. Each
+time the program must be gone within a few seconds with status 1 and its one line on the standard
 error that tells which of the two happened, leave no shared memory segment behind, and leave the
 data files as they were (a result stored before stays; one waiting for a lock is left as a kill
 would leave it: not stored, no temporary).
@@ -10,6 +11,7 @@ would leave it: not stored, no temporary).
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -63,12 +65,33 @@ def destroy_the_window(run):
     run.xdotool("windowclose", run.window())
 
 
-# The window destroyed: as it comes up, while it is drawn on, under a box waiting for an answer,
-# and while timers try a lock.
+def destroy_as_it_is_redrawn(run):
+    """Destroys the window as the program draws it anew. Losing a window that holds the pointer or
+    the input focus has the program answer with other requests on it first (a cursor, a grab), so
+    the pointer goes to the server's other screen and the focus to that screen's root before; the
+    window is then unmapped, mapped again, which has it drawn anew, and destroyed. Should that
+    drawing come before the window is gone, the title's end draws the menu on it."""
+    run.xdotool("mousemove", "--screen", "1", "10", "10")
+    roots = subprocess.run(["xdotool", "search", "--screen", "1", "--maxdepth", "0", ""],
+                           env=run.env, capture_output=True, text=True, timeout=30).stdout.split()
+    if not roots:
+        raise AssertionError("the other screen's root window was not found")
+    run.xdotool("windowfocus", roots[0])
+    time.sleep(0.5)  # the program lets go of the pointer and the focus while the window is there
+    window = run.window()
+    run.xdotool("windowunmap", window, "windowmap", window, "windowclose", window)
+
+
+# How the display is lost, the line that tells it, on which screens, and whether the server has a
+# second screen for the pointer to leave the program's window for. The window destroyed: as it
+# comes up, while it is drawn on, under a box waiting for an answer, while timers try a lock, and
+# as the program draws it.
 WAYS = [
-    ("the X server ended", end_the_server, LOST, SCREENS),
+    ("the X server ended", end_the_server, LOST, SCREENS, False),
     ("the window destroyed", destroy_the_window, DESTROYED,
-     [SCREENS[0], SCREENS[3], SCREENS[4], SCREENS[6]]),
+     [SCREENS[0], SCREENS[3], SCREENS[4], SCREENS[6]], False),
+    ("the window destroyed as it is drawn anew", destroy_as_it_is_redrawn, DESTROYED, [SCREENS[0]],
+     True),
 ]
 
 
@@ -78,14 +101,14 @@ def shared_memory_of(pid):
     return [row[1] for row in rows if row[4] == str(pid)]  # the shmid of each one pid made
 
 
-def lose_display_on(args, reach, lose, told):
+def lose_display_on(args, reach, lose, told, other_screen):
     """What went wrong when lose took the display away on the screen reach leads to; told is
     how the program's line begins."""
     run = driven_program.Run(*args)
     run.held = None
     try:
         shipped = driven_program.data_files(run)
-        run.start()
+        run.start(other_screen=other_screen)
         reach(run)
         time.sleep(0.5)
         shown = driven_program.data_files(run)
@@ -123,9 +146,9 @@ def lose_display_on(args, reach, lose, told):
 def main():
     args = sys.argv[1:4]
     failed = False
-    for way, lose, told, screens in WAYS:
+    for way, lose, told, screens, other_screen in WAYS:
         for what, reach in screens:
-            problems = lose_display_on(args, reach, lose, told)
+            problems = lose_display_on(args, reach, lose, told, other_screen)
             print(f"{way} on {what}: "
                   f"{'; '.join(problems) if problems else 'ended at once, files kept'}")
             failed |= bool(problems)
