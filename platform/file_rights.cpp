@@ -78,16 +78,19 @@ bool GiveGroup(AccessList& list, gid_t group, unsigned rights) {
   return SetRights(entry, RightsOf(entry) | rights);
 }
 
-// The file's group, which the new file cannot have, keeps what it was given beyond everyone's
+// The file's group, which the new file cannot have, keeps what it was allowed beyond everyone's
 // rights in an entry of its own; the new file's group, which nobody chose, gets no more than
-// everyone.
+// everyone. The mask stays as it was: it may hold entries back (as chmod leaves it), and what the
+// group is given lies within it.
 bool KeepGroupRights(AccessList& list, gid_t group) {
   const acl_entry_t owning = EntryOf(list.Get(), ACL_GROUP_OBJ);
+  const acl_entry_t mask = EntryOf(list.Get(), ACL_MASK);
   const unsigned rights = RightsOf(owning);
+  const unsigned allowed = mask != nullptr ? rights & RightsOf(mask) : rights;
   const unsigned everyone = RightsOf(EntryOf(list.Get(), ACL_OTHER));
   if (!SetRights(owning, rights & everyone)) return false;
-  if ((rights & ~everyone) != 0 && !GiveGroup(list, group, rights & ~everyone)) return false;
-  return ::acl_calc_mask(list.Address()) == 0;
+  if ((allowed & ~everyone) != 0 && !GiveGroup(list, group, allowed & ~everyone)) return false;
+  return mask != nullptr || ::acl_calc_mask(list.Address()) == 0;
 }
 
 // True where the mode gives the file's group a right that it does not give every user: the

@@ -258,21 +258,34 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
 }
 
 // A teacher's file whose group lets the pupils read it, of a group the teacher is not in: the
-// group keeps its right through an entry of the file's access control list; where the file system
-// keeps no lists, the encoder refuses and says why, the file as it was. The file is never closed to
-// the pupils without a word.
+// group keeps what it was allowed through an entry of the file's access control list, and no
+// more (a mask that holds an entry back stays); where the file system keeps no lists, the encoder
+// refuses and says why, the file as it was. The file is never closed to the pupils without a word.
 TEST(EncodeDataTool, AGroupTheTeacherIsNotInKeepsItsRightOrTheWriteIsRefused) {
-  if (!test_support::CanActAsOtherAccounts())
+  if (!test_support::CanActAsOtherAccounts()) {
     GTEST_SKIP() << "a teacher's account needs the superuser";
+  }
   constexpr test_support::Account kTeacher{1001, 1001, {}};
   constexpr gid_t kPupilsGroup = 2000;
-  for (const bool lists : {true, false}) {
-    SCOPED_TRACE(lists ? "a file system with lists" : "a file system without lists");
+  const struct {
+    const char* what;
+    bool lists;        // the file system keeps access control lists
+    const char* list;  // the file's list before, where it has one
+    const char* kept;  // its list after; nullptr where the write is refused
+  } cases[] = {
+      {"mode 640", true, nullptr, "user::rw-,group::---,group:2000:r--,mask::r--,other::---"},
+      // As cp leaves a file in a folder with a default list, and chmod 640 after it.
+      {"mode 640, its list held back by the mask", true, "u::rw-,g::r--,g:2000:rwx,m::r--,o::---",
+       "user::rw-,group::---,group:2000:rwx,mask::r--,other::---"},
+      {"mode 640 on a file system without lists", false, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const test_support::TempDir texts, disks;
     ASSERT_EQ(::chmod(disks.Path().c_str(), 0755), 0);
     std::optional<test_support::DiskWithoutLists> disk;
-    if (!lists) disk.emplace(disks / "disk");
-    const std::string folder = lists ? disks.Path().string() : disks / "disk";
+    if (!c.lists) disk.emplace(disks / "disk");
+    const std::string folder = c.lists ? disks.Path().string() : disks / "disk";
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     const std::string source = texts / "12.txt";
     const std::string shipped = folder + "/12.dat";
@@ -282,15 +295,17 @@ TEST(EncodeDataTool, AGroupTheTeacherIsNotInKeepsItsRightOrTheWriteIsRefused) {
     test_support::WriteBytes(shipped, before);
     ASSERT_EQ(::chown(shipped.c_str(), kTeacher.uid, kPupilsGroup), 0);
     ASSERT_EQ(::chmod(shipped.c_str(), 0640), 0);
+    if (c.list && !test_support::SetAccessList(shipped, c.list)) {
+      GTEST_SKIP() << "the file system keeps no access control lists";
+    }
 
     const ToolRun run =
         Encode(source, shipped, [&] { return test_support::BecomeAccount(kTeacher); });
-    if (lists) {
+    if (c.kept) {
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.said, "");
       EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kNewLines, kTaskLine));
-      EXPECT_EQ(test_support::AccessListOf(shipped),
-                "user::rw-,group::---,group:2000:r--,mask::r--,other::---");
+      EXPECT_EQ(test_support::AccessListOf(shipped), c.kept);
       EXPECT_EQ(ModeOf(shipped), 0640u);
     } else {
       EXPECT_EQ(run.status, 1);
