@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -131,7 +130,7 @@ void BM_ComposeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFrame);
 
-// Digits pasted into a box of digits with one leading minus (as a triangle's side box), each
+// Digits pasted into a box of digits and minus signs (as a triangle's side box), each
 // through its filters, beside setting the same text at once. Args: (0 sets the text, 1 pastes
 // it; characters).
 class PasteForm : public platform::Form {
@@ -144,10 +143,6 @@ class PasteForm : public platform::Form {
     box->Move(10, 10, 28, 19);
     box->OnKeyPress = [](int& c) {
       if ((c < '0' || c > '9') && c != '-') c = 0;
-    };
-    box->Accepts = [](int c, std::string_view before, std::string_view after) {
-      const bool minusAfter = !after.empty() && after.front() == '-';
-      return before.empty() ? !minusAfter : c != '-';
     };
   }
 };

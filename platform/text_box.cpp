@@ -18,6 +18,8 @@ void TextBox::SetText(std::string text) {
     kept += EncodeUtf8(DecodeUtf8At(text, pos));
   }
   const std::size_t end = kept.size();
+  // A new text is shown from its start as far as its caret allows.
+  shown_ = 0;
   Commit(std::move(kept), end, length);
 }
 
@@ -30,8 +32,10 @@ void TextBox::Commit(std::string text, std::size_t caret, std::size_t length) {
   // and they must find the caret where the last one left it.
   caret_ = caret;
   length_ = length;
-  if (text == text_) return;
-  text_ = std::move(text);
+  const bool changed = text != text_;
+  if (changed) text_ = std::move(text);
+  FollowCaret();
+  if (!changed) return;
   if (OnChange) {
     HandlerScope scope(Owner());
     OnChange();
@@ -50,16 +54,16 @@ void TextBox::HandleKeyDown(int key_code, int shift) {
   if (OnKeyDown) OnKeyDown(key_code, shift);
   switch (key_code) {
     case kKeyLeft:
-      caret_ = PreviousCharacterStart(text_, caret_);
+      MoveCaret(PreviousCharacterStart(text_, caret_));
       break;
     case kKeyRight:
-      caret_ = NextCharacterStart(text_, caret_);
+      MoveCaret(NextCharacterStart(text_, caret_));
       break;
     case kKeyHome:
-      caret_ = 0;
+      MoveCaret(0);
       break;
     case kKeyEnd:
-      caret_ = text_.size();
+      MoveCaret(text_.size());
       break;
     case kKeyDelete:
       if (!Locked && caret_ < text_.size()) {
@@ -88,7 +92,12 @@ void TextBox::HandleCharacter(int code_point) {
 
 void TextBox::Paste(std::string_view text) {
   Edit edit = BeginEdit();
-  for (std::size_t pos = 0; pos < text.size();) Type(DecodeUtf8At(text, pos), edit);
+  for (std::size_t pos = 0; pos < text.size();) {
+    // A pasted text is letters, not keys: its control characters are dropped, not obeyed, but
+    // for its line ends, which a box of lines takes as Enter.
+    const int character = DecodeUtf8At(text, pos);
+    if (character == kKeyReturn || !IsControlCharacter(character)) Type(character, edit);
+  }
   EndEdit(std::move(edit));
 }
 
@@ -108,7 +117,7 @@ void TextBox::Type(int code_point, Edit& edit) const {
   }
   if (key == kKeyReturn && MultiLine) {
     key = '\n';
-  } else if (key < 32) {
+  } else if (IsControlCharacter(key)) {
     return;
   }
   if (Full(edit.length) || (Accepts && !Accepts(key, edit.before, edit.after))) return;
@@ -122,6 +131,43 @@ void TextBox::EndEdit(Edit edit) {
   Commit(std::move(edit.before), caret, edit.length);
 }
 
+namespace {
+// No box is wider than the 640 pixels of the design, and no letter narrower than one: of a line
+// of more letters, a box shows only some. Such a line is drawn from as many letters as that, so
+// that a pasted text of any length costs no more to draw, to keep drawn and to scroll, than a
+// line of this many letters.
+constexpr std::size_t kDrawnLetters = 640;
+// The room a text keeps from the box's sides.
+constexpr int kPad = 2;
+
+std::size_t Forward(std::string_view text, std::size_t pos, std::size_t letters) {
+  for (; letters > 0 && pos < text.size(); --letters) pos = NextCharacterStart(text, pos);
+  return pos;
+}
+
+std::size_t Backward(std::string_view text, std::size_t pos, std::size_t letters) {
+  for (; letters > 0 && pos > 0; --letters) pos = PreviousCharacterStart(text, pos);
+  return pos;
+}
+
+// A line leaves out the text's carriage returns.
+std::string WithoutReturns(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (char c : text) {
+    if (c != '\r') line += c;
+  }
+  return line;
+}
+
+// The starts of the characters in [from, to] of a text.
+std::vector<std::size_t> CharacterStarts(std::string_view text, std::size_t from, std::size_t to) {
+  std::vector<std::size_t> starts{from};
+  while (starts.back() < to) starts.push_back(NextCharacterStart(text, starts.back()));
+  return starts;
+}
+}  // namespace
+
 void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   const int x = origin_x + Left;
   const int y = origin_y + Top;
@@ -131,17 +177,11 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   canvas.Fill(box, BackColor);
   DrawText(canvas, origin_x, origin_y);
   if (HasFocus() && !MultiLine) {
-    const DrawnLine line = Lines().front();
-    // The line leaves out the text's carriage returns.
-    const auto returns =
-        std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(caret_), '\r');
-    const std::size_t before = caret_ - static_cast<std::size_t>(returns);
-    // A caret outside the part drawn lies past the box's sides.
-    if (before >= line.start && before <= line.start + line.text.size()) {
-      canvas.Caret(TextFont, line.text, before - line.start,
-                   FirstLinePlace(canvas, origin_x, origin_y), LineHeight(TextFont),
-                   Enabled ? ForeColor : Rgb(128, 128, 128));
-    }
+    const std::size_t from = ShownStart();
+    const std::size_t before =
+        WithoutReturns(std::string_view(text_).substr(from, caret_ - from)).size();
+    canvas.Caret(TextFont, Lines().front(), before, FirstLinePlace(canvas, origin_x, origin_y),
+                 LineHeight(TextFont), Enabled ? ForeColor : Rgb(128, 128, 128));
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
@@ -151,61 +191,90 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
 void TextBox::DrawText(Canvas& canvas, int origin_x, int origin_y) const {
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
   TextPlace place = FirstLinePlace(canvas, origin_x, origin_y);
-  for (const DrawnLine& line : Lines()) {
-    canvas.Text(TextFont, line.text, true, place, ink);
+  for (const std::string& line : Lines()) {
+    canvas.Text(TextFont, line, true, place, ink);
     place.top += LineHeight(TextFont);
   }
 }
 
-namespace {
-// No box is wider than the 640 pixels of the design, and no letter narrower than one: of a line
-// of more letters, a box shows only some. Such a line is drawn from as many letters as that,
-// taken from the side the box places its text by (its start, middle or end), so that a pasted
-// text of any length costs no more to draw, and to keep drawn, than a line of this many letters.
-constexpr std::size_t kDrawnLetters = 640;
-
-std::size_t Forward(std::string_view text, std::size_t pos, std::size_t letters) {
-  for (; letters > 0 && pos < text.size(); --letters) pos = NextCharacterStart(text, pos);
-  return pos;
+int TextBox::TextRoom() const {
+  return Width - 2 * kPad;
 }
-}  // namespace
 
-TextBox::DrawnLine TextBox::Drawn(std::string line) const {
+int TextBox::WidthOf(std::size_t from, std::size_t to) const {
+  return MeasureText(TextFont, WithoutReturns(std::string_view(text_).substr(from, to - from)));
+}
+
+bool TextBox::Scrolls() const {
+  return !MultiLine && (length_ > kDrawnLetters || WidthOf(0, text_.size()) > TextRoom());
+}
+
+std::size_t TextBox::ViewStart(std::size_t from) const {
+  const int room = TextRoom();
+  // The part shown never starts more letters before the caret than a box shows.
+  const std::vector<std::size_t> starts =
+      CharacterStarts(text_, Backward(text_, caret_, kDrawnLetters), caret_);
+  const auto caretAt = [&](std::size_t start) { return WidthOf(start, caret_); };
+  if (caret_ < from) {
+    // Left past the start: the caret comes back a third of the room in, if the text has it.
+    const auto first = std::partition_point(starts.begin(), starts.end(), [&](std::size_t start) {
+      return caretAt(start) >= room / 3;
+    });
+    return first == starts.begin() ? starts.front() : *(first - 1);
+  }
+  if (from >= starts.front() && caretAt(from) <= room) return from;
+  // Right past the end: the caret goes back to two thirds of the room, or the text's end to
+  // the box's side, whichever moves the part less.
+  const auto after = std::lower_bound(starts.begin(), starts.end(), from);
+  const auto atGoal = std::partition_point(
+      after, starts.end(), [&](std::size_t start) { return caretAt(start) > room - room / 3; });
+  if (Forward(text_, caret_, kDrawnLetters) < text_.size()) return *atGoal;
+  const auto atEnd = std::partition_point(
+      after, atGoal, [&](std::size_t start) { return WidthOf(start, text_.size()) > room; });
+  return *atEnd;
+}
+
+std::string TextBox::Drawn(std::string line) const {
   const std::size_t letters = static_cast<std::size_t>(
       std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  if (letters <= kDrawnLetters) return {std::move(line), 0};
+  if (letters <= kDrawnLetters) return line;
+  // Taken from the side the box places its text by: its start, middle or end.
   const std::size_t skipped = Align == Alignment::Left     ? 0
                               : Align == Alignment::Center ? (letters - kDrawnLetters) / 2
                                                            : letters - kDrawnLetters;
   const std::size_t start = Forward(line, 0, skipped);
   const std::size_t end = Forward(line, start, kDrawnLetters);
-  return {line.substr(start, end - start), start};
+  return line.substr(start, end - start);
 }
 
-std::vector<TextBox::DrawnLine> TextBox::Lines() const {
+std::vector<std::string> TextBox::Lines() const {
+  if (!MultiLine) {
+    const std::size_t from = ShownStart();
+    const std::size_t to = Forward(text_, from, kDrawnLetters);
+    return {WithoutReturns(std::string_view(text_).substr(from, to - from))};
+  }
   std::vector<std::string> lines{""};
   for (char c : text_) {
     if (c == '\r') continue;
-    if (c == '\n' && MultiLine) {
+    if (c == '\n') {
       lines.emplace_back();
     } else {
       lines.back() += c;
     }
   }
-  std::vector<DrawnLine> drawn;
-  for (std::string& line : lines) drawn.push_back(Drawn(std::move(line)));
-  return drawn;
+  for (std::string& line : lines) line = Drawn(std::move(line));
+  return lines;
 }
 
 TextPlace TextBox::FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const {
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
-  TextPlace place{origin_x + Left, top, Width, Align, 2, true};
-  const std::vector<DrawnLine> lines = Lines();
+  // A line wider than the box is shown from the part's start on.
+  const Alignment align = Scrolls() ? Alignment::Left : Align;
+  TextPlace place{origin_x + Left, top, Width, align, kPad, true};
+  const std::vector<std::string> lines = Lines();
   std::vector<PlacedLine> placed;
-  for (const DrawnLine& line : lines) {
-    placed.push_back(Canvas::Placing(TextFont, line.text, place));
-  }
+  for (const std::string& line : lines) placed.push_back(Canvas::Placing(TextFont, line, place));
   place.smaller = canvas.Fit(placed, true);
   return place;
 }

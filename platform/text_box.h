@@ -32,7 +32,7 @@ class TextBox : public Control {
   std::function<void(int& key_code, int shift)> OnKeyDown;
   std::function<void(int& key_ascii)> OnKeyPress;
   std::function<void()> OnChange;
-  // The rule of a text that depends on what the box holds already (one leading minus): whether
+  // The rule of a text that depends on what the box holds already (no blank first): whether
   // a character that passed key-press may go in between the text before and after the caret.
   // A character refused leaves the text and the caret as they were. It must cost no more than
   // the character itself, as it runs for each character of a paste.
@@ -47,8 +47,9 @@ class TextBox : public Control {
   // Called by the event loop.
   void HandleKeyDown(int key_code, int shift);
   void HandleCharacter(int code_point);
-  // A paste is one edit: each character goes through the filters as a typed one does, then the
-  // text changes once, as typing them would leave it, and the change event follows once.
+  // A paste is one edit: each character but a control one goes through the filters as a typed
+  // one does, then the text changes once, as typing them would leave it, and the change event
+  // follows once.
   void Paste(std::string_view text);
 
   void Draw(Canvas& canvas, int origin_x, int origin_y) const override;
@@ -57,14 +58,25 @@ class TextBox : public Control {
   void DrawText(Canvas& canvas, int origin_x, int origin_y) const;
 
  private:
-  // The lines the box shows, each as the part of it that is drawn, and where that part starts in
-  // the line.
-  struct DrawnLine {
-    std::string text;
-    std::size_t start = 0;  // in bytes
-  };
-  DrawnLine Drawn(std::string line) const;
-  std::vector<DrawnLine> Lines() const;
+  // The lines the box shows, each as the part of it that is drawn.
+  std::vector<std::string> Lines() const;
+  // Of a line of a box of lines, the part that is drawn.
+  std::string Drawn(std::string line) const;
+  // A single line wider than its box, which shows the part of it around the caret.
+  bool Scrolls() const;
+  // Where the part of a single line that keeps the caret in view starts, the part shown before
+  // starting at from: it moves only as far as the caret leaves it, as a classic box scrolls.
+  std::size_t ViewStart(std::size_t from) const;
+  // Where the part of the single line drawn starts now.
+  std::size_t ShownStart() const { return Scrolls() ? ViewStart(shown_) : 0; }
+  void FollowCaret() { shown_ = ShownStart(); }
+  void MoveCaret(std::size_t caret) {
+    caret_ = caret;
+    FollowCaret();
+  }
+  // The design pixels the letters of the text [from, to) take.
+  int WidthOf(std::size_t from, std::size_t to) const;
+  int TextRoom() const;
   // Where the box drawn from origin (x, y) on canvas places its first line, and the caret with
   // it: its lines are one text, drawn in one size.
   TextPlace FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const;
@@ -85,6 +97,7 @@ class TextBox : public Control {
   std::string text_;        // UTF-8 as EncodeUtf8 writes it
   std::size_t caret_ = 0;   // in bytes, at the start of a character
   std::size_t length_ = 0;  // in characters
+  std::size_t shown_ = 0;   // in bytes: where the part of a single line last shown starts
 };
 
 }  // namespace platform

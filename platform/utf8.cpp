@@ -107,6 +107,10 @@ bool IsBlank(int code_point) {
          code_point == 0x205F || code_point == 0x3000 || code_point == 0xFEFF;
 }
 
+bool IsControlCharacter(int code_point) {
+  return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
 std::vector<int> ComposeAccentedLetters(const std::vector<int>& code_points) {
   struct Composition {
     int Letter, Accent, Composed;

@@ -23,6 +23,8 @@ std::size_t NextCharacterStart(std::string_view text, std::size_t pos);
 // True for a character that shows as blank space: the space, the no-break and the other Unicode
 // spaces, and the zero-width ones.
 bool IsBlank(int code_point);
+// True for a control character (C0, DEL, C1): a key's code, not a letter of a text.
+bool IsControlCharacter(int code_point);
 
 // A letter followed by a combining accent becomes the one precomposed letter, as Unicode
 // composition (NFC) makes it, for the accented letters of Windows-1250, the code page the data

@@ -6,13 +6,6 @@
 #include "platform/utf8.h"
 
 namespace shell {
-namespace {
-
-bool IsControl(int character) {
-  return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
-
-}  // namespace
 
 std::string WithoutLeadingBlanks(std::string_view name) {
   const std::vector<int> characters = platform::DecodeUtf8(name);
@@ -23,11 +16,14 @@ std::string WithoutLeadingBlanks(std::string_view name) {
 std::string SanitizePlayerName(std::string_view typed) {
   std::string name;
   std::size_t length = 0;
-  const std::string trimmed = WithoutLeadingBlanks(typed);
-  for (int character : platform::ComposeAccentedLetters(platform::DecodeUtf8(trimmed))) {
+  for (int character : platform::ComposeAccentedLetters(platform::DecodeUtf8(typed))) {
     if (length == kMaxPlayerNameLength) break;
-    if (character == '|' || IsControl(character)) continue;
-    if (platform::IsBlank(character)) character = ' ';
+    if (character == '|' || platform::IsControlCharacter(character)) continue;
+    // Blanks are leading until a kept character: one behind a dropped control is leading too.
+    if (platform::IsBlank(character)) {
+      if (name.empty()) continue;
+      character = ' ';
+    }
     const std::string text = platform::EncodeUtf8(character);
     name += platform::FitsWindows1250(text) ? text : "?";
     ++length;

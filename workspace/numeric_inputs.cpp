@@ -1,7 +1,5 @@
-// The numeric inputs: digits and a leading minus only (typed or pasted), Enter walks through
+// The numeric inputs: digits and minus signs only (typed or pasted), Enter walks through
 // the three inputs, and the confirm button is available while all three hold text.
-#include <string_view>
-
 #include "platform/input_event.h"
 #include "workspace/exercise_screen.h"
 
@@ -11,16 +9,10 @@ namespace {
 
 constexpr int kConfirmPicture = 14;
 
+// Digits, the minus sign and Backspace, each judged alone: where a minus stands and how many
+// there are is not looked at, as the value read is the text's leading number.
 bool NumericKey(int keyAscii) {
   return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == platform::kKeyBack;
-}
-
-// Digits with at most one minus sign, in front: a character goes in only where the text keeps
-// that form.
-bool NumericAt(int character, std::string_view before, std::string_view after) {
-  const bool minusAfter = !after.empty() && after.front() == '-';
-  if (character == '-') return before.empty() && !minusAfter;
-  return !(before.empty() && minusAfter);
 }
 
 }  // namespace
@@ -31,7 +23,6 @@ void ExerciseScreen::ConnectInputs() {
     platform::TextBox* box = Input(row);
     if (!box) continue;
     box->OnKeyPress = [this](int& keyAscii) { InputKeyPress(keyAscii); };
-    box->Accepts = NumericAt;
     box->OnChange = [this] { InputChanged(); };
     if (rows == 3) box->OnKeyDown = [this, row](int& keyCode, int) { InputKeyDown(row, keyCode); };
   }

@@ -81,7 +81,6 @@ const Case kCases[] = {
     {"the limit already reached", FiveAtMost, "abcde", 2, "xyz", "abcde"},
     {"keys cancelled and replaced", KeyFilter, "", 0, "1x2y9xy", "12797"},
     {"a rule on the text so far, beside the caret", SingleBlanks, "a b", 2, "  c  d  ", "acd b"},
-    {"backspaces", NoRule, "abč", 1, "\b\bX\b\b\bY", "Yč"},
     {"control keys and broken bytes", NoRule, "", 0,
      "a\tb\x1b"
      "c\n\xff\xc3",
@@ -118,6 +117,39 @@ TEST(BoxPaste, LeavesWhatTypingTheKeysLeavesWithOneChange) {
     form.typed->SetFocus();
     driver.Type("#");
     EXPECT_EQ(form.pasted->Text(), form.typed->Text());
+  }
+}
+
+// A pasted text is letters, not keys: its Backspace, DEL and C1 codes are dropped, not obeyed,
+// where typing Backspace takes letters back.
+TEST(BoxPaste, ItsControlCharactersAreDroppedNotObeyed) {
+  const struct {
+    const char* what;
+    const char* start;
+    int lefts;
+    std::string text;
+    const char* pasted;
+    const char* typed;
+  } cases[] = {
+      {"a backspace after a letter", "a b", 2, "\bX", "aX b", "X b"},
+      {"backspaces", "abč", 1, "\b\bX\b\b\bY", "abXYč", "Yč"},
+      {"DEL and C1 codes", "", 0,
+       "\x7f Jan\xc2\x85"
+       "a\xc2\x9f",
+       " Jana", " Jana"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDriver driver;
+    TwoBoxes& form = App().FormOf<TwoBoxes>();
+    form.Show();
+    const Case setup{c.what, NoRule, c.start, c.lefts, c.text, ""};
+    Prepare(driver, *form.pasted, setup);
+    driver.Paste(c.text);
+    EXPECT_EQ(form.pasted->Text(), c.pasted);
+    Prepare(driver, *form.typed, setup);
+    driver.Type(c.text);
+    EXPECT_EQ(form.typed->Text(), c.typed);
   }
 }
 

@@ -385,26 +385,39 @@ TEST(ShownText, ALabelWhoseCaptionChangesIsFittedAsAFreshLabelWithThatCaption) {
   EXPECT_GT(refitted, 0) << "no caption needs a smaller size";
 }
 
-// A box shows of a pasted line of any length what as many letters as the design's width has
-// pixels show alone, from the side its alignment places the text by: the start, the middle or the
-// end, with the caret where it stands there. No part repeats another: each shows its own digits.
+// A box shows of a pasted line of any length what the part of as many letters as the design's
+// width has pixels shows alone: by the caret at the start, at the end and moved in from either,
+// however the box aligns a text that fits, with the caret at its letter. No part repeats another:
+// each shows its own digits.
 TEST(ShownText, ABoxShowsOfAVeryLongLineWhatThePartItShowsShowsAlone) {
   TestDriver driver;
   TextForm& form = App().FormOf<TextForm>();
+  form.Show();
   std::string digits;
   for (std::uint32_t n = 1; digits.size() < 100000; n = n * 1664525 + 1013904223) {
     digits += static_cast<char>('0' + (n >> 16) % 10);
   }
   constexpr std::size_t kPart = 640;
+  const std::string start = digits.substr(0, kPart);
+  const std::string end = digits.substr(digits.size() - kPart);
+  // A key, then another one as many times.
+  const auto keys = [](int first, int then, int times) {
+    std::vector<int> pressed(static_cast<std::size_t>(times) + 1, then);
+    pressed.front() = first;
+    return pressed;
+  };
   const struct {
     const char* name;
     Alignment align;
-    int caret_key;
-    std::string part;
+    std::vector<int> keys;
+    const std::string& part;
   } cases[] = {
-      {"the start", Alignment::Left, kKeyHome, digits.substr(0, kPart)},
-      {"the middle", Alignment::Center, kKeyEnd, digits.substr((digits.size() - kPart) / 2, kPart)},
-      {"the end", Alignment::Right, kKeyEnd, digits.substr(digits.size() - kPart)},
+      {"the start", Alignment::Left, keys(kKeyHome, kKeyHome, 0), start},
+      {"the end", Alignment::Right, keys(kKeyEnd, kKeyEnd, 0), end},
+      {"the end, centred", Alignment::Center, keys(kKeyEnd, kKeyEnd, 0), end},
+      {"a letter on from the start", Alignment::Center, keys(kKeyHome, kKeyRight, 1), start},
+      {"past the start's view", Alignment::Left, keys(kKeyHome, kKeyRight, 40), start},
+      {"back from the end", Alignment::Right, keys(kKeyEnd, kKeyLeft, 9), end},
   };
   TextBox& box = *form.line;
   box.TextFont = kPlain;
@@ -415,12 +428,13 @@ TEST(ShownText, ABoxShowsOfAVeryLongLineWhatThePartItShowsShowsAlone) {
     box.Align = c.align;
     for (double scale : {1.0, 1.6, 2.0}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(scale));
-      box.SetText(digits);
-      driver.KeyDown(c.caret_key);
-      const Surface whole = DrawnAlone(box, scale, area);
-      box.SetText(c.part);
-      driver.KeyDown(c.caret_key);
-      EXPECT_EQ(Differing(whole, DrawnAlone(box, scale, area), whole.Height()), 0);
+      const auto shown = [&](const std::string& text) {
+        box.SetText(text);
+        for (const int key : c.keys) driver.KeyDown(key);
+        return DrawnAlone(box, scale, area);
+      };
+      const Surface whole = shown(digits);
+      EXPECT_EQ(Differing(whole, shown(c.part), whole.Height()), 0);
     }
   }
 }

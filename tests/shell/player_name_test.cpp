@@ -27,6 +27,10 @@ TEST(PlayerNameTest, NameIsMadeSafeForTheResultFiles) {
       {"Pe\u0301t\u030Cr U\u030Ale", "Péťr Ůle"},             // accents composed, not "?"
       {"x\u0301", "x?"},                                      // no such letter to compose
       {std::string(20, 'x') + std::string(20, '|') + "yz", std::string(20, 'x') + "yz"},
+      // A blank behind what is dropped still stands first.
+      {"\x7f Jan", "Jan"},
+      {"\u0085\u00a0Jan", "Jan"},
+      {"\u009f\t|\u2003Jan Nov", "Jan Nov"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(shell::SanitizePlayerName(c.typed), c.kept) << c.typed;

@@ -18,6 +18,7 @@ namespace {
 
 using platform::App;
 using test_support::ChangeCount;
+using test_support::KeysOfPastedText;
 using test_support::Repeated;
 
 // What typing the keys into the empty name box leaves: no "|", no blank first, no control
@@ -27,7 +28,8 @@ std::string TypedName(std::string_view keys) {
   for (const int c : platform::DecodeUtf8(keys)) {
     if (c == platform::kKeyBack) {
       if (!name.empty()) name.pop_back();
-    } else if (c != '|' && c >= 32 && name.size() < shell::kMaxPlayerNameLength &&
+    } else if (c != '|' && !platform::IsControlCharacter(c) &&
+               name.size() < shell::kMaxPlayerNameLength &&
                !(name.empty() && platform::IsBlank(c))) {
       name.push_back(c);
     }
@@ -44,6 +46,8 @@ TEST_F(ScreensTest, APasteIntoTheNameIsOneEditAsTypingLeavesIt) {
       {"digits", Repeated("0123456789")},
       {"a mix", Repeated(" |\xc2\xa0Jan\b Nov\xc3\xa1k|\t\r\n7 ")},
       {"blanks and bars", Repeated(" |\xe2\x80\x83")},
+      {"a control character before a blank", "\x7f Jan"},
+      {"C1 codes before a blank", "\xc2\x85\xc2\x9f\xc2\xa0Jan"},
   };
   StartToMenu();
   ChooseType(1, 2);
@@ -58,12 +62,12 @@ TEST_F(ScreensTest, APasteIntoTheNameIsOneEditAsTypingLeavesIt) {
     EXPECT_EQ(typed, TypedName(sample));
     setup.TJmeno.SetText("");
     driver_.Paste(sample);
-    EXPECT_EQ(setup.TJmeno.Text(), typed);
+    EXPECT_EQ(setup.TJmeno.Text(), TypedName(KeysOfPastedText(sample)));
 
     setup.TJmeno.SetText("");
     const ChangeCount changes(setup.TJmeno);
     driver_.Paste(c.keys);
-    const std::string name = TypedName(c.keys);
+    const std::string name = TypedName(KeysOfPastedText(c.keys));
     EXPECT_EQ(setup.TJmeno.Text(), name);
     EXPECT_EQ(changes(), name.empty() ? 0 : 1);
     // The change handler ran: a name and a number bring the continue button.

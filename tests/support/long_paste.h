@@ -23,6 +23,22 @@ inline std::string Repeated(std::string_view pattern, std::size_t length = kLong
   return text;
 }
 
+// The keys a pasted text types: its letters, and a carriage return as Enter; its other control
+// characters (C0, DEL and the two-byte C1 codes) are dropped.
+inline std::string KeysOfPastedText(std::string_view text) {
+  std::string keys;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      ++i;
+    } else if (byte == '\r' || (byte >= 0x20 && byte != 0x7F)) {
+      keys += text[i];
+    }
+  }
+  return keys;
+}
+
 // Equal texts, or where they part, without printing them whole.
 inline ::testing::AssertionResult SameText(const std::string& text, const std::string& expected) {
   if (text == expected) return ::testing::AssertionSuccess();

@@ -1,4 +1,5 @@
-// Type 4's side box has no length limit: a paste of 100,000 digits into it is one edit.
+// Type 4's side box has no length limit: a paste of 100,000 digits into it is one edit, its
+// letters left out and its minus signs kept wherever they stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ TEST_F(TriangleTest, AHundredThousandDigitsPastedForTheSideAreOneEdit) {
   const test_support::ChangeCount changes(box);
   const std::string digits = test_support::Repeated("0123456789");
   driver_->Paste("x-" + digits + "-");
-  EXPECT_TRUE(test_support::SameText(box.Text(), "-" + digits));
+  EXPECT_TRUE(test_support::SameText(box.Text(), "-" + digits + "-"));
   EXPECT_EQ(changes(), 1);
 }
 

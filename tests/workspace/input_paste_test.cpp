@@ -14,18 +14,19 @@ namespace workspace_test {
 namespace {
 
 using test_support::ChangeCount;
+using test_support::KeysOfPastedText;
 using test_support::Repeated;
 using test_support::SameText;
 
-// What typing the keys into an empty input leaves: digits and a minus in front, backspaces,
-// and no more than the limit (0: none).
+// What typing the keys into an empty input leaves: digits and minus signs, wherever they stand,
+// backspaces, and no more than the limit (0: none).
 std::string TypedNumber(std::string_view keys, int limit) {
   std::string text;
   for (const char c : keys) {
     if (c == platform::kKeyBack) {
       if (!text.empty()) text.pop_back();
     } else if ((limit == 0 || static_cast<int>(text.size()) < limit) &&
-               ((c >= '0' && c <= '9') || (c == '-' && text.empty()))) {
+               ((c >= '0' && c <= '9') || c == '-')) {
       text += c;
     }
   }
@@ -40,7 +41,7 @@ const struct {
     {"letters", Repeated("abcžŠ xyz")},
     {"a mix", Repeated("-12a-3,4 5\b6-\xc5\xbe"
                        "7\r\n")},
-    {"a letter before the minus", Repeated("a-1-2b3")},
+    {"minus signs anywhere", Repeated("a-1-2b3--")},
 };
 
 class InputPaste : public WorkspaceTest {
@@ -60,14 +61,15 @@ class InputPaste : public WorkspaceTest {
         driver_->Type(sample);
         const std::string typed = box->Text();
         EXPECT_EQ(typed, TypedNumber(sample, box->MaxLength));
+        // A paste leaves what typing its text leaves: its backspaces are dropped.
         box->SetText("");
         driver_->Paste(sample);
-        EXPECT_EQ(box->Text(), typed);
+        EXPECT_EQ(box->Text(), TypedNumber(KeysOfPastedText(sample), box->MaxLength));
 
         box->SetText("");
         const ChangeCount changes(*box);
         driver_->Paste(paste.keys);
-        const std::string number = TypedNumber(paste.keys, box->MaxLength);
+        const std::string number = TypedNumber(KeysOfPastedText(paste.keys), box->MaxLength);
         EXPECT_TRUE(SameText(box->Text(), number));
         EXPECT_EQ(changes(), number.empty() ? 0 : 1);
       }

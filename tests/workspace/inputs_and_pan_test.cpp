@@ -8,7 +8,8 @@
 namespace workspace_test {
 namespace {
 
-TEST_F(WorkspaceTest, InputsTakeDigitsAndOneLeadingMinus) {
+// Each key is judged alone: a minus goes in wherever the caret stands, also twice.
+TEST_F(WorkspaceTest, InputsTakeDigitsAndMinusSignsAnywhere) {
   RovnoScreen& screen = OpenScreen<RovnoScreen>(10);
   platform::TextBox& box = *screen.txtVstup;
   box.Show();
@@ -17,13 +18,18 @@ TEST_F(WorkspaceTest, InputsTakeDigitsAndOneLeadingMinus) {
     const char* text;
   };
   for (const Case c : {Case{"12", "12"}, Case{"1a2", "12"}, Case{"3,5", "35"}, Case{"4.5 ", "45"},
-                       Case{"-12", "-12"}, Case{"5-", "5"}, Case{"--1", "-1"}, Case{"1-2", "12"},
+                       Case{"-12", "-12"}, Case{"5-", "5-"}, Case{"--1", "--1"}, Case{"1-2", "1-2"},
                        Case{"1234", "123"}, Case{"-", "-"}}) {
     box.SetText("");
     box.SetFocus();
     driver_->Type(c.typed);
     EXPECT_EQ(box.Text(), c.text) << c.typed;
   }
+  // Nor does the caret decide: a minus goes in before a digit.
+  box.SetText("5");
+  driver_->KeyDown(platform::kKeyHome);
+  driver_->Type("--");
+  EXPECT_EQ(box.Text(), "--5");
   // Backspace passes; Enter types nothing.
   box.SetText("");
   box.SetFocus();
