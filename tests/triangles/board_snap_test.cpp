@@ -2,6 +2,7 @@
 // whichever record holds it; a line's or ray's second point, pushed out to the frame, is none.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "kernel/construction_tables.h"
@@ -18,18 +19,30 @@ std::string Text(BoardPoint p) {
   return std::to_string(p.X) + "," + std::to_string(p.Y);
 }
 
-TEST_F(TriangleTest, APressSnapsToTheNearestNamedPoint) {
-  for (const int button : {1, 4}) {  // a ray from A, a circle about A
-    SCOPED_TRACE(button == 1 ? "ray" : "circle");
+class BoardSnap : public TriangleTest {
+ protected:
+  // Type 3 with its task alfa, beta, c (the side AB first), the givens marked and AB drawn by
+  // pupil_.
+  triangles::TriangleForm& SideABDrawn() {
     platform::SeedRandom(3);
     triangles::TriangleForm& form = OpenScreen(3);
     for (const kernel::TaskRecord& task : LoadedTasks(form)) {
-      if (task.TaskCode == "7") KeepOnlyTask(form, task);  // alfa, beta, c: the side AB first
+      if (task.TaskCode == "7") KeepOnlyTask(form, task);
     }
     form.PicTop_Click(2);
-    Pupil pupil(form);
-    pupil.MarkGivens();
-    pupil.DrawSide();
+    pupil_.emplace(form);
+    pupil_->MarkGivens();
+    pupil_->DrawSide();
+    return form;
+  }
+  std::optional<Pupil> pupil_;
+};
+
+TEST_F(BoardSnap, APressSnapsToTheNearestNamedPoint) {
+  for (const int button : {1, 4}) {  // a ray from A, a circle about A
+    SCOPED_TRACE(button == 1 ? "ray" : "circle");
+    triangles::TriangleForm& form = SideABDrawn();
+    Pupil& pupil = *pupil_;
     const BoardPoint a = pupil.PointOf("A");
     // Recorded after A: a line p starting 6 pixels right of A, whose frame point lies 3 pixels
     // left of it.
@@ -59,18 +72,11 @@ TEST_F(TriangleTest, APressSnapsToTheNearestNamedPoint) {
 // A ray drawn from a point off the figure: its vertex is a named point, which the next press
 // within reach starts from (a ray's within 8 pixels, a circle's within 15); its second point,
 // pushed out to the frame, is none, and a press beside it stays where it was pressed.
-TEST_F(TriangleTest, ARaysVertexTakesTheNextPressItsFramePointNone) {
+TEST_F(BoardSnap, ARaysVertexTakesTheNextPressItsFramePointNone) {
   for (const int button : {1, 4}) {  // the second locus a ray, a circle
     SCOPED_TRACE(button == 1 ? "ray" : "circle");
-    platform::SeedRandom(3);
-    triangles::TriangleForm& form = OpenScreen(3);
-    for (const kernel::TaskRecord& task : LoadedTasks(form)) {
-      if (task.TaskCode == "7") KeepOnlyTask(form, task);  // alfa, beta, c: the side AB first
-    }
-    form.PicTop_Click(2);
-    Pupil pupil(form);
-    pupil.MarkGivens();
-    pupil.DrawSide();
+    triangles::TriangleForm& form = SideABDrawn();
+    Pupil& pupil = *pupil_;
     const BoardPoint vertex{192, 180};  // well above the side AB, far from every named point
     pupil.Choose(1, 1);
     pupil.Drag(vertex, {vertex.X - 100, vertex.Y - 100});
