@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,16 @@ bool InkedColumn(const Surface& s, int x) {
     if (s.Point(x, y) != kWhite) return true;
   }
   return false;
+}
+
+// The first column where two pictures of one size differ, or their width.
+int FirstDifferingColumn(const Surface& a, const Surface& b) {
+  for (int x = 0; x < a.Width(); ++x) {
+    for (int y = 0; y < a.Height(); ++y) {
+      if (a.Point(x, y) != b.Point(x, y)) return x;
+    }
+  }
+  return a.Width();
 }
 
 // The box as the pupil sees it at the scale: where its caret stands (the columns where the box
@@ -133,6 +144,52 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
       driver.KeyDown(key);
       SCOPED_TRACE(key == kKeyEnd ? "End" : "Home");
       CaretInView(SeenAt(form, scale), scale);
+    }
+  }
+}
+
+// Where the caret stands in a long pasted line, moved along it, is where the next letter goes:
+// the letters before it stay and the new one is drawn from there. At the text's end, the text
+// ends there.
+TEST(BoxView, TheCaretStandsWhereTheNextLetterGoes) {
+  std::string digits;
+  for (std::uint32_t n = 1; digits.size() < 1000; n = n * 1664525 + 1013904223) {
+    digits += static_cast<char>('0' + (n >> 16) % 10);
+  }
+  const struct {
+    const char* what;
+    int first;
+    int then;
+    int times;
+  } cases[] = {
+      {"the end", kKeyEnd, kKeyEnd, 0},
+      {"back from the end", kKeyEnd, kKeyLeft, 5},
+      {"a few on from the start", kKeyHome, kKeyRight, 3},
+      {"on past the start's view", kKeyHome, kKeyRight, 30},
+  };
+  for (const double scale : {1.0, 2.0}) {
+    const Scaling scaling{scale};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
+      TestDriver driver;
+      BoxForm& form = App().FormOf<BoxForm>();
+      form.Show();
+      form.box->SetFocus();
+      form.box->SetText("");
+      driver.Paste(digits);
+      driver.KeyDown(c.first);
+      for (int k = 0; k < c.times; ++k) driver.KeyDown(c.then);
+      const Seen before = SeenAt(form, scale);
+      const int caret = CaretInView(before, scale);
+      if (c.times == 0) {
+        int ink = caret;
+        while (ink > 0 && !InkedColumn(before.letters, ink - 1)) --ink;
+        EXPECT_LE(caret - ink, scaling.Edge(1)) << "the text ends at column " << ink;
+        continue;
+      }
+      driver.Type("W");
+      const Seen after = SeenAt(form, scale);
+      EXPECT_NEAR(FirstDifferingColumn(before.letters, after.letters), caret, scaling.Edge(1));
     }
   }
 }
