@@ -210,7 +210,8 @@ bool TextBox::Scrolls() const {
 }
 
 std::size_t TextBox::ViewStart(std::size_t from) const {
-  const int room = TextRoom();
+  // A box narrower than its margins has room for no letter: its part starts at the caret.
+  const int room = std::max(TextRoom(), 0);
   // The part shown never starts more letters before the caret than a box shows.
   const std::vector<std::size_t> starts =
       CharacterStarts(text_, Backward(text_, caret_, kDrawnLetters), caret_);

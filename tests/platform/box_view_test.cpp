@@ -194,6 +194,26 @@ TEST(BoxView, TheCaretStandsWhereTheNextLetterGoes) {
   }
 }
 
+// A box narrower than its margins shows no letter, and takes typing, pasting and the caret's
+// keys as any box (as the message boxes' unseen box that takes their keys).
+TEST(BoxView, ABoxWithNoRoomForALetterTakesTheKeys) {
+  TestDriver driver;
+  BoxForm& form = App().FormOf<BoxForm>();
+  form.Show();
+  for (const int width : {0, 3}) {
+    SCOPED_TRACE("a box " + std::to_string(width) + " wide");
+    form.box->Width = width;
+    form.box->SetText("");
+    form.box->SetFocus();
+    driver.Type("ab");
+    driver.Paste(std::string(1000, '7'));
+    for (const int key : {kKeyLeft, kKeyHome, kKeyRight, kKeyEnd}) driver.KeyDown(key);
+    driver.Type("č");
+    EXPECT_EQ(form.box->Text(), "ab" + std::string(1000, '7') + "č");
+    Drawn(*form.box, 1);
+  }
+}
+
 // End puts the caret after the last byte of a text with Czech letters: a letter typed there goes
 // last, and the caret is drawn where the text ends.
 TEST(BoxView, EndPutsTheCaretAfterTheLastCzechLetter) {
