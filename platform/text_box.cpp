@@ -175,13 +175,13 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
   Canvas::ClipScope clip(canvas, box);
   if (clip.Empty()) return;
   canvas.Fill(box, BackColor);
-  DrawText(canvas, origin_x, origin_y);
+  const ShownText shown = Shown(canvas, origin_x, origin_y);
+  DrawLines(canvas, shown);
   if (HasFocus() && !MultiLine) {
-    const std::size_t from = ShownStart();
     const std::size_t before =
-        WithoutReturns(std::string_view(text_).substr(from, caret_ - from)).size();
-    canvas.Caret(TextFont, Lines().front(), before, FirstLinePlace(canvas, origin_x, origin_y),
-                 LineHeight(TextFont), Enabled ? ForeColor : Rgb(128, 128, 128));
+        WithoutReturns(std::string_view(text_).substr(shown.from, caret_ - shown.from)).size();
+    canvas.Caret(TextFont, shown.lines.front(), before, shown.place, LineHeight(TextFont),
+                 Enabled ? ForeColor : Rgb(128, 128, 128));
   }
   // A thin frame, as the classic boxes have.
   canvas.Line(x, y, x + Width - 1, y, Rgb(128, 128, 128), 1, false);
@@ -189,9 +189,13 @@ void TextBox::Draw(Canvas& canvas, int origin_x, int origin_y) const {
 }
 
 void TextBox::DrawText(Canvas& canvas, int origin_x, int origin_y) const {
+  DrawLines(canvas, Shown(canvas, origin_x, origin_y));
+}
+
+void TextBox::DrawLines(Canvas& canvas, const ShownText& shown) const {
   const Color ink = Enabled ? ForeColor : Rgb(128, 128, 128);
-  TextPlace place = FirstLinePlace(canvas, origin_x, origin_y);
-  for (const std::string& line : Lines()) {
+  TextPlace place = shown.place;
+  for (const std::string& line : shown.lines) {
     canvas.Text(TextFont, line, true, place, ink);
     place.top += LineHeight(TextFont);
   }
@@ -248,9 +252,8 @@ std::string TextBox::Drawn(std::string line) const {
   return line.substr(start, end - start);
 }
 
-std::vector<std::string> TextBox::Lines() const {
+std::vector<std::string> TextBox::Lines(std::size_t from) const {
   if (!MultiLine) {
-    const std::size_t from = ShownStart();
     const std::size_t to = Forward(text_, from, kDrawnLetters);
     return {WithoutReturns(std::string_view(text_).substr(from, to - from))};
   }
@@ -267,17 +270,21 @@ std::vector<std::string> TextBox::Lines() const {
   return lines;
 }
 
-TextPlace TextBox::FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const {
+TextBox::ShownText TextBox::Shown(const Canvas& canvas, int origin_x, int origin_y) const {
+  const bool scrolls = Scrolls();
+  const std::size_t from = scrolls ? ViewStart(shown_) : 0;
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
   // A line wider than the box is shown from the part's start on.
-  const Alignment align = Scrolls() ? Alignment::Left : Align;
-  TextPlace place{origin_x + Left, top, Width, align, kPad, true};
-  const std::vector<std::string> lines = Lines();
+  ShownText shown{Lines(from),
+                  {origin_x + Left, top, Width, scrolls ? Alignment::Left : Align, kPad, true},
+                  from};
   std::vector<PlacedLine> placed;
-  for (const std::string& line : lines) placed.push_back(Canvas::Placing(TextFont, line, place));
-  place.smaller = canvas.Fit(placed, true);
-  return place;
+  for (const std::string& line : shown.lines) {
+    placed.push_back(Canvas::Placing(TextFont, line, shown.place));
+  }
+  shown.place.smaller = canvas.Fit(placed, true);
+  return shown;
 }
 
 }  // namespace platform

@@ -58,8 +58,9 @@ class TextBox : public Control {
   void DrawText(Canvas& canvas, int origin_x, int origin_y) const;
 
  private:
-  // The lines the box shows, each as the part of it that is drawn.
-  std::vector<std::string> Lines() const;
+  // The lines the box shows, each as the part of it that is drawn; of a single line, the part
+  // from byte from on.
+  std::vector<std::string> Lines(std::size_t from) const;
   // Of a line of a box of lines, the part that is drawn.
   std::string Drawn(std::string line) const;
   // A single line wider than its box, which shows the part of it around the caret.
@@ -67,9 +68,7 @@ class TextBox : public Control {
   // Where the part of a single line that keeps the caret in view starts, the part shown before
   // starting at from: it moves only as far as the caret leaves it, as a classic box scrolls.
   std::size_t ViewStart(std::size_t from) const;
-  // Where the part of the single line drawn starts now.
-  std::size_t ShownStart() const { return Scrolls() ? ViewStart(shown_) : 0; }
-  void FollowCaret() { shown_ = ShownStart(); }
+  void FollowCaret() { shown_ = Scrolls() ? ViewStart(shown_) : 0; }
   void MoveCaret(std::size_t caret) {
     caret_ = caret;
     FollowCaret();
@@ -77,9 +76,16 @@ class TextBox : public Control {
   // The design pixels the letters of the text [from, to) take.
   int WidthOf(std::size_t from, std::size_t to) const;
   int TextRoom() const;
-  // Where the box drawn from origin (x, y) on canvas places its first line, and the caret with
-  // it: its lines are one text, drawn in one size.
-  TextPlace FirstLinePlace(const Canvas& canvas, int origin_x, int origin_y) const;
+  // What the box drawn from origin (x, y) on canvas shows: its lines, where it places the first
+  // (and the caret with it: its lines are one text, drawn in one size), and where the part of a
+  // single line that is drawn starts in the text.
+  struct ShownText {
+    std::vector<std::string> lines;
+    TextPlace place;
+    std::size_t from = 0;  // in bytes
+  };
+  ShownText Shown(const Canvas& canvas, int origin_x, int origin_y) const;
+  void DrawLines(Canvas& canvas, const ShownText& shown) const;
   // A text being typed: only the part before the caret changes, at its end, so a character costs
   // no more than itself however long the text is.
   struct Edit {
