@@ -1,12 +1,13 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
-#include "platform/followed_links.h"
+#include "platform/descriptor.h"
+#include "platform/system_calls.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,7 @@ bool TryLockWhole(int fd, bool& busy) {
   int result = 0;
 #ifdef F_OFD_SETLK
   do {
-    result = ::fcntl(fd, F_OFD_SETLK, &lock);
+    result = sys::FcntlLock(fd, F_OFD_SETLK, &lock);
   } while (result != 0 && errno == EINTR);
   if (result == 0 || errno != EINVAL) {
     busy = result != 0 && (errno == EAGAIN || errno == EACCES);
@@ -34,45 +35,87 @@ bool TryLockWhole(int fd, bool& busy) {
   lock.l_whence = SEEK_SET;
 #endif
   do {
-    result = ::fcntl(fd, F_SETLK, &lock);
+    result = sys::FcntlLock(fd, F_SETLK, &lock);
   } while (result != 0 && errno == EINTR);
   busy = result != 0 && (errno == EAGAIN || errno == EACCES);
   return result == 0;
 }
 
-// True while the name still leads to the open file.
-bool SameFile(int fd, const std::string& path) {
-  const FollowedName target = FollowLinks(path);
-  struct stat opened {};
+// Why the file in its folder could not be opened to be written.
+WriteResult OpenFailure(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return {WriteFault::ReadOnly, error};
+    case ELOOP:
+      // A link put in the file's place since it was followed: not followed now.
+      return {WriteFault::ReadOnly, EPERM};
+    default:
+      return WriteFailure(error);
+  }
+}
+
+// 0 while the name in its folder still is the open file, else why not.
+int Renamed(const FollowedName& name, const struct stat& opened) {
   struct stat named {};
-  return target && ::fstat(fd, &opened) == 0 && ::lstat(target.path.c_str(), &named) == 0 &&
-         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+  if (sys::FstatAt(name.folder.Get(), name.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? ENOENT : -errno;
+  }
+  return named.st_dev == opened.st_dev && named.st_ino == opened.st_ino ? 0 : ENOENT;
 }
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path) : path_(path) {
-  if (!MayWrite(path)) return;
+WriteResult FollowFailure(const FollowedName& name) {
+  switch (name.error) {
+    case EPERM:
+      // Another account's link: the file it leads to is closed to this user.
+      return {WriteFault::ReadOnly, EPERM};
+    case EACCES:
+      return {WriteFault::PathClosed, EACCES};
+    default:
+      return WriteFailure(name.error);
+  }
+}
+
+WriteResult WriteRefusal(int fd, const struct stat& status) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {WriteFault::ReadOnly};
+  // The very file judged, whatever its name means by now.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (sys::FaccessAt(AT_FDCWD, self.c_str(), W_OK, AT_EACCESS) == 0) return {};
+  if (errno == EACCES || errno == EPERM || errno == EROFS) return {WriteFault::ReadOnly, errno};
+  return WriteFailure(errno);
+}
+
+FileLock::FileLock(const std::string& path) : name_(FollowLinks(path)) {
+  Take();
+}
+
+void FileLock::Take() {
+  if (!name_) return Fail(FollowFailure(name_));
   for (int round = 0; round < kReplacedTries; ++round) {
-    const FollowedName target = FollowLinks(path);
-    if (!target) return;
-    // A link put there since is not followed.
-    const int fd = ::open(target.path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return;  // missing, or closed to this user
-    struct stat file {};
-    bool busy = false;
-    const bool locked = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && TryLockWhole(fd, busy);
-    if (locked && SameFile(fd, path)) {
-      fd_ = fd;
-      state_ = LockState::Locked;
-      return;
+    Descriptor file(sys::OpenAt(name_.folder.Get(), name_.name.c_str(),
+                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return Fail(OpenFailure(errno));
+    if (sys::Fstat(file.Get(), &status_) != 0) return Fail(WriteFailure(errno));
+    if (!S_ISREG(status_.st_mode)) return Fail({WriteFault::Other, EINVAL});
+    if (const WriteResult refusal = WriteRefusal(file.Get(), status_); !refusal) {
+      return Fail(refusal);
     }
-    ::close(fd);
-    if (busy) {
+    bool busy = false;
+    if (!TryLockWhole(file.Get(), busy)) {
+      if (!busy) return Fail(WriteFailure(errno));
       state_ = LockState::Busy;
       return;
     }
-    if (!locked) return;
+    const int renamed = Renamed(name_, status_);
+    if (renamed < 0) return Fail(WriteFailure(-renamed));
+    if (renamed == 0) {
+      fd_ = file.Release();
+      state_ = LockState::Locked;
+      return;
+    }
     // Another pupil renamed a new copy over the file before it was locked: lock that one.
   }
   // Replaced every time: others are saving it right now.
@@ -84,13 +127,9 @@ FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool MayWrite(const std::string& path) {
-  const FollowedName target = FollowLinks(path);
-  if (!target) return false;
-  struct stat file {};
-  if (::stat(target.path.c_str(), &file) != 0) return errno == ENOENT;
-  return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-         ::access(target.path.c_str(), W_OK) == 0;
+void FileLock::Fail(WriteResult failure) {
+  state_ = LockState::Failed;
+  failure_ = failure;
 }
 
 }  // namespace platform

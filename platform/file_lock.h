@@ -3,22 +3,27 @@
 // processes that share a folder take turns at the file. Taking it needs no more right than
 // writing the file: the file is opened for reading and writing and nothing is created beside it,
 // so every account that may write the file may take its lock, whoever wrote it last.
+#include <sys/stat.h>
+
 #include <string>
+
+#include "platform/followed_links.h"
+#include "platform/write_result.h"
 
 namespace platform {
 
 enum class LockState {
   Locked,  // held: the file may be read and rewritten
   Busy,    // another process holds it now
-  Failed,  // the file is missing, not a file, or may not be written
+  Failed,  // the file is missing, not a file, or may not be written: Failure() says why
 };
 
 class FileLock {
  public:
-  // Tries once, without waiting. A file replaced (renamed over) by another process between
-  // opening and locking is locked again under its name, so the lock is always on the file that
-  // the name shows now. A file marked read-only is Failed, also for the superuser, and so is one
-  // behind a link that is not followed (see FollowLinks).
+  // Tries once, without waiting. The name is followed once (see FollowLinks); a file replaced
+  // (renamed over) by another process between opening and locking is locked again under its
+  // name, so the lock is always on the file that the name shows now. A file marked read-only is
+  // Failed, also for the superuser.
   explicit FileLock(const std::string& path);
   ~FileLock();
   FileLock(const FileLock&) = delete;
@@ -26,20 +31,34 @@ class FileLock {
 
   LockState State() const { return state_; }
   bool Locked() const { return state_ == LockState::Locked; }
-  const std::string& Path() const { return path_; }
+  // Why the lock is not held: ReadOnly where the file's rights (or a link not followed) refuse
+  // this user, Other (ENOENT) for a missing file, and so on.
+  WriteResult Failure() const { return failure_; }
+  // Where the name led: the locked file's folder and its name there.
+  const FollowedName& Name() const { return name_; }
   // The locked file, open for reading and writing. The lock belongs to this open file: opening
   // and closing the file elsewhere in the program does not release it.
-  int Descriptor() const { return fd_; }
+  int Fd() const { return fd_; }
+  // The locked file's status when it was locked.
+  const struct stat& Status() const { return status_; }
 
  private:
-  std::string path_;
+  void Take();
+  void Fail(WriteResult failure);
+
+  FollowedName name_;
   int fd_ = -1;
+  struct stat status_ {};
   LockState state_ = LockState::Failed;
+  WriteResult failure_;
 };
 
-// False for a file that is there but that the program may not write: marked read-only, which
-// even the superuser respects here, closed to this user, or reached through a link that is not
-// followed (see FollowLinks). True for a missing file.
-bool MayWrite(const std::string& path);
+// Why a file open as fd (with its status) may not be written by this user, or None: marked
+// read-only, which even the superuser respects here, or closed to this user.
+WriteResult WriteRefusal(int fd, const struct stat& status);
+
+// Why a name was not followed, as a write's failure: another account's link is a file closed to
+// this user (ReadOnly), a folder on the way that may not be opened PathClosed.
+WriteResult FollowFailure(const FollowedName& name);
 
 }  // namespace platform

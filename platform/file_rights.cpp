@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace platform {
 namespace {
@@ -101,14 +102,15 @@ bool GroupGivesMore(mode_t mode) {
 
 }  // namespace
 
-WriteResult HandOverRights(int fd, const std::string& path, const struct stat& old) {
+WriteResult HandOverRights(int fd, int oldFd, const struct stat& old) {
   const bool groupKept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
                          ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
   const int groupError = errno;
   // The mode first: it also sets the mask of a list the new file took from its folder.
   if (::fchmod(fd, old.st_mode & 07777) != 0) return WriteFailure(errno);
   // The file's own list; on a file system without lists, the one its mode stands for.
-  const acl_t own = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+  const acl_t own =
+      ::acl_get_file(("/proc/self/fd/" + std::to_string(oldFd)).c_str(), ACL_TYPE_ACCESS);
   AccessList list(own != nullptr ? own : ::acl_from_mode(old.st_mode));
   if (!list || (!groupKept && !KeepGroupRights(list, old.st_gid))) return WriteFailure(errno);
   if (::acl_set_fd(fd, list.Get()) == 0) return {};

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/text_file.h"
+#include "platform/write_result.h"
 
 namespace platform {
 
@@ -15,6 +15,6 @@ namespace platform {
 // gave beyond everyone's go to an entry of the list for that group, and the new file's own group
 // gets no more than everyone; where the file system keeps no lists, that is a GroupNotKept
 // failure, unless the group gave no more than everyone has.
-WriteResult HandOverRights(int fd, const std::string& path, const struct stat& old);
+WriteResult HandOverRights(int fd, int oldFd, const struct stat& old);
 
 }  // namespace platform

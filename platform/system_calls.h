@@ -2,6 +2,7 @@
 // The system calls of a data file's read, lock, append and store go through here, so that a test
 // can make any one of them fail, as a full disk, a broken file system or a lost network share
 // would, and check what the file and the pupil are left with.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 

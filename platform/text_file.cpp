@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +13,12 @@
 #include <optional>
 #include <random>
 
+#include "platform/descriptor.h"
 #include "platform/file_lock.h"
 #include "platform/file_rights.h"
 #include "platform/followed_links.h"
 #include "platform/removed_on_signal.h"
+#include "platform/system_calls.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -63,22 +66,34 @@ constexpr int kTemporaryNameTries = 100;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Every byte of an open file, read from its start whatever its position.
+// Every byte of an open file, read from its start whatever its position; none (EFBIG) past
+// kMostDataFileBytes.
 std::optional<std::string> ReadFrom(int fd) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+    const ssize_t n = sys::Pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > kMostDataFileBytes) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
   }
+}
+
+// 0 where the open file may be read as a data file, else why not.
+int NotADataFile(const struct stat& file) {
+  if (S_ISDIR(file.st_mode)) return EISDIR;
+  if (!S_ISREG(file.st_mode)) return EINVAL;
+  return static_cast<std::uintmax_t>(file.st_size) > kMostDataFileBytes ? EFBIG : 0;
 }
 
 bool WriteAt(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    const ssize_t n = sys::Pwrite(fd, bytes.data(), bytes.size(), offset);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) errno = EIO;  // a failure, though the system names none
     if (n <= 0) return false;
@@ -101,19 +116,14 @@ std::optional<std::string_view> LineBreakBefore(int fd, off_t size) {
   char last = 0;
   ssize_t n = 0;
   do {
-    n = ::pread(fd, &last, 1, size - 1);
+    n = sys::Pread(fd, &last, 1, size - 1);
   } while (n < 0 && errno == EINTR);
   if (n != 1) return std::nullopt;
   if (last == '\n') return "";
   return last == '\r' ? "\n" : "\r\n";
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
-// What an errno of making, writing or renaming a file means to the one who must mend it.
+// What an errno of writing a file means to the one who must mend it.
 WriteFault FaultOf(int error) {
   switch (error) {
     case ENOSPC:
@@ -121,10 +131,6 @@ WriteFault FaultOf(int error) {
     case EFBIG:
     case EDQUOT:
       return WriteFault::OverLimit;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return WriteFault::FolderClosed;
     default:
       return WriteFault::Other;
   }
@@ -139,27 +145,72 @@ bool IsTemporaryName(std::string_view name, std::string_view fileName) {
          name.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
 }
 
-// Why a data file's name was not followed to a file to write.
-WriteResult FollowFailure(const FollowedName& target) {
-  // Another account's link: the file it leads to is closed to this user.
-  if (target.error == EPERM) return {WriteFault::ReadOnly, EPERM};
-  return WriteFailure(target.error);
-}
-
 // Makes a new temporary file beside the file, under a name no other file has. The system takes
 // what the umask (or a default ACL of the folder) closes from the mode.
-int MakeTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+int MakeTemporary(const FollowedName& file, mode_t mode, std::string& temporary) {
   std::random_device random;
   std::uniform_int_distribution<std::size_t> letter(0, kTemporaryAlphabet.size() - 1);
   for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-    temporary = target + std::string(kTemporaryMark);
+    temporary = file.name + std::string(kTemporaryMark);
     for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
       temporary += kTemporaryAlphabet[letter(random)];
     }
-    const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = sys::OpenAt(file.folder.Get(), temporary.c_str(),
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Why the rename over another account's file failed: in a folder with the sticky bit, that file
+// is closed to this user whatever the folder allows.
+WriteResult RenameFailure(const FollowedName& file, const struct stat* old, int error) {
+  struct stat folder {};
+  const bool sticky = (error == EPERM || error == EACCES) && old != nullptr &&
+                      old->st_uid != ::geteuid() && ::fstat(file.folder.Get(), &folder) == 0 &&
+                      (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+  return sticky ? WriteResult{WriteFault::ReadOnly, error} : FolderFailure(error);
+}
+
+// Writes the file in its folder anew, replacing old (open as oldFd, with its status) or making
+// it where old is null.
+WriteResult Store(const FollowedName& file, int oldFd, const struct stat* old,
+                  std::string_view bytes, OnSignal onSignal) {
+  std::optional<RemovedOnSignal> removal;
+  if (onSignal == OnSignal::RemoveTemporary) removal.emplace();
+  // A new file gets what the umask leaves; one that replaces a file is private until it has that
+  // file's rights.
+  std::string temporary;
+  const int fd = MakeTemporary(file, old != nullptr ? 0600 : 0666, temporary);
+  if (fd < 0) return FolderFailure(errno);
+  if (removal) removal->Watch(file.path + temporary.substr(file.name.size()));
+  WriteResult result;
+  if (old != nullptr) result = HandOverRights(fd, oldFd, *old);
+  if (result && (!WriteAll(fd, bytes) || sys::Fsync(fd) != 0)) result = WriteFailure(errno);
+  if (sys::Close(fd) != 0 && result) result = WriteFailure(errno);
+  if (result && sys::RenameAt(file.folder.Get(), temporary.c_str(), file.folder.Get(),
+                              file.name.c_str()) != 0) {
+    result = RenameFailure(file, old, errno);
+  }
+  // Where even this fails, the next store or start removes it.
+  if (!result) sys::UnlinkAt(file.folder.Get(), temporary.c_str(), 0);
+  removal.reset();
+  if (!result) return result;
+  // Makes the rename itself durable; the data is safe either way, so a failure here is not one.
+  const Descriptor folder(::openat(file.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) ::fsync(folder.Get());
+  return {};
+}
+
+// A regular file that this user may write, open as fd (O_PATH): None, or why not.
+WriteResult Replaceable(int fd, struct stat& status) {
+  if (sys::Fstat(fd, &status) != 0) return WriteFailure(errno);
+  // A link put in the file's place since it was followed is not followed now.
+  if (S_ISLNK(status.st_mode)) return {WriteFault::ReadOnly, EPERM};
+  if (const int error = NotADataFile(status); error != 0 && error != EFBIG) {
+    return WriteFailure(error);
+  }
+  return WriteRefusal(fd, status);
 }
 
 }  // namespace
@@ -168,9 +219,20 @@ WriteResult WriteFailure(int error) {
   return {FaultOf(error), error};
 }
 
+WriteResult FolderFailure(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return {WriteFault::FolderClosed, error};
+    default:
+      return WriteFailure(error);
+  }
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = sys::Write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) errno = EIO;  // a failure, though the system names none
     if (n <= 0) return false;
@@ -216,13 +278,26 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  auto bytes = ReadFrom(fd);
-  const int error = errno;
-  ::close(fd);
-  errno = error;  // why the read failed, not what the close left
-  return bytes;
+  const FollowedName name = FollowLinks(path);
+  if (!name) {
+    errno = name.error;
+    return std::nullopt;
+  }
+  // Not blocking: a FIFO put in the file's place answers at once, and is no data file.
+  const Descriptor file(sys::OpenAt(name.folder.Get(), name.name.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) {
+    // A link put in the file's place since it was followed.
+    if (errno == ELOOP) errno = EPERM;
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (sys::Fstat(file.Get(), &status) != 0) return std::nullopt;
+  if (const int error = NotADataFile(status); error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
+  return ReadFrom(file.Get());
 }
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
@@ -258,7 +333,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 
 std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   if (!file.Locked()) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFrom(file.Descriptor());
+  const std::optional<std::string> bytes = ReadFrom(file.Fd());
   if (!bytes) return std::nullopt;
   return DecodeTextLines(*bytes);
 }
@@ -266,88 +341,79 @@ std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal) {
   // A link stays a link: the file it leads to is replaced, in that file's folder.
-  const FollowedName followed = FollowLinks(path);
-  if (!followed) return FollowFailure(followed);
-  const std::string& target = followed.path;
-  struct stat old_file {};
-  const bool had_file = ::lstat(target.c_str(), &old_file) == 0;
-  if (!had_file && errno == EACCES) return {WriteFault::PathClosed, EACCES};
-  if (!had_file && errno != ENOENT) return WriteFailure(errno);
-  if (had_file && !MayWrite(target)) return {WriteFault::ReadOnly};
-  std::optional<RemovedOnSignal> removal;
-  if (onSignal == OnSignal::RemoveTemporary) removal.emplace();
-  // A new file gets what the umask leaves; one that replaces a file is private until it has that
-  // file's group and mode.
-  std::string temporary;
-  const int fd = MakeTemporary(target, had_file ? 0600 : 0666, temporary);
-  if (fd < 0) return WriteFailure(errno);
-  if (removal) removal->Watch(temporary);
-  WriteResult result;
-  if (had_file) result = HandOverRights(fd, target, old_file);
-  if (result && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) result = WriteFailure(errno);
-  if (::close(fd) != 0 && result) result = WriteFailure(errno);
-  if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = WriteFailure(errno);
-  if (!result) ::unlink(temporary.c_str());
-  removal.reset();
-  if (!result) return result;
-  // Makes the rename itself durable; the data is safe either way, so a failure here is not one.
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return {};
+  const FollowedName file = FollowLinks(path);
+  if (!file) return FollowFailure(file);
+  // The old file itself, held: its rights are read from the very file judged.
+  const Descriptor old(
+      sys::OpenAt(file.folder.Get(), file.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!old && errno != ENOENT) return WriteFailure(errno);
+  if (!old) return Store(file, -1, nullptr, bytes, onSignal);
+  struct stat status {};
+  if (const WriteResult refusal = Replaceable(old.Get(), status); !refusal) return refusal;
+  return Store(file, old.Get(), &status, bytes, onSignal);
 }
 
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
   return WriteFileBytesAtomic(path, EncodeLines(lines));
 }
 
-std::string ClosedFolderOn(const std::string& path) {
-  const std::string target = FollowLinks(path).path;
-  std::filesystem::path folder;
-  for (const std::filesystem::path& part : std::filesystem::path(target).parent_path()) {
-    folder /= part;
-    if (::access(folder.c_str(), X_OK) != 0 && errno == EACCES) return folder.string();
-  }
-  return FolderOf(target);
+WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines) {
+  if (!file.Locked()) return {WriteFault::Other};
+  struct stat status {};
+  if (sys::Fstat(file.Fd(), &status) != 0) return WriteFailure(errno);
+  return Store(file.Name(), file.Fd(), &status, EncodeLines(lines), OnSignal::AsSet);
 }
 
-std::vector<std::string> LeftoverTemporaries(const std::string& path) {
-  const std::string target = FollowLinks(path).path;
-  const std::string fileName = std::filesystem::path(target).filename().string();
+std::string ClosedFolderOn(const std::string& path) {
+  const FollowedName file = FollowLinks(path);
+  if (file.error == EACCES) return file.path;
+  return std::filesystem::path(file.path).parent_path().string();
+}
+
+std::vector<std::string> LeftoverTemporaries(const FollowedName& name) {
   std::vector<std::string> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
-    if (IsTemporaryName(entry.path().filename().string(), fileName) &&
-        entry.is_regular_file(error)) {
-      found.push_back(entry.path().string());
+  if (!name) return found;
+  const int fd = ::openat(name.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return found;
+  DIR* folder = ::fdopendir(fd);
+  if (folder == nullptr) {
+    ::close(fd);
+    return found;
+  }
+  while (const dirent* entry = ::readdir(folder)) {
+    struct stat status {};
+    if (IsTemporaryName(entry->d_name, name.name) &&
+        ::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
+      found.emplace_back(entry->d_name);
     }
   }
+  ::closedir(folder);
   return found;
 }
 
-void RemoveLeftoverTemporaries(const std::string& path) {
-  std::error_code error;
-  for (const std::string& leftover : LeftoverTemporaries(path)) {
-    std::filesystem::remove(leftover, error);
+void RemoveLeftoverTemporaries(const FollowedName& name) {
+  for (const std::string& leftover : LeftoverTemporaries(name)) {
+    sys::UnlinkAt(name.folder.Get(), leftover.c_str(), 0);
   }
 }
 
 WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines) {
   if (!file.Locked()) return {WriteFault::Other};
-  const int fd = file.Descriptor();
+  const int fd = file.Fd();
   struct stat before {};
-  if (::fstat(fd, &before) != 0) return {WriteFault::Other};
+  if (sys::Fstat(fd, &before) != 0) return WriteFailure(errno);
+  // A name beside this one may be another account's file, hard-linked here: not appended to.
+  if (before.st_nlink != 1) return {WriteFault::ReadOnly, EPERM};
   const auto lineBreak = LineBreakBefore(fd, before.st_size);
-  if (!lineBreak) return {WriteFault::Other};
+  if (!lineBreak) return WriteFailure(errno);
   const std::string bytes = std::string(*lineBreak) + EncodeLines(lines);
   // Written at the end the lock keeps: no other pupil's program appends meanwhile.
-  if (WriteAt(fd, bytes, before.st_size) && ::fsync(fd) == 0) return {};
+  if (WriteAt(fd, bytes, before.st_size) && sys::Fsync(fd) == 0) return {};
   const int error = errno;
   // A record cut short by a full disk is taken back, so the log never holds half a record.
-  [[maybe_unused]] const int ignored = ::ftruncate(fd, before.st_size);
-  return {FaultOf(error), error};
+  if (sys::Ftruncate(fd, before.st_size) == 0) return WriteFailure(error);
+  return {WriteFault::Other, errno};
 }
 
 }  // namespace platform

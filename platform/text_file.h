@@ -1,11 +1,14 @@
 #pragma once
 // Data files are Windows-1250 text with CR LF line ends; the program works in UTF-8.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_lock.h"
+#include "platform/followed_links.h"
+#include "platform/write_result.h"
 
 namespace platform {
 
@@ -23,7 +26,14 @@ bool FitsWindows1250(std::string_view utf8);
 
 bool FileExists(const std::string& path);
 
-// Every byte of a file; no value when it cannot be read, with errno saying why.
+// The most a data file may hold to be read: far above the largest results table the program
+// writes. A larger file is one that cannot be read, and so is never written anew either.
+inline constexpr std::size_t kMostDataFileBytes = std::size_t{16} << 20;
+
+// Every byte of a regular file of at most kMostDataFileBytes, its name followed as FollowLinks
+// follows it; no value when it cannot be read, with errno saying why (EPERM for a link not
+// followed, EISDIR for a folder, EINVAL for a special file, which is never waited on, EFBIG for
+// a larger file).
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Writes every byte to the open file, going on after a partial write or an interruption; false
 // with errno saying why when it failed.
@@ -39,27 +49,6 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // The same, through a lock that is held.
 std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file);
 
-// Why a data file was not written, as far as the system tells.
-enum class WriteFault {
-  None,
-  FolderClosed,  // no file may be made in its folder, or this one not replaced there (sticky bit)
-  PathClosed,    // a folder on the way to the file may not be opened (searched) by this user
-  ReadOnly,      // the file is marked read-only or closed to this user
-  GroupNotKept,  // the file's group, which gives it rights that others lack, is not this user's
-  NoSpace,       // the disk is full
-  OverLimit,     // the file would pass this user's file-size limit, or the user's disk quota
-  Other,         // missing, or another fault of the system
-};
-
-struct WriteResult {
-  WriteFault fault = WriteFault::None;
-  int error = 0;  // the system's error number (errno) behind the fault; 0 where it gave none
-  explicit operator bool() const { return fault == WriteFault::None; }
-};
-
-// The fault that the system's error number of making, writing or renaming a file comes to.
-WriteResult WriteFailure(int error);
-
 // What a SIGINT, SIGTERM or SIGHUP does while a write's temporary file exists.
 enum class OnSignal {
   AsSet,            // what the process set for it (the program: a request to quit)
@@ -68,30 +57,34 @@ enum class OnSignal {
 
 // Writes the file anew with the bytes, atomically: a temporary file in the same folder
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
-// failure leaves the old file as it was, and a reader meanwhile finds the whole old file. Where
-// path is a symbolic link (or a chain of them) that may be followed (see FollowLinks), the file
-// it leads to is written so, beside itself, and the link stays; another account's link is not
-// followed, and the write fails as for a file closed to this user (ReadOnly). The new file keeps
-// the old one's rights (see HandOverRights). A file that was not there gets the mode the umask
-// leaves of 0666. A file the program may not write (see MayWrite) is not replaced: that is a
-// failure too.
+// failure leaves the old file as it was, and a reader meanwhile finds the whole old file. The name
+// is followed once (see FollowLinks): through a link that may be followed, the file it leads to
+// is written so, beside itself, and the link stays; another account's link is not followed, and
+// the write fails as for a file closed to this user (ReadOnly). The new file keeps the old one's
+// rights (see HandOverRights). A file that was not there gets the mode the umask leaves of 0666.
+// A file the program may not write (see WriteRefusal), or that is no regular file, is not
+// replaced: that is a failure too.
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+// The locked file written anew so with the lines.
+WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines);
 
 // The first folder on the way to the file written for path (where its links lead) that this
 // user may not open: the one a PathClosed fault is about.
 std::string ClosedFolderOn(const std::string& path);
 
-// The temporary files that an interrupted WriteFileBytesAtomic of path left beside the file it
-// writes (where a link leads), and nothing else.
-std::vector<std::string> LeftoverTemporaries(const std::string& path);
-void RemoveLeftoverTemporaries(const std::string& path);
+// The temporary files that an interrupted write left beside the file the name leads to, and
+// nothing else; they are removed where a write of the name would make its own.
+std::vector<std::string> LeftoverTemporaries(const FollowedName& name);
+void RemoveLeftoverTemporaries(const FollowedName& name);
 
 // Appends the lines to the locked file, each ended by CR LF, in one write, starting on a line of
-// their own also when the file's last line has no line end. False when the lock is not held or
-// the write fails; a write cut short is taken back, so the file keeps its old size.
+// their own also when the file's last line has no line end. False when the lock is not held, when
+// the file has another name beside this one (a hard link: ReadOnly), or when the write fails; a
+// write cut short is taken back, so the file keeps its old size, unless the file cannot be
+// shortened either.
 WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
 
 }  // namespace platform

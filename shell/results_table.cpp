@@ -67,7 +67,7 @@ void ResultsTable::Adopt(const std::vector<std::string>& lines) {
   read_ = true;
 }
 
-platform::WriteResult ResultsTable::SaveResults(const std::string& path) const {
+platform::WriteResult ResultsTable::SaveResults(const platform::FileLock& file) const {
   if (!read_) return {platform::WriteFault::Other};
   std::vector<std::string> lines;
   lines.reserve(rows_.size());
@@ -76,7 +76,7 @@ platform::WriteResult ResultsTable::SaveResults(const std::string& path) const {
                         ? *row.StoredLine
                         : row.Jmeno + "|" + row.Spravne + "|" + row.Spatne + "|" + row.Znamka);
   }
-  return platform::WriteTextLinesAtomic(path, lines);
+  return platform::WriteTextLinesAtomic(file, lines);
 }
 
 bool ResultsTable::Insert(ResultRow row) {
@@ -98,19 +98,17 @@ SaveOutcome ResultsTable::Record(const ResultRow& row, const std::string& path) 
   ResultsTable current;
   current.Adopt(*lines);
   if (!current.Insert(row)) return SaveOutcome::TableFull;
-  platform::RemoveLeftoverTemporaries(path);
-  const SaveOutcome saved = WriteOutcome(current.SaveResults(path));
+  platform::RemoveLeftoverTemporaries(lock.Name());
+  const SaveOutcome saved = WriteOutcome(current.SaveResults(lock));
   if (saved == SaveOutcome::Stored) *this = std::move(current);
   return saved;
 }
 
 void RemoveInterruptedSaves() {
   for (int type = 1; type <= kExerciseTypeCount; ++type) {
-    const std::string path = DataDir + ResultsFileName(type);
-    if (platform::LeftoverTemporaries(path).empty()) continue;
     // A table being saved by another pupil right now is left alone.
-    const platform::FileLock lock(path);
-    if (lock.State() != platform::LockState::Busy) platform::RemoveLeftoverTemporaries(path);
+    const platform::FileLock lock(DataDir + ResultsFileName(type));
+    if (lock.State() != platform::LockState::Busy) platform::RemoveLeftoverTemporaries(lock.Name());
   }
 }
 

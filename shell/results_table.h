@@ -28,9 +28,9 @@ class ResultsTable {
   // read; the table is then empty and will not save, so the unread rows cannot be overwritten.
   bool LoadResults(const std::string& path);
 
-  // Writes every row anew, atomically. A failure when the write failed (the old file is kept) or
-  // the table was not read.
-  platform::WriteResult SaveResults(const std::string& path) const;
+  // Writes every row anew into the locked table, atomically. A failure when the write failed (the
+  // old file is kept) or the table was not read.
+  platform::WriteResult SaveResults(const platform::FileLock& file) const;
 
   // Adds the row, its name made safe by SanitizePlayerName, and keeps the table sorted: lower mark
   // first, then more good points, then fewer bad points; equal results keep their order. A row

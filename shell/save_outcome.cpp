@@ -4,8 +4,7 @@ namespace shell {
 
 SaveOutcome LockOutcome(const platform::FileLock& lock) {
   if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
-  const bool readOnly = platform::FileExists(lock.Path()) && !platform::MayWrite(lock.Path());
-  return readOnly ? SaveOutcome::ReadOnly : SaveOutcome::Failed;
+  return WriteOutcome(lock.Failure());
 }
 
 SaveOutcome WriteOutcome(platform::WriteResult result) {

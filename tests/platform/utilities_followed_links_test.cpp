@@ -1,6 +1,7 @@
 // A data folder shared by a classroom, where every pupil may make files: a link there is followed
-// only where it is this account's or the folder owner's, so that no pupil's link turns another
-// pupil's store into a write elsewhere, while a teacher's own links keep working.
+// only where it is this account's or the superuser's, or leads into its own account's folder, so
+// that no pupil's link turns another pupil's store into a write elsewhere, while a teacher's
+// links into the teacher's folders keep working.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,29 +40,42 @@ std::set<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
-TEST(FollowedLinks, ALinkIsFollowedWhereItIsThisAccountsOrItsFoldersOwners) {
+// Run as the superuser: its own links lead anywhere; any other account's link only into a folder
+// of that account's, however the way there runs.
+TEST(FollowedLinks, ALinkLeadsOnlyIntoItsOwnersFolders) {
   if (::geteuid() != 0) GTEST_SKIP() << "links of other accounts need the superuser";
   const struct {
     const char* what;
-    uid_t folderOwner;
     uid_t linkOwner;
+    uid_t targetOwner;
+    const char* to;  // from the folder "shared"
     bool followed;
   } cases[] = {
-      {"this account's own link", kFirstPupil, 0, true},
-      {"the folder owner's link", kFirstPupil, kFirstPupil, true},
-      {"another account's link", kFirstPupil, kSecondPupil, false},
-      {"another account's link in this account's folder", 0, kSecondPupil, false},
+      {"this account's own link", 0, kSecondPupil, "../second/notes", true},
+      {"a pupil's link into his own folder", kFirstPupil, kFirstPupil, "../first/notes", true},
+      {"a pupil's link into another pupil's folder", kFirstPupil, kSecondPupil, "../second/notes",
+       false},
+      {"a pupil's link into this account's folder", kFirstPupil, 0, "../second/notes", false},
+      {"a pupil's link through another pupil's link into that pupil's folder", kFirstPupil,
+       kSecondPupil, "his", false},
+      {"a pupil's link whose way leaves his folder and comes back", kFirstPupil, kFirstPupil,
+       "../second/../first/./notes", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TempDir dir;
-    const fs::path shared = dir.Path() / "shared";
-    fs::create_directory(shared);
-    ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
-    MakeLink(dir / "notes", shared / "01.res", c.linkOwner);
-    const FollowedName followed = FollowLinks(shared / "01.res");
+    for (const char* folder : {"shared", "first", "second"}) fs::create_directory(dir / folder);
+    ASSERT_EQ(::chown((dir / "first").c_str(), kFirstPupil, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chown((dir / "second").c_str(), c.targetOwner == kFirstPupil ? 0 : c.targetOwner,
+                      static_cast<gid_t>(-1)),
+              0);
+    WriteBytes(dir / "first/notes", "");
+    WriteBytes(dir / "second/notes", "");
+    MakeLink("../second/notes", dir / "shared/his", kSecondPupil);
+    MakeLink(c.to, dir / "shared/01.res", c.linkOwner);
+    const FollowedName followed = FollowLinks(dir / "shared/01.res");
     EXPECT_EQ(followed.error, c.followed ? 0 : EPERM);
-    EXPECT_EQ(followed.path, c.followed ? dir / "notes" : (shared / "01.res").string());
+    EXPECT_EQ(followed.name, c.followed ? "notes" : "");
   }
 }
 
@@ -101,12 +115,12 @@ TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
 
   EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault, WriteFault::ReadOnly);
   EXPECT_EQ(WriteTextLinesAtomic(shared / "02.res", {"Eva|1|1|3"}).error, ELOOP);
-  EXPECT_FALSE(MayWrite(shared / "01.res"));
+  EXPECT_EQ(FileLock(shared / "01.res").Failure().fault, WriteFault::ReadOnly);
   const FileLock log(shared / "Vysledky.dat");
   EXPECT_EQ(log.State(), LockState::Failed);
   EXPECT_FALSE(AppendTextLines(log, {"Jméno: Eva"}));
-  EXPECT_EQ(LeftoverTemporaries(shared / "01.res"), std::vector<std::string>{});
-  RemoveLeftoverTemporaries(shared / "01.res");
+  EXPECT_EQ(LeftoverTemporaries(FollowLinks(shared / "01.res")), std::vector<std::string>{});
+  RemoveLeftoverTemporaries(FollowLinks(shared / "01.res"));
 
   EXPECT_EQ(ReadBytes(home / "notes"), "a pupil's own notes\r\n");
   EXPECT_EQ(Listing(home), homeBefore);

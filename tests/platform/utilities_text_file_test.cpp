@@ -173,8 +173,8 @@ TEST(TextFile, ThroughALinkTheFileItLeadsToIsWritten) {
   WriteBytes(shared / "01.res", "old\r\n");
   std::filesystem::create_symlink("shared/01.res", dir / "01.res");
   WriteBytes(shared / "01.res.~x1Y2z3", "cut");
-  EXPECT_EQ(LeftoverTemporaries(dir / "01.res"), Lines{shared / "01.res.~x1Y2z3"});
-  RemoveLeftoverTemporaries(dir / "01.res");
+  EXPECT_EQ(LeftoverTemporaries(FollowLinks(dir / "01.res")), Lines{"01.res.~x1Y2z3"});
+  RemoveLeftoverTemporaries(FollowLinks(dir / "01.res"));
 
   ASSERT_TRUE(WriteTextLinesAtomic(dir / "01.res", {"new"}));
   EXPECT_EQ(std::filesystem::read_symlink(dir / "01.res"), "shared/01.res");

@@ -107,7 +107,7 @@ TEST_F(ResultsTableTest, SavedFileHoldsEveryRowAndReadsBack) {
   for (int i = 0; i < 12; ++i) file.push_back("Žák " + std::to_string(i) + "|20|30|3");
   ResultsTable table = LoadFile(file);
   ASSERT_TRUE(table.Insert({"Jiří", "30", "20", "2"}));
-  ASSERT_TRUE(table.SaveResults(path_));
+  ASSERT_TRUE(table.SaveResults(platform::FileLock(path_)));
 
   const std::string bytes = ReadBytes(path_);
   EXPECT_TRUE(bytes.starts_with("Ji\xf8\xed|30|20|2\r\n\x8e\xe1k 0|20|30|3\r\n")) << bytes;
@@ -136,21 +136,21 @@ TEST_F(ResultsTableTest, FailedSaveKeepsTheOldFile) {
   ASSERT_TRUE(table.Insert({std::string(200, 'J'), "50", "0", "1"}));
   {
     const FileSizeLimit limit(16);
-    EXPECT_FALSE(table.SaveResults(path_));
+    EXPECT_FALSE(table.SaveResults(platform::FileLock(path_)));
   }
   EXPECT_EQ(ReadBytes(path_), before);
   // No temporary file is left behind next to the table.
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_)) ++files;
   EXPECT_EQ(files, 1u);
-  EXPECT_TRUE(table.SaveResults(path_));
+  EXPECT_TRUE(table.SaveResults(platform::FileLock(path_)));
 }
 
 TEST_F(ResultsTableTest, UnreadTableIsNeverSaved) {
   ResultsTable table;
   EXPECT_FALSE(table.LoadResults(root_ + "missing.res"));
   ASSERT_TRUE(table.Insert({"Jan", "10", "0", "1"}));
-  EXPECT_FALSE(table.SaveResults(root_ + "missing.res"));
+  EXPECT_FALSE(table.SaveResults(platform::FileLock(root_ + "missing.res")));
   EXPECT_FALSE(std::filesystem::exists(root_ + "missing.res"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
   EXPECT_EQ(names.size(), 1u + kPupils * kSeriesEach);
   std::sort(names.begin(), names.end());
   EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
-  EXPECT_TRUE(platform::LeftoverTemporaries(path_).empty());
+  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(path_)).empty());
 }
 
 // Another pupil's program keeps renaming new copies over the table, each under the lock of the

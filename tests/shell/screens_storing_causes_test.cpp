@@ -265,7 +265,7 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
     } else {
       EXPECT_EQ(ReadBytes(Table()), tableBefore);
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(Table()).empty());
+    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(Table())).empty());
     const std::string log = ReadBytes(Log());
     if (recordStored) {
       EXPECT_TRUE(log.starts_with(logBefore + platform::ToWindows1250("Jméno: Jan "))) << log;

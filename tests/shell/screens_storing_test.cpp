@@ -261,7 +261,7 @@ TEST_F(StoringTest, KilledWhileTheQuestionIsUpKeepsWhatWasStored) {
   ASSERT_EQ(log->size(), 4u);
   EXPECT_TRUE((*log)[0].starts_with("Jméno: Jan "));
   EXPECT_EQ(ReadBytes(Table()), "Petr|40|10|1\r\n");
-  EXPECT_TRUE(platform::LeftoverTemporaries(Table()).empty());
+  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(Table())).empty());
 }
 
 // Another pupil's program holds the table's lock. The record is appended at once; the screens are

@@ -127,7 +127,7 @@ TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
         EXPECT_EQ(state.group, setup.group) << path;
       }
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
   }
 }
 
@@ -143,8 +143,9 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     shell::SaveOutcome row;
   } setups[] = {
       {"the folder may not be written", 0755, 0, 0, 0666, shell::SaveOutcome::FolderClosed},
+      // The folder may be written, but the sticky bit keeps another pupil's table his own.
       {"the sticky bit, the table another pupil's", 01777, kFirstPupil.uid, 0, 0666,
-       shell::SaveOutcome::FolderClosed},
+       shell::SaveOutcome::ReadOnly},
       {"the table read-only", 0777, 0, 0, 0444, shell::SaveOutcome::ReadOnly},
   };
   for (const auto& setup : setups) {
@@ -166,7 +167,7 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 1) << "the record alone is stored";
     EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
     EXPECT_EQ(StateOf(table).group, setup.tableGroup);
-    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
   }
 }
 
@@ -237,7 +238,7 @@ TEST_F(SharedFolderTest, AFolderWhoseRightsComeFromAccessListsStoresEveryRow) {
       for (const Account& user : setup.users) EXPECT_TRUE(MayUse(user, path)) << path << user.uid;
       EXPECT_FALSE(MayUse(setup.outsider, path)) << path;
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
   }
 }
 
@@ -277,7 +278,7 @@ TEST_F(SharedFolderTest, AGroupThePupilIsNotInKeepsItsRightsOrTheRowIsRefused) {
       EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
       EXPECT_EQ(StateOf(table).group, kTeachersGroup);
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(table).empty());
+    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
   }
 }
 

@@ -541,7 +541,7 @@ Interrupted Interrupt(const std::string& source, const std::string& shipped, int
     if (::poll(&made, 1, 100) <= 0) continue;
     ::kill(encoder, SIGSTOP);
     if (::waitpid(encoder, &run.status, WUNTRACED) != encoder || !WIFSTOPPED(run.status)) break;
-    run.whileTemporary = !platform::LeftoverTemporaries(shipped).empty();
+    run.whileTemporary = !platform::LeftoverTemporaries(platform::FollowLinks(shipped)).empty();
     if (run.whileTemporary) ::kill(encoder, signal);
     ::kill(encoder, SIGCONT);
     ::waitpid(encoder, &run.status, 0);
@@ -583,10 +583,14 @@ TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
       run = Interrupt(source, shipped, c.signal, c.ignored);
     }
     ASSERT_TRUE(run.whileTemporary);
-    EXPECT_EQ(platform::LeftoverTemporaries(shipped), std::vector<std::string>{});
+    EXPECT_EQ(platform::LeftoverTemporaries(platform::FollowLinks(shipped)),
+              std::vector<std::string>{});
     if (c.ignored) {
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
-      EXPECT_EQ(datafile::ReadDataFile(shipped), std::vector<std::string>(kLines, kTaskLine));
+      // Larger than any data file the program reads: compared as the bytes the encoder writes.
+      EXPECT_EQ(test_support::ReadBytes(shipped),
+                datafile::EncodeFile(std::vector<std::string>(kLines, kTaskLine),
+                                     datafile::Layout::Strided));
     } else {
       EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << run.status;
       EXPECT_EQ(test_support::ReadBytes(shipped), before);
