@@ -282,7 +282,7 @@ TEST_F(SharedFolderLinksTest, TheCleanUpGoesNoFurtherThanAStore) {
   Classroom classroom;
   shell::ExerciseType = 5;
   const fs::path out = classroom.Root() / "out";
-  Classroom::Folder(out, kCyril, 0777);
+  Classroom::Folder(out, kRoot, 0777);
   Classroom::Link(classroom.Root() / "system/y", out / "x", kCyril);
   Classroom::File(out / "x.~Ab12Cd", "Cyril's own file", kCyril, 0666);
   Classroom::Link(out / "x", classroom.Shared() / "05.res", kAnna);
