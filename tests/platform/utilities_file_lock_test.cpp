@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/file_lock.h"
+#include "platform/system_calls.h"
 #include "platform/text_file.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -66,6 +69,30 @@ TEST(FileLock, ReplacedFileIsLockedUnderItsName) {
   ASSERT_TRUE(second.Locked());
   EXPECT_EQ(ReadTextLines(second), (std::vector<std::string>{"new"}));
   EXPECT_EQ(ReadTextLines(first), (std::vector<std::string>{"old"}));
+}
+
+// Another pupil renames a new copy over the table between this lock's open and its lock: the lock
+// is taken again, on the file the name shows now, or two pupils would write at once.
+TEST(FileLock, ATableRenamedOverBeforeItIsLockedIsLockedUnderItsName) {
+  TempDir dir;
+  const std::string table = dir / "01.res";
+  WriteBytes(table, "old\r\n");
+  bool renamed = false;
+  sys::SetFaultHook([&](std::string_view call) {
+    if (call == "fcntl" && !renamed) {
+      renamed = true;
+      WriteBytes(dir / "01.res.new", "new\r\n");
+      std::filesystem::rename(dir / "01.res.new", table);
+    }
+    return 0;
+  });
+  const FileLock lock(table);
+  sys::SetFaultHook({});
+  ASSERT_TRUE(renamed);
+  ASSERT_TRUE(lock.Locked());
+  EXPECT_EQ(ReadTextLines(lock), std::vector<std::string>{"new"});
+  // Another open file of the table cannot take the lock beside it.
+  EXPECT_EQ(FileLock(table).State(), LockState::Busy);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -157,6 +158,51 @@ TEST_F(StoreFaultsTest, EachCallOfAStoreFailingLeavesAWholeFileAndTellsWhatHappe
         EXPECT_EQ(Temporaries(), 0u);
       }
     }
+  }
+}
+
+// A failure is told with its own cause: "the folder" only where a file could not be made,
+// renamed or removed there, "read-only" only where the file's own rights refuse, and nothing in
+// their place where the system gave another cause.
+TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
+  const struct {
+    const char* call;
+    int error;
+    shell::SaveOutcome told;
+  } cases[] = {
+      {"faccessat", EIO, shell::SaveOutcome::Failed},
+      {"faccessat", EACCES, shell::SaveOutcome::ReadOnly},
+      {"openat", EACCES, shell::SaveOutcome::FolderClosed},  // the temporary
+      {"renameat", EPERM, shell::SaveOutcome::FolderClosed},
+      {"fchmod", EPERM, shell::SaveOutcome::Failed},
+      {"write", EACCES, shell::SaveOutcome::Failed},
+      {"write", ENOSPC, shell::SaveOutcome::DiskFull},
+      {"write", EDQUOT, shell::SaveOutcome::OverLimit},
+      {"fsync", EPERM, shell::SaveOutcome::Failed},
+      {"close", EACCES, shell::SaveOutcome::Failed},
+  };
+  const auto store = [] {
+    shell::ResultsTable results;
+    return results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath());
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + std::strerror(c.error));
+    Prepare();
+    // The call's last use in a store that goes through.
+    int uses = 0;
+    platform::sys::SetFaultHook([&](std::string_view call) {
+      uses += call == c.call ? 1 : 0;
+      return 0;
+    });
+    ASSERT_EQ(store(), shell::SaveOutcome::Stored);
+    ASSERT_GT(uses, 0);
+    Prepare();
+    int use = 0;
+    platform::sys::SetFaultHook(
+        [&](std::string_view call) { return call == c.call && ++use == uses ? c.error : 0; });
+    EXPECT_EQ(store(), c.told);
+    platform::sys::SetFaultHook({});
+    EXPECT_EQ(StateOf("01.res").bytes, "Petr|30|20|3\r\n");
   }
 }
 
