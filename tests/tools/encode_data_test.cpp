@@ -461,6 +461,24 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
   }
 }
 
+// Run inside the data folder on a bare name that is the teacher's own link: the link's folder is
+// the one the tool runs in, and the file the link leads to is written.
+TEST(EncodeDataTool, ABareNameThatIsTheTeachersLinkIsFollowedFromTheFolderItRunsIn) {
+  namespace fs = std::filesystem;
+  const test_support::TempDir root;
+  const fs::path here = root.Path() / "here", master = root.Path() / "master";
+  fs::create_directories(here);
+  fs::create_directories(master);
+  WriteNewText(here / "12.txt");
+  test_support::WriteBytes(master / "12.dat", "");
+  fs::create_symlink("../master/12.dat", here / "12.dat");
+  const ToolRun run = Encode("12.txt", "12.dat", [&] { return ::chdir(here.c_str()) == 0; });
+  EXPECT_EQ(run.status, 0) << run.said;
+  EXPECT_EQ(fs::read_symlink(here / "12.dat"), "../master/12.dat");
+  EXPECT_EQ(datafile::ReadDataFile(master / "12.dat"),
+            std::vector<std::string>(kNewLines, kTaskLine));
+}
+
 // A folder where the file should be is told in the tools' words, and stays as it was.
 TEST(EncodeDataTool, AFolderInThePlaceOfTheFileIsToldSo) {
   const test_support::TempDir folder;
