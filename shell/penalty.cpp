@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "datafile/stride.h"
 #include "platform/message_box.h"
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
-#include "shell/carried_text.h"
 #include "shell/data_files.h"
 #include "shell/state.h"
 
@@ -31,7 +31,7 @@ std::int32_t CodeOf(const std::vector<int>& carried) {
 // Carried text of a line: three code characters, a separator, the message and one dropped last
 // character. A line that carries fewer than five characters holds no message.
 std::optional<ErrorMessage> ReadErrorMessage(std::string_view storedLine) {
-  const std::vector<int> carried = CarriedCharacters(storedLine);
+  const std::vector<int> carried = datafile::CarriedCharacters(storedLine);
   if (carried.size() < 5) return std::nullopt;
   return ErrorMessage{CodeOf(carried),
                       platform::EncodeUtf8({carried.begin() + 4, carried.end() - 1})};
@@ -40,7 +40,7 @@ std::optional<ErrorMessage> ReadErrorMessage(std::string_view storedLine) {
 // Whether a stored line carries code; read from its first carried characters alone, since the
 // table is read anew at every wrong step.
 bool CarriesCode(std::string_view storedLine, std::int16_t code) {
-  return CodeOf(CarriedCharacters(storedLine, 3)) == code;
+  return CodeOf(datafile::CarriedCharacters(storedLine, 3)) == code;
 }
 
 // The table as last read; used while the file cannot be read, so that wrong steps still cost.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "datafile/stride.h"
 #include "kernel/construction_tables.h"
 #include "platform/text_file.h"
-#include "shell/carried_text.h"
 
 namespace workspace {
 namespace {
@@ -58,7 +58,7 @@ TaskLines ReadTaskLines(const std::string& path) {
   if (!lines) return file;
   for (const std::string& line : *lines) {
     if (file.size() == static_cast<std::size_t>(kernel::TaskTable.kLastIndex)) break;
-    file.push_back(SplitTaskLine(shell::CarriedText(line)));
+    file.push_back(SplitTaskLine(datafile::CarriedText(line)));
   }
   return file;
 }

@@ -22,6 +22,7 @@
 #include "platform/shapes.h"
 #include "platform/surface.h"
 #include "platform/test_driver.h"
+#include "tests/platform/print_covers.h"
 #include "tests/platform/screen_sizes.h"
 #include "tests/platform/walk_points.h"
 
@@ -199,16 +200,6 @@ std::vector<double> Scales() {
 int Ink(const Surface& s) {
   return static_cast<int>(
       std::count_if(s.Pixels().begin(), s.Pixels().end(), [](Color c) { return c != kWhite; }));
-}
-
-// Every pixel of a frame drawn by the operations of a print lies in a tile the print marks.
-void ExpectPrintCovers(const FramePrint& print, const Surface& drawn) {
-  for (int y = 0; y < drawn.Height(); ++y) {
-    for (int x = 0; x < drawn.Width(); ++x) {
-      if (drawn.Point(x, y) == kWhite) continue;
-      ASSERT_NE(print.At(x, y), 0u) << "the print leaves out the pixel " << x << "," << y;
-    }
-  }
 }
 
 TEST(ClippedWalk, AStrokeDrawnInPartsOfTheFrameDrawsThosePartsOfTheWholeStroke) {

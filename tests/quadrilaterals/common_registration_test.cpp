@@ -6,6 +6,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/construction_tables.h"
+#include "kernel/snap.h"
 #include "platform/color.h"
 #include "quadrilaterals/common/registration.h"
 
@@ -124,6 +125,9 @@ TEST_F(Registration, RayIsPulledBackIntoTheMarginsAndKeepsItsUnclippedDirection)
     EXPECT_FLOAT_EQ(o.Angle, kernel::DirectionAngle(c.x2 - c.x1, c.y2 - c.y1, 0.0f));
     EXPECT_EQ((BoardPoint{PointTable(1).X2, PointTable(1).Y2}), c.stored);
     EXPECT_EQ(PointTable(1).Name2, "X");
+    // The end is no point of the figure: a press on it, as the board's snap reads the records
+    // (within 15 pixels, two points a record), starts where it is pressed.
+    EXPECT_FALSE(kernel::NearestNamedPoint(c.stored.X, c.stored.Y, 15, 2).has_value());
   }
   EXPECT_NEAR(kernel::DirectionAngle(-100, -50, 0.0f), 2.67795, 1e-5);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build where ./run.sh installs it, for a user whose home is a fresh folder, with
 # XDG_CONFIG_HOME and XDG_DATA_HOME unset, set, and set to relative paths (ignored, as the XDG
-# rules say); checks each time that bin/ holds the program and both data tools, runnable, and
+# rules say), and with WINDIR set; checks each time that bin/ holds the program and both data tools, runnable, and
 # that the README's commands for a teacher who edits a task file work on that installation as
 # they stand: the folder taken from Vortana.ini as the install wrote it, a task file read and
 # written anew unchanged, and a spoiled one put back from data-template/ as the encoder writes.
@@ -192,4 +192,13 @@ check_install "XDG variables relative"
   fail "with relative XDG variables, no Vortana.ini or menu entry in ~/.config or ~/.local/share"
 [ ! -e "$work/relative config" ] && [ ! -e "$work/relative data" ] ||
   fail "with relative XDG variables, the install or the README's commands wrote into the folder they started from"
+
+# WINDIR set: the install writes Vortana.ini there, where the program reads it, and nothing into
+# the XDG configuration folder.
+export HOME="$work/fourth home" WINDIR="$work/windows folder"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+check_install "WINDIR set"
+[ "$(cat "$WINDIR/Vortana.ini" 2>&1)" = "$(printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/data/\r' "$prefix" "$prefix")" ] ||
+  fail "with WINDIR set, its Vortana.ini reads: $(cat "$WINDIR/Vortana.ini" 2>&1)"
+[ ! -e "$HOME/.config/rysenka" ] || fail "with WINDIR set, the install wrote into ~/.config/rysenka"
 exit $failed

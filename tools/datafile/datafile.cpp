@@ -12,26 +12,6 @@
 
 namespace datafile {
 
-char Filler::Next() {
-  static constexpr std::string_view kAlphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  // xorshift32: tiny, and the same sequence on every compiler and library.
-  state_ ^= state_ << 13;
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return kAlphabet[state_ % kAlphabet.size()];
-}
-
-std::string StrideLine(std::string_view carried, Filler& filler) {
-  std::string stored;
-  stored.reserve(carried.size() * kStride);
-  for (char c : carried) {
-    for (int i = 1; i < kStride; ++i) stored += filler.Next();
-    stored += c;
-  }
-  return stored;
-}
-
 std::vector<std::string> SourceLines(std::string_view bytes) {
   return platform::SplitLines(platform::WithoutByteOrderMark(bytes));
 }
@@ -81,7 +61,7 @@ std::vector<std::string> ReadDataFile(const std::string& path) {
   std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
   if (!lines) throw std::runtime_error("cannot be read: " + ReadCause(path, errno));
   if (LayoutOfFile(std::filesystem::path(path).filename().string()) == Layout::Strided) {
-    for (std::string& line : *lines) line = shell::CarriedText(line);
+    for (std::string& line : *lines) line = CarriedText(line);
   }
   return std::move(*lines);
 }

@@ -1,33 +1,14 @@
 #pragma once
-// The shipped data-file format: Windows-1250 text, CR LF line ends. Task files and Errors.dat
-// carry their text in every third character; the characters between are filler. A data file is
-// read back through the program's own reader, so that the tools see every line the program sees.
-#include <cstdint>
+// The shipped data-file format: Windows-1250 text, CR LF line ends, task files and Errors.dat
+// strided. A data file is read back through the program's own reader, so that the tools see every
+// line the program sees.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/carried_text.h"
+#include "datafile/stride.h"
 
 namespace datafile {
-
-// The program reads the carried text at this stride; the encoder writes it so.
-inline constexpr int kStride = shell::kCarriedStride;
-// Every build writes the same filler, so shipped files only change when their text does.
-inline constexpr std::uint32_t kFillerSeed = 20250305u;
-
-// Printable letters and digits from a fixed seed: never CR, LF, NUL, Ctrl-Z or "#".
-class Filler {
- public:
-  explicit Filler(std::uint32_t seed = kFillerSeed) : state_(seed == 0 ? 1u : seed) {}
-  char Next();
-
- private:
-  std::uint32_t state_;
-};
-
-// One line of Windows-1250 bytes: each carried character after kStride - 1 filler characters.
-std::string StrideLine(std::string_view carried, Filler& filler);
 
 enum class Layout { Strided, Plain };
 

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# An X error is told by what it met: a drawing from a pixmap that another client freed is a request
+# the X server refused, naming the request and the error; only an error on the program's window
+# after another client destroyed it is told as the window destroyed. Each ends with status 1 and
+# that one line.
+set -u
+probe=$1
+failed=0
+while IFS='|' read -r case expected; do
+  said=$(xvfb-run -a timeout 60 "$probe" "$case" 2>&1)
+  status=$?
+  echo "$case: status $status, said: $said"
+  if [ "$status" -ne 1 ] || [ "$said" != "$expected" ]; then
+    echo "$case: expected status 1 and: $expected"
+    failed=1
+  fi
+done <<'CASES'
+freed-pixmap|Rýsenka: the X server refused the request X_CopyArea: BadDrawable (invalid Pixmap or Window parameter)
+destroyed-window|Rýsenka: the window was destroyed by another program
+CASES
+exit $failed
