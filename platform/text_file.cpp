@@ -283,7 +283,11 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
   if (fd < 0) return WriteFailure(errno);
   if (removal) removal->Watch(temporary);
   WriteResult result;
-  if (had_file) result = HandOverRights(fd, target, old_file);
+  if (had_file) {
+    const int old_fd = ::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    result = old_fd >= 0 ? HandOverRights(fd, old_fd, old_file) : WriteFailure(errno);
+    if (old_fd >= 0) ::close(old_fd);
+  }
   if (result && (!WriteAll(fd, bytes) || ::fsync(fd) != 0)) result = WriteFailure(errno);
   if (::close(fd) != 0 && result) result = WriteFailure(errno);
   if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = WriteFailure(errno);
