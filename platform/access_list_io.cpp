@@ -79,8 +79,7 @@ bool AddEntry(acl_t& list, acl_tag_t tag, Rights rights, const void* id = nullpt
   acl_entry_t entry = nullptr;
   acl_permset_t set = nullptr;
   if (acl::CreateEntry(&list, &entry) != 0 || acl::SetTagType(entry, tag) != 0 ||
-      (id != nullptr && acl::SetQualifier(entry, id) != 0) ||
-      acl::GetPermset(entry, &set) != 0) {
+      (id != nullptr && acl::SetQualifier(entry, id) != 0) || acl::GetPermset(entry, &set) != 0) {
     return false;
   }
   for (const acl_perm_t right : kEachRight) {

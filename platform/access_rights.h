@@ -15,8 +15,8 @@ using Rights = unsigned;
 // A file's access list; one that its mode alone stands for has no named entries and no mask.
 struct AccessRights {
   Rights owner = 0;
-  std::map<uid_t, Rights> users;  // named users
-  Rights group = 0;               // the file's own group
+  std::map<uid_t, Rights> users;   // named users
+  Rights group = 0;                // the file's own group
   std::map<gid_t, Rights> groups;  // named groups
   std::optional<Rights> mask;      // bounds every entry but the owner's and everyone's
   Rights other = 0;

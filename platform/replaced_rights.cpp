@@ -28,16 +28,19 @@ bool MoveGroupToEntry(AccessRights& effective, gid_t oldGroup) {
     rights |= named->second;
   }
   effective.group = effective.other;
-  effective.groups[oldGroup] = rights;
-  // A member who matches no other entry gets everyone's rights anyway.
-  if (rights == effective.other && effective.groups.size() == 1) effective.groups.clear();
+  // Everyone's rights need no entry: a member gets them from any other entry it matches, as
+  // each grants at least those, or from everyone's.
+  if (rights == effective.other) {
+    effective.groups.erase(oldGroup);
+  } else {
+    effective.groups[oldGroup] = rights;
+  }
   return true;
 }
 
 // What the old owner may ask of the new file without an entry of its own; with its groups
 // unknown, none where the groups it might be in would differ.
-std::optional<Grants> OwnerGrantsWithoutEntry(const AccessRights& effective,
-                                              const Replacement& r) {
+std::optional<Grants> OwnerGrantsWithoutEntry(const AccessRights& effective, const Replacement& r) {
   if (r.oldOwnerGroups) return GrantsOf(effective, r.after, r.before.user, *r.oldOwnerGroups);
   bool alike = effective.group == effective.other;
   for (const auto& [group, entry] : effective.groups) alike = alike && entry == effective.other;
@@ -97,8 +100,8 @@ std::optional<AccessRights> ReplacedRights(const Replacement& r) {
     return std::nullopt;
   }
   AccessRights effective = WithinMask(r.old);
-  if (!groupKept && (!EveryGroupHasEveryonesRights(effective) ||
-                     !MoveGroupToEntry(effective, r.before.group))) {
+  if (!groupKept &&
+      (!EveryGroupHasEveryonesRights(effective) || !MoveGroupToEntry(effective, r.before.group))) {
     return std::nullopt;
   }
   if (r.after.user != r.before.user) KeepOldOwner(effective, r);

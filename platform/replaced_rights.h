@@ -11,9 +11,9 @@
 namespace platform {
 
 struct Replacement {
-  AccessRights old;  // the old file's list, or the one its mode stands for
-  Owners before;     // the old file's owner and group
-  Owners after;      // the new file's, as far as the writer could give it the old ones
+  AccessRights old;   // the old file's list, or the one its mode stands for
+  Owners before;      // the old file's owner and group
+  Owners after;       // the new file's, as far as the writer could give it the old ones
   bool lists = true;  // the file system keeps access control lists
   // Every group of the old owner where it is known: with it, the old owner gets an entry of its
   // own only where the new list would give it other rights than it had.

@@ -32,9 +32,10 @@ constexpr int kMostCalls = 200;
 // A writer in none of the file's groups: it takes every step, the owner, the group, its list
 // and the bits a list cannot carry.
 const Account kOutsider{kWriter, kWriter, {}};
-const std::vector<Account> kOthers{{kOwner, kOwner, {}},  {1103, 1103, {kGroup}},
-                                   {1104, 1104, {kNamedGroup}}, {rights_cases::kNamedUser, 1106, {}},
-                                   {1107, 1107, {kWriter}}, {rights_cases::kStranger, 1108, {}}};
+const std::vector<Account> kOthers{
+    {kOwner, kOwner, {}},        {1103, 1103, {kGroup}},
+    {1104, 1104, {kNamedGroup}}, {rights_cases::kNamedUser, 1106, {}},
+    {1107, 1107, {kWriter}},     {rights_cases::kStranger, 1108, {}}};
 
 struct Setting {
   const char* what;

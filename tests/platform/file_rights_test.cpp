@@ -107,7 +107,8 @@ TEST(HandOverRights, EveryAccountKeepsWhatItMayDoOrTheStoreIsRefused) {
 
         const platform::WriteResult told = rights_cases::ReplaceAs(writer.account, path);
 
-        const bool refused = !writer.keepsGroup && (lists ? old.refused : rights.group != rights.other);
+        const bool refused =
+            !writer.keepsGroup && (lists ? old.refused : rights.group != rights.other);
         if (refused) {
           EXPECT_EQ(told.fault, platform::WriteFault::GroupNotKept);
           EXPECT_EQ(StateOf(path, lists), was);

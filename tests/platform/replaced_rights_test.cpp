@@ -15,8 +15,8 @@ namespace {
 using platform::AccessRights;
 using platform::GrantsOf;
 using platform::Owners;
-using platform::Replacement;
 using platform::ReplacedRights;
+using platform::Replacement;
 
 using rights_cases::kGroup;
 using rights_cases::kNamedGroup;
@@ -64,8 +64,8 @@ Owners OwnersAfterStoreBy(Writer writer) {
 TEST(ReplacedRights, EveryAccountMayAskWhatItMayAskNowOrTheStoreIsRefused) {
   const std::vector<std::vector<gid_t>> groupSets = GroupSets();
   for (const OldRights& old : rights_cases::OldRightsCases()) {
-    for (const Writer writer : {Writer::Owner, Writer::Member, Writer::Outsider,
-                                Writer::Superuser}) {
+    for (const Writer writer :
+         {Writer::Owner, Writer::Member, Writer::Outsider, Writer::Superuser}) {
       for (const bool lists : {true, false}) {
         const AccessRights rights = ListOf(old.list);
         if (!lists && rights != platform::WithinMask(rights)) continue;
@@ -82,8 +82,7 @@ TEST(ReplacedRights, EveryAccountMayAskWhatItMayAskNowOrTheStoreIsRefused) {
                        std::to_string(ownersSet));
           const std::optional<AccessRights> made = ReplacedRights(replacement);
           const bool groupKept = after.group == kGroup;
-          const bool refused =
-              !groupKept && (lists ? old.refused : rights.group != rights.other);
+          const bool refused = !groupKept && (lists ? old.refused : rights.group != rights.other);
           ASSERT_EQ(!made, refused);
           if (!made) continue;
           for (const uid_t user : {kOwner, kWriter, kNamedUser, kStranger}) {
@@ -115,20 +114,47 @@ TEST(ReplacedRights, AddsNoEntryNobodyNeeds) {
     std::vector<gid_t> oldOwnerGroups;
     const char* made;
   } cases[] = {
-      {"a table every account may write, stored by an outsider", "u::rw-,g::rw-,o::rw-",
-       teachers, {kWriter, kWritersGroup}, {kOwnersGroup}, "u::rw-,g::rw-,o::rw-"},
-      {"the teacher's table stored by a pupil of the group", "u::rw-,g::rw-,o::---", teachers,
-       {kWriter, kGroup}, {kOwnersGroup}, "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
-      {"then by the next pupil", "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---", {kWriter, kGroup},
-       {1103, kGroup}, {kWritersGroup, kGroup}, "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
-      {"the old owner's shadowed entry set to what it had", "u::r--,u:1101:rw-,g::rw-,m::rw-,o::---",
-       teachers, {kWriter, kGroup}, {kOwnersGroup, kGroup}, "u::r--,u:1101:r--,g::rw-,m::rw-,o::---"},
-      {"what the mask holds back stays held back", "u::rw-,g::r--,g:2100:rwx,m::r--,o::---",
-       teachers, {kOwner, kOwnersGroup}, {kOwnersGroup}, "u::rw-,g::---,g:2100:rwx,m::r--,o::---"},
-      {"a group with everyone's rights needs no entry", "u::rw-,g::r--,o::r--", teachers,
-       {kOwner, kOwnersGroup}, {kOwnersGroup}, "u::rw-,g::r--,o::r--"},
-      {"everyone's rights go to the writer's group", "u::rw-,g::rw-,g:2101:rw-,m::rw-,o::r--",
-       teachers, {kOwner, kOwnersGroup}, {kOwnersGroup},
+      {"a table every account may write, stored by an outsider",
+       "u::rw-,g::rw-,o::rw-",
+       teachers,
+       {kWriter, kWritersGroup},
+       {kOwnersGroup},
+       "u::rw-,g::rw-,o::rw-"},
+      {"the teacher's table stored by a pupil of the group",
+       "u::rw-,g::rw-,o::---",
+       teachers,
+       {kWriter, kGroup},
+       {kOwnersGroup},
+       "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
+      {"then by the next pupil",
+       "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---",
+       {kWriter, kGroup},
+       {1103, kGroup},
+       {kWritersGroup, kGroup},
+       "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
+      {"the old owner's shadowed entry set to what it had",
+       "u::r--,u:1101:rw-,g::rw-,m::rw-,o::---",
+       teachers,
+       {kWriter, kGroup},
+       {kOwnersGroup, kGroup},
+       "u::r--,u:1101:r--,g::rw-,m::rw-,o::---"},
+      {"what the mask holds back stays held back",
+       "u::rw-,g::r--,g:2100:rwx,m::r--,o::---",
+       teachers,
+       {kOwner, kOwnersGroup},
+       {kOwnersGroup},
+       "u::rw-,g::---,g:2100:rwx,m::r--,o::---"},
+      {"a group with everyone's rights needs no entry",
+       "u::rw-,g::r--,o::r--",
+       teachers,
+       {kOwner, kOwnersGroup},
+       {kOwnersGroup},
+       "u::rw-,g::r--,o::r--"},
+      {"everyone's rights go to the writer's group",
+       "u::rw-,g::rw-,g:2101:rw-,m::rw-,o::r--",
+       teachers,
+       {kOwner, kOwnersGroup},
+       {kOwnersGroup},
        "u::rw-,g::r--,g:2100:rw-,g:2101:rw-,m::rw-,o::r--"},
   };
   for (const auto& c : cases) {

@@ -43,7 +43,7 @@ const std::vector<OldRights>& OldRightsCases() {
       {"u::rw-,g::---,o::rw-", true},
       {"u::rw-,g::rw-,o::---", false},  // the README's tables
       {"u::rw-,g::r--,o::---", false},
-      {"u::r--,g::rw-,o::rw-", false},  // the owner less than everyone
+      {"u::r--,g::rw-,o::rw-", false},                    // the owner less than everyone
       {"u::rw-,g::rw-,g:2101:r--,m::rw-,o::---", false},  // a named group
       {"u::rw-,u:1106:rw-,g::r--,m::rw-,o::r--", false},  // a named user
       {"u::rw-,g::rw-,g:2101:rwx,m::r--,o::---", false},  // held back by the mask

@@ -42,7 +42,8 @@ platform::WriteResult ReplaceAs(const test_support::Account& writer, const std::
 
 unsigned AccessOf(const test_support::Account& account, const std::string& path) {
   const int asked = test_support::RunAsAccount(account, [&path] {
-    return (::access(path.c_str(), R_OK) == 0 ? 1 : 0) | (::access(path.c_str(), W_OK) == 0 ? 2 : 0) |
+    return (::access(path.c_str(), R_OK) == 0 ? 1 : 0) |
+           (::access(path.c_str(), W_OK) == 0 ? 2 : 0) |
            (::access(path.c_str(), R_OK | W_OK) == 0 ? 4 : 0);
   });
   return static_cast<unsigned>(asked);
