@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct FileState {
   std::string list;  // as getfacl shows it; empty on a file system without lists
   bool operator==(const FileState&) const = default;
 };
+
+void PrintTo(const FileState& file, std::ostream* out) {
+  *out << file.owner << ":" << file.group << " " << std::oct << file.mode << std::dec << " "
+       << file.list;
+}
 
 FileState StateOf(const std::string& path, bool lists) {
   struct stat status {};

@@ -28,6 +28,7 @@ using rights_cases::kWriter;
 using rights_cases::kWritersGroup;
 using rights_cases::ListOf;
 using rights_cases::OldRights;
+using rights_cases::TextOf;
 
 // Every set of the groups that the lists below name, the writer's and the owner's own.
 std::vector<std::vector<gid_t>> GroupSets() {
@@ -159,8 +160,8 @@ TEST(ReplacedRights, AddsNoEntryNobodyNeeds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReplacedRights({ListOf(c.list), c.before, c.after, true, c.oldOwnerGroups}),
-              ListOf(c.made));
+    EXPECT_EQ(TextOf(ReplacedRights({ListOf(c.list), c.before, c.after, true, c.oldOwnerGroups})),
+              c.made);
   }
 }
 

@@ -9,7 +9,25 @@ platform::Rights RightsOf(const std::string& text) {
   return (text[0] == 'r' ? 4u : 0u) | (text[1] == 'w' ? 2u : 0u) | (text[2] == 'x' ? 1u : 0u);
 }
 
+std::string TextOf(platform::Rights rights) {
+  return std::string(rights & 4 ? "r" : "-") + (rights & 2 ? "w" : "-") + (rights & 1 ? "x" : "-");
+}
+
 }  // namespace
+
+std::string TextOf(const std::optional<platform::AccessRights>& list) {
+  if (!list) return "refused";
+  std::string text = "u::" + TextOf(list->owner);
+  for (const auto& [user, rights] : list->users) {
+    text += ",u:" + std::to_string(user) + ":" + TextOf(rights);
+  }
+  text += ",g::" + TextOf(list->group);
+  for (const auto& [group, rights] : list->groups) {
+    text += ",g:" + std::to_string(group) + ":" + TextOf(rights);
+  }
+  if (list->mask) text += ",m::" + TextOf(*list->mask);
+  return text + ",o::" + TextOf(list->other);
+}
 
 platform::AccessRights ListOf(const std::string& text) {
   platform::AccessRights list;

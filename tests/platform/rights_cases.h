@@ -3,6 +3,7 @@
 // group 2100) with modes and lists as schools set them.
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ constexpr gid_t kGroup = 2100, kNamedGroup = 2101, kOwnersGroup = 1101, kWriters
 
 // A list as setfacl writes it short: "u::rw-,u:1106:r--,g::r--,m::rw-,o::---".
 platform::AccessRights ListOf(const std::string& text);
+// The list in that form, its entries in the order getfacl shows them; "refused" for none.
+std::string TextOf(const std::optional<platform::AccessRights>& list);
 
 struct OldRights {
   const char* list;
