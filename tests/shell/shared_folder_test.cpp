@@ -185,22 +185,25 @@ bool MayUse(const Account& account, const std::string& path) {
 TEST_F(SharedFolderTest, AFolderWhoseRightsComeFromAccessListsStoresEveryRow) {
   const struct {
     const char* what;
-    std::string folderList;      // the folder's list, which is its default list too
-    std::string fileList;        // the table's and the log's list before; empty for none
-    std::string tableList;       // the table's list after the pupils saved it
+    std::string folderList;  // the folder's list, which is its default list too
+    std::string fileList;    // the table's and the log's list before; empty for none
+    // The table's list after the pupils saved it; its earlier owners keep their rights through
+    // entries, as the system's account database does not know these accounts' groups.
+    std::string tableList;
     std::vector<Account> users;  // accounts that may read and write the table and the log
     Account outsider;            // an account that may use neither
   } setups[] = {
       {"a list of the teacher's folder and files for the pupils' group",
        "u::rwx,g::rwx,g:2000:rwx,m::rwx,o::---",
        "u::rw-,g::rw-,g:2000:rw-,m::rw-,o::---",
-       "user::rw-,group::---,group:2000:rw-,group:2001:rw-,mask::rw-,other::---",
+       "user::rw-,user:1001:rw-,user:1003:rw-,group::---,group:2000:rw-,group:2001:rw-,mask::rw-,"
+       "other::---",
        {kTeacher, kFirstPupil, kSecondPupil},
        kStranger},
       {"the folder's default list for the teachers, none on the files",
        "u::rwx,g::rwx,g:2001:rwx,m::rwx,o::---",
        "",
-       "user::rw-,group::rw-,other::---",
+       "user::rw-,user:1001:rw-,user:1003:rw-,group::rw-,mask::rw-,other::---",
        {kFirstPupil, kSecondPupil},
        Account{1004, 1004, {kTeachersGroup}}},
   };

@@ -174,7 +174,7 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
       {"faccessat", EACCES, shell::SaveOutcome::ReadOnly},
       {"openat", EACCES, shell::SaveOutcome::FolderClosed},  // the temporary
       {"renameat", EPERM, shell::SaveOutcome::FolderClosed},
-      {"fchmod", EPERM, shell::SaveOutcome::Failed},
+      {"acl_set_fd", EPERM, shell::SaveOutcome::Failed},
       {"write", EACCES, shell::SaveOutcome::Failed},
       {"write", ENOSPC, shell::SaveOutcome::DiskFull},
       {"write", EDQUOT, shell::SaveOutcome::OverLimit},

@@ -1,0 +1,135 @@
+// A file replaced by a store, on real files as the accounts meet it: every account but the
+// writer may read and write the new file as it could the old one, or the store is refused and
+// the old file stays as it was; on a file system with lists and on one without.
+#include "platform/file_rights.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/rights_cases.h"
+#include "tests/platform/stored_rights.h"
+#include "tests/support/access_lists.h"
+#include "tests/support/accounts.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using rights_cases::kGroup;
+using rights_cases::kNamedGroup;
+using rights_cases::kOwner;
+using rights_cases::kWriter;
+using test_support::Account;
+
+const Account kOwnerAccount{kOwner, kOwner, {}};
+const struct {
+  const char* what;
+  Account account;
+  bool keepsGroup;  // may give the new file the old one's group
+} kWriters[] = {
+    {"its owner, not in its group", kOwnerAccount, false},
+    {"a member of its group", {kWriter, kWriter, {kGroup}}, true},
+    {"an account in none of its groups", {kWriter, kWriter, {}}, false},
+    {"the superuser", {0, 0, {}}, true},
+};
+
+// The accounts whose rights are compared: the old owner (where it may keep them), the lists'
+// named user and groups, the writer's group, and one in none of them.
+std::vector<Account> AccountsBeside(const Account& writer, bool withOldOwner) {
+  std::vector<Account> accounts{kOwnerAccount,
+                                {kWriter, kWriter, {}},
+                                {1103, 1103, {kGroup}},
+                                {1104, 1104, {kNamedGroup}},
+                                {1105, 1105, {kGroup, kNamedGroup}},
+                                {rights_cases::kNamedUser, 1106, {}},
+                                {1107, 1107, {writer.gid}},
+                                {1109, 1109, {kGroup, writer.gid}},
+                                {rights_cases::kStranger, 1108, {}}};
+  std::erase_if(accounts, [&](const Account& a) {
+    return a.uid == writer.uid || (!withOldOwner && a.uid == kOwner && writer.uid != 0);
+  });
+  return accounts;
+}
+
+struct FileState {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  std::string list;  // as getfacl shows it; empty on a file system without lists
+  bool operator==(const FileState&) const = default;
+};
+
+void PrintTo(const FileState& file, std::ostream* out) {
+  *out << file.owner << ":" << file.group << " " << std::oct << file.mode << std::dec << " "
+       << file.list;
+}
+
+FileState StateOf(const std::string& path, bool lists) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return {status.st_uid, status.st_gid, status.st_mode & 07777,
+          lists ? test_support::AccessListOf(path) : ""};
+}
+
+std::vector<unsigned> AccessOfEach(const std::vector<Account>& accounts, const std::string& path) {
+  std::vector<unsigned> access;
+  for (const Account& account : accounts) access.push_back(rights_cases::AccessOf(account, path));
+  return access;
+}
+
+TEST(HandOverRights, EveryAccountKeepsWhatItMayDoOrTheStoreIsRefused) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const test_support::TempDir disks;
+  ASSERT_EQ(::chmod(disks.Path().c_str(), 0755), 0);
+  const test_support::DiskWithoutLists disk(disks / "no-lists");
+  ASSERT_EQ(::mkdir((disks / "lists").c_str(), 0777), 0);
+  for (const bool lists : {true, false}) {
+    const std::string folder = disks / (lists ? "lists" : "no-lists");
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    for (const rights_cases::OldRights& old : rights_cases::OldRightsCases()) {
+      const platform::AccessRights rights = rights_cases::ListOf(old.list);
+      const bool named = rights.mask.has_value();
+      if (!lists && named) continue;
+      for (const auto& writer : kWriters) {
+        SCOPED_TRACE(std::string(old.list) + ", stored by " + writer.what +
+                     (lists ? "" : ", on a file system without lists"));
+        const std::string path = folder + "/01.res";
+        test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+        ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(path.c_str(), platform::ModeOf(rights)), 0);
+        if (named) {
+          ASSERT_TRUE(test_support::SetAccessList(path, old.list));
+        }
+        // Without lists the old owner is left to what the group or everyone gives it.
+        const std::vector<Account> accounts = AccountsBeside(writer.account, lists);
+        const std::vector<unsigned> before = AccessOfEach(accounts, path);
+        const FileState was = StateOf(path, lists);
+
+        const platform::WriteResult told = rights_cases::ReplaceAs(writer.account, path);
+
+        const bool refused =
+            !writer.keepsGroup && (lists ? old.refused : rights.group != rights.other);
+        if (refused) {
+          EXPECT_EQ(told.fault, platform::WriteFault::GroupNotKept);
+          EXPECT_EQ(StateOf(path, lists), was);
+          ::unlink(rights_cases::TemporaryOf(path).c_str());
+        } else {
+          ASSERT_TRUE(told) << static_cast<int>(told.fault) << " " << told.error;
+          EXPECT_EQ(AccessOfEach(accounts, path), before);
+          if (writer.account.uid == 0) {
+            EXPECT_EQ(StateOf(path, lists), was);
+          }
+        }
+        ::unlink(path.c_str());
+      }
+    }
+  }
+}
+
+}  // namespace
