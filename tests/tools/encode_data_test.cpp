@@ -200,6 +200,15 @@ TEST(EncodeDataTool, AFailedWriteLeavesTheFileAsItWasAndSaysWhy) {
          ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
        },
        asTeacher, "the folder {folder} may not be opened by this account"},
+      // The folder may be written, but its sticky bit keeps another account's file that account's.
+      {"the sticky bit, the file another account's", Needs::PupilsAccount,
+       [](const std::string& shipped) {
+         const std::string folder = std::filesystem::path(shipped).parent_path();
+         ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+         ASSERT_EQ(::chown(shipped.c_str(), 1002, 1002), 0);
+         ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
+       },
+       asTeacher, "it is read-only"},
       {"the folder a group's that the teacher is not in", Needs::PupilsAccount,
        [&](const std::string& shipped) {
          const std::string folder = std::filesystem::path(shipped).parent_path();
