@@ -161,6 +161,33 @@ TEST_F(StoreFaultsTest, EachCallOfAStoreFailingLeavesAWholeFileAndTellsWhatHappe
   }
 }
 
+// A pupil who swaps the table for his link while a store runs gives the new table nothing of
+// what the link leads to: its rights come from the very file that was judged.
+TEST_F(StoreFaultsTest, TheRightsComeFromTheFileJudgedWhateverItsNameMeansMeanwhile) {
+  const std::string table = root_ + "tables/01.res";
+  const FileState old = StateOf("01.res");
+  WriteBytes(root_ + "his", "");
+  ASSERT_EQ(::chmod((root_ + "his").c_str(), 0606), 0);
+  bool swapped = false;
+  platform::sys::SetFaultHook([&](std::string_view call) {
+    if (call == "pread" && !swapped) {
+      swapped = true;
+      fs::create_symlink(root_ + "his", table + ".link");
+      fs::rename(table + ".link", table);
+    }
+    return 0;
+  });
+  shell::ResultsTable results;
+  EXPECT_EQ(results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath()),
+            shell::SaveOutcome::Stored);
+  platform::sys::SetFaultHook({});
+  ASSERT_TRUE(swapped);
+  const FileState after = StateOf("01.res");
+  EXPECT_EQ(after.owner, old.owner);
+  EXPECT_EQ(after.accessList, old.accessList);
+  EXPECT_EQ(ReadBytes(root_ + "his"), "");
+}
+
 // A failure is told with its own cause: "the folder" only where a file could not be made,
 // renamed or removed there, "read-only" only where the file's own rights refuse, and nothing in
 // their place where the system gave another cause.
