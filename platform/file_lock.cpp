@@ -79,8 +79,12 @@ WriteResult FollowFailure(const FollowedName& name) {
   }
 }
 
+bool MarkedReadOnly(const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 WriteResult WriteRefusal(int fd, const struct stat& status) {
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {WriteFault::ReadOnly};
+  if (MarkedReadOnly(status)) return {WriteFault::ReadOnly};
   // The very file judged, whatever its name means by now.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   if (sys::FaccessAt(AT_FDCWD, self.c_str(), W_OK, AT_EACCESS) == 0) return {};
@@ -98,18 +102,18 @@ void FileLock::Take() {
     Descriptor file(sys::OpenAt(name_.folder.Get(), name_.name.c_str(),
                                 O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return Fail(OpenFailure(errno));
-    if (sys::Fstat(file.Get(), &status_) != 0) return Fail(WriteFailure(errno));
-    if (!S_ISREG(status_.st_mode)) return Fail({WriteFault::Other, EINVAL});
-    if (const WriteResult refusal = WriteRefusal(file.Get(), status_); !refusal) {
-      return Fail(refusal);
-    }
+    struct stat status {};
+    if (sys::Fstat(file.Get(), &status) != 0) return Fail(WriteFailure(errno));
+    if (!S_ISREG(status.st_mode)) return Fail({WriteFault::Other, EINVAL});
+    // Opened for writing, so closed to this user it is not.
+    if (MarkedReadOnly(status)) return Fail({WriteFault::ReadOnly});
     bool busy = false;
     if (!TryLockWhole(file.Get(), busy)) {
       if (!busy) return Fail(WriteFailure(errno));
       state_ = LockState::Busy;
       return;
     }
-    const int renamed = Renamed(name_, status_);
+    const int renamed = Renamed(name_, status);
     if (renamed < 0) return Fail(WriteFailure(-renamed));
     if (renamed == 0) {
       fd_ = file.Release();

@@ -39,8 +39,6 @@ class FileLock {
   // The locked file, open for reading and writing. The lock belongs to this open file: opening
   // and closing the file elsewhere in the program does not release it.
   int Fd() const { return fd_; }
-  // The locked file's status when it was locked.
-  const struct stat& Status() const { return status_; }
 
  private:
   void Take();
@@ -48,13 +46,15 @@ class FileLock {
 
   FollowedName name_;
   int fd_ = -1;
-  struct stat status_ {};
   LockState state_ = LockState::Failed;
   WriteResult failure_;
 };
 
-// Why a file open as fd (with its status) may not be written by this user, or None: marked
-// read-only, which even the superuser respects here, or closed to this user.
+// True for a file marked read-only, which even the superuser respects here.
+bool MarkedReadOnly(const struct stat& status);
+
+// Why a file open as fd (also with O_PATH), of that status, may not be written by this user, or
+// None: marked read-only, or closed to this user.
 WriteResult WriteRefusal(int fd, const struct stat& status);
 
 // Why a name was not followed, as a write's failure: another account's link is a file closed to

@@ -17,6 +17,7 @@
 #include "platform/text_file.h"
 #include "shell/results_log.h"
 #include "shell/results_table.h"
+#include "shell/save_outcome.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/access_lists.h"
@@ -196,9 +197,12 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
     const char* call;
     int error;
     shell::SaveOutcome told;
+    bool encoder = false;  // the teacher's encoder's store, else a pupil's row
   } cases[] = {
-      {"faccessat", EIO, shell::SaveOutcome::Failed},
-      {"faccessat", EACCES, shell::SaveOutcome::ReadOnly},
+      {"faccessat", EIO, shell::SaveOutcome::Failed, true},
+      {"faccessat", EACCES, shell::SaveOutcome::ReadOnly, true},
+      {"openat", EIO, shell::SaveOutcome::Failed, true},  // the temporary
+      {"openat", EROFS, shell::SaveOutcome::FolderClosed, true},
       {"openat", EACCES, shell::SaveOutcome::FolderClosed},  // the temporary
       {"renameat", EPERM, shell::SaveOutcome::FolderClosed},
       {"acl_set_fd", EPERM, shell::SaveOutcome::Failed},
@@ -208,12 +212,17 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
       {"fsync", EPERM, shell::SaveOutcome::Failed},
       {"close", EACCES, shell::SaveOutcome::Failed},
   };
-  const auto store = [] {
-    shell::ResultsTable results;
-    return results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath());
-  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.call) + " " + std::strerror(c.error));
+    SCOPED_TRACE(std::string(c.call) + " " + std::strerror(c.error) +
+                 (c.encoder ? ", the encoder" : ""));
+    const auto store = [&c] {
+      if (c.encoder) {
+        return shell::WriteOutcome(
+            platform::WriteTextLinesAtomic(shell::ResultsTablePath(), {"Jan|40|10|2"}));
+      }
+      shell::ResultsTable results;
+      return results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath());
+    };
     Prepare();
     // The call's last use in a store that goes through.
     int uses = 0;
