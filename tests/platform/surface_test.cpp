@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/text_render.h"
 
 namespace platform {
@@ -57,6 +59,34 @@ TEST(Surface, WideLineCoversItsWidth) {
   s.Line(2, 10, 17, 10, kBlack);
   for (int y = 9; y <= 11; ++y) EXPECT_EQ(s.Point(10, y), kBlack);
   EXPECT_EQ(s.Point(10, 13), kWhite);
+}
+
+// A box's sides run from corner to corner, both included, whichever corner it is drawn from: its
+// far corner is inked as its near one, with the pen's width around every side.
+TEST(Surface, BoxRunsFromCornerToCornerInclusive) {
+  constexpr int kLeft = 4, kTop = 5, kRight = 15, kBottom = 12;
+  for (const auto& [from, to] : {std::pair{std::pair{kLeft, kTop}, std::pair{kRight, kBottom}},
+                                 {{kRight, kBottom}, {kLeft, kTop}},
+                                 {{kRight, kTop}, {kLeft, kBottom}},
+                                 {{kLeft, kBottom}, {kRight, kTop}}}) {
+    for (const int width : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << "from " << from.first << "," << from.second << " to "
+                                      << to.first << "," << to.second << ", " << width << " wide");
+      Surface box(20, 18);
+      box.DrawWidth = width;
+      box.Box(from.first, from.second, to.first, to.second, kBlack);
+      Surface sides(20, 18);
+      const int r = width / 2;
+      for (const int y : {kTop, kBottom}) {
+        sides.FillRect(kLeft - r, y - r, kRight - kLeft + width, width, kBlack);
+      }
+      for (const int x : {kLeft, kRight}) {
+        sides.FillRect(x - r, kTop - r, width, kBottom - kTop + width, kBlack);
+      }
+      EXPECT_EQ(box.Point(kRight, kBottom), kBlack) << "the bottom-right corner";
+      EXPECT_TRUE(box.Pixels() == sides.Pixels());
+    }
+  }
 }
 
 TEST(Surface, CircleOutlineLiesOnItsRadius) {

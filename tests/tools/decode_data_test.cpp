@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/text_file.h"
 #include "tests/support/accounts.h"
@@ -32,8 +35,21 @@ std::function<bool()> OutputTo(const std::string& path) {
   };
 }
 
+// In the decoder's process: the close of its standard output fails with error, after a whole
+// write. The preloaded library comes before the sanitizers' runtime, which then must not refuse.
+std::function<bool()> CloseFailsWith(const std::string& path, int error) {
+  return [path, error] {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options =
+        std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0";
+    return OutputTo(path)() && ::setenv("LD_PRELOAD", RYSENKA_FAILING_CLOSE, 1) == 0 &&
+           ::setenv("FAILING_CLOSE_ERRNO", std::to_string(error).c_str(), 1) == 0 &&
+           ::setenv("ASAN_OPTIONS", options.c_str(), 1) == 0;
+  };
+}
+
 // The decoder's text goes to a file that cannot take it whole: status 1 and one line that says
-// why, also where part of the text was written.
+// why, also where part of the text was written, or where all of it was and the close failed.
 TEST(DecodeDataTool, AFailedWriteIsToldWithStatusOne) {
   const test_support::TempDir folder;
   const std::string shipped = tools_test::ShippedPath("09.dat");
@@ -51,6 +67,9 @@ TEST(DecodeDataTool, AFailedWriteIsToldWithStatusOne) {
          return OutputTo(text)() && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
        },
        "it would pass this account's file-size limit"},
+      {"its close failing, the quota reached", CloseFailsWith(text, EDQUOT),
+       "it would pass this account's disk quota"},
+      {"its close failing, an input/output error", CloseFailsWith(text, EIO), "Input/output error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

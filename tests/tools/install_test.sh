@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build where ./run.sh installs it, for a user whose home is a fresh folder, with
 # XDG_CONFIG_HOME and XDG_DATA_HOME unset, set, and set to relative paths (ignored, as the XDG
-# rules say), and with WINDIR set; checks each time that bin/ holds the program and both data tools, runnable, and
-# that the README's commands for a teacher who edits a task file work on that installation as
-# they stand: the folder taken from Vortana.ini as the install wrote it, a task file read and
-# written anew unchanged, and a spoiled one put back from data-template/ as the encoder writes.
+# rules say), and with WINDIR set; checks each time that bin/ holds the program and both data
+# tools, runnable, and that the README's commands for a teacher who edits a task file work on that
+# installation as they stand: the folder taken from Vortana.ini as the install wrote it, a task
+# file read and written anew unchanged, and a spoiled one put back from data-template/ as the
+# encoder writes.
 # Where Vortana.ini names no data folder, or there is no installation to go to, the commands stop
 # before they read or write a file; where it names it in any form the program reads (in $WINDIR
 # too), they find it; where the decode fails, the task file stays as it was.
@@ -198,7 +199,8 @@ check_install "XDG variables relative"
 export HOME="$work/fourth home" WINDIR="$work/windows folder"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 check_install "WINDIR set"
-[ "$(cat "$WINDIR/Vortana.ini" 2>&1)" = "$(printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/data/\r' "$prefix" "$prefix")" ] ||
-  fail "with WINDIR set, its Vortana.ini reads: $(cat "$WINDIR/Vortana.ini" 2>&1)"
+expected=$(printf '[RYSK1]\r\nCD=%s/media/\r\nHD=%s/data/\r' "$prefix" "$prefix")
+said=$(cat "$WINDIR/Vortana.ini" 2>&1)
+[ "$said" = "$expected" ] || fail "with WINDIR set, its Vortana.ini reads: $said"
 [ ! -e "$HOME/.config/rysenka" ] || fail "with WINDIR set, the install wrote into ~/.config/rysenka"
 exit $failed
