@@ -17,6 +17,7 @@
 #include "platform/shapes.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
+#include "tests/platform/edge_strokes.h"
 #include "tests/platform/screen_sizes.h"
 
 namespace platform {
@@ -270,17 +271,6 @@ TEST_P(ShownFrameAt, EveryKindOfChangeReachesTheWindow) {
 // furthest past its line: at 4 a stroke 6 design pixels wide is 24 pixels wide, and a tile 32 x 4
 // design pixels.
 TEST(ShownFrame, AWidePenBesideATilesEdgeRedrawsTheTilesItReaches) {
-  struct Stroke {
-    const char* what;
-    bool by_column;      // by an edge between two columns of tiles, else between two rows
-    bool ring;           // a ring, with its centre at (x1, y1) and radius x2
-    int x1, y1, x2, y2;  // from the point of the edge it lies by
-  };
-  const Stroke strokes[] = {
-      {"level", false, false, -10, 0, 10, 0},    {"shallow", false, false, -10, -1, 10, 1},
-      {"a ring's top", false, true, 0, 5, 5, 0}, {"upright", true, false, 0, -8, 0, 8},
-      {"steep", true, false, 1, -8, -1, 8},      {"a ring's left side", true, true, 5, 0, 5, 0},
-  };
   constexpr int kWidth = 6;
   constexpr int kSteps = 9;  // from 4 before the edge, where the pen stops short of it, to 4 past
   for (const auto& [width, height] : {ScreenSize{2560, 1440}, ScreenSize{3840, 2160}}) {
@@ -293,7 +283,7 @@ TEST(ShownFrame, AWidePenBesideATilesEdgeRedrawsTheTilesItReaches) {
     // columns 256, 384 and 512. Strokes by a row of tiles lie between those columns.
     std::vector<Control*> shapes;
     int by_rows = 0, by_columns = 0;
-    for (const Stroke& s : strokes) {
+    for (const EdgeStroke& s : kEdgeStrokes) {
       const int column = s.by_column ? 256 + 128 * by_columns++ : 192 + 128 * by_rows++;
       for (int step = 0; step < kSteps; ++step) {
         const int across = step - kSteps / 2;

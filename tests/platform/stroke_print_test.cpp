@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/frame_print.h"
 #include "platform/surface.h"
+#include "tests/platform/edge_strokes.h"
 #include "tests/platform/print_covers.h"
 #include "tests/platform/screen_sizes.h"
 
@@ -13,17 +14,6 @@ namespace platform {
 namespace {
 
 TEST(StrokePrint, AWidePenBesideATilesEdgeIsPrintedIntoTheTilesItReaches) {
-  struct Stroke {
-    const char* what;
-    bool by_column;      // by an edge between two columns of tiles, else between two rows
-    bool ring;           // a ring, with its centre at (x1, y1) and radius x2
-    int x1, y1, x2, y2;  // from the point of the edge it lies by
-  };
-  const Stroke strokes[] = {
-      {"level", false, false, -10, 0, 10, 0},    {"shallow", false, false, -10, -1, 10, 1},
-      {"a ring's top", false, true, 0, 5, 5, 0}, {"upright", true, false, 0, -8, 0, 8},
-      {"steep", true, false, 1, -8, -1, 8},      {"a ring's left side", true, true, 5, 0, 5, 0},
-  };
   // A picture of 200 x 160 design pixels; its point (128, 128) is shown on a corner of four tiles
   // at 3 as at 4.
   constexpr int kWidth = 200, kHeight = 160, kCorner = 128;
@@ -32,7 +22,7 @@ TEST(StrokePrint, AWidePenBesideATilesEdgeIsPrintedIntoTheTilesItReaches) {
     const Scaling scaling{scale};
     ASSERT_EQ(scaling.Edge(kCorner) % kTileColumns, 0) << scale;
     ASSERT_EQ(scaling.Edge(kCorner) % kTileRows, 0) << scale;
-    for (const Stroke& s : strokes) {
+    for (const EdgeStroke& s : kEdgeStrokes) {
       for (const int width : {3, 6}) {
         // From 4 design pixels before the edge, where the pen stops short of it, to 4 past it.
         for (int across = -4; across <= 4; ++across) {

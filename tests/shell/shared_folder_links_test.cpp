@@ -135,16 +135,7 @@ int UseAs(const Account& account, Use use, bool lookUpsFail = false) {
   });
 }
 
-class SharedFolderLinksTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    if (!test_support::CanActAsOtherAccounts()) {
-      GTEST_SKIP() << "acting as the pupils' accounts needs the superuser";
-    }
-    shell::ExerciseType = 1;
-  }
-};
+using SharedFolderLinksTest = AccountsTest;
 
 TEST_F(SharedFolderLinksTest, ALinkIsFollowedOnlyWhereItsAccountMayLeadTheWriter) {
   const struct Case {

@@ -53,16 +53,8 @@ struct DataFolder {
   }
 };
 
-class SharedFolderTest : public ShellTest {
+class SharedFolderTest : public AccountsTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    if (!test_support::CanActAsOtherAccounts()) {
-      GTEST_SKIP() << "acting as the pupils' accounts needs the superuser";
-    }
-    shell::ExerciseType = 1;
-  }
-
   // The pupil's program at the end of a series: one try at the row, one at the record, as an
   // unhurried classroom gives them. 0 when both were stored.
   static int FinishSeries(const Account& pupil, const std::string& name) {

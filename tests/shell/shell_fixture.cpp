@@ -8,6 +8,7 @@
 #include "platform/file_lock.h"
 #include "shell/penalty.h"
 #include "shell/state.h"
+#include "tests/support/accounts.h"
 
 namespace shell_test {
 namespace {
@@ -97,6 +98,13 @@ void ShellTest::SetUp() {
   shell::ResetSeriesScore();
   shell::MarksTable = {};
   shell::MarkBandsLoaded = 0;
+}
+
+void AccountsTest::SetUp() {
+  ShellTest::SetUp();
+  if (!test_support::CanActAsOtherAccounts()) {
+    GTEST_SKIP() << "acting as the pupils' accounts needs the superuser";
+  }
 }
 
 std::string ShellTest::DataPath(std::string_view name) const {

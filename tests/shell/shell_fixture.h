@@ -58,4 +58,11 @@ class ShellTest : public ::testing::Test {
   const std::string root_ = folder_.Folder();  // the test's own folder, ending with '/'
 };
 
+// Tests in which pupils' and teachers' accounts of their own share the data folder; they need the
+// superuser, and are skipped without it.
+class AccountsTest : public ShellTest {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace shell_test
