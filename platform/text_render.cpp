@@ -354,6 +354,12 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
 }
 }  // namespace
 
+int ShownWidth(const Font& font, std::string_view text, double scale) {
+  if (scale == 1.0) return MeasureText(font, text);
+  const auto [shown, drawn] = ShownFace(font, text, scale);
+  return MeasureText(shown, drawn);
+}
+
 int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed) {
   if (scale == 1.0) return 0;
   // Down to a fifth smaller: past that a text would read as another size of the screens' text.
