@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -52,7 +53,7 @@ SeenBox SeenAt(BoxForm& form, double scale) {
 }
 
 // Typed on past the box's side, the caret shows at that side with the letters typed before it;
-// stepped back past the box's other side, it comes in with letters before it (a third of the
+// stepped back onto the box's other side, it comes in with letters before it (a third of the
 // box, as a classic box scrolls), and it shows at either end of the text.
 TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
   const std::string name = "Kovaříková Nováková Šťastná, Jan Novák ml.";
@@ -88,6 +89,20 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
       if (caret < before) continue;
       ++scrolled;
       EXPECT_TRUE(LettersBefore(seen, caret, kPlain));
+      // A third of the room in, as a classic box comes back, not half of it: at the first
+      // letter start at or past that mark, where the letters before the caret reach it.
+      const Scaling scaling{scale};
+      const int third = static_cast<int>(std::floor((form.box->Width - 2 * kBoxPad) * scale)) / 3;
+      const int letter = scaling.Edge(MeasureText(kPlain, "W"));
+      const int in = seen.caret.back() -
+                     (scaling.Edge(form.box->Left + kBoxPad) - scaling.Edge(form.box->Left));
+      EXPECT_LE(in, third + letter);
+      const std::vector<int> letters = DecodeUtf8(name);
+      const std::string typed = EncodeUtf8(
+          std::vector<int>(letters.begin(), letters.end() - static_cast<std::ptrdiff_t>(left)));
+      if (scaling.Edge(MeasureText(kPlain, typed)) > third + letter) {
+        EXPECT_GE(in, third);
+      }
     }
     EXPECT_GT(scrolled, 1);
     for (const int key : {kKeyEnd, kKeyHome, kKeyEnd}) {
@@ -142,6 +157,50 @@ TEST(BoxView, TheCaretStandsWhereTheNextLetterGoes) {
       const SeenBox after = SeenAt(form, scale);
       EXPECT_NEAR(FirstDifferingColumn(before.letters, after.letters), caret, scaling.Edge(1));
     }
+  }
+}
+
+// A value box centres a value that fits, at every scale. A value wider than the box (a box with
+// no length limit takes any), brought back to its start, shows its first digits from the box's
+// left margin, as any scrolled line does, not centred with its start cut off.
+TEST(BoxView, ACentredBoxCentresAValueThatFitsAndStartsALongOneAtItsMargin) {
+  for (const double scale : kScales) {
+    SCOPED_TRACE("at " + std::to_string(scale));
+    TestDriver driver;
+    const ShownAtScale shown(scale);
+    BoxForm& form = App().FormOf<BoxForm>();
+    form.Show();
+    TextBox& box = *form.box;
+    box.Move(127, 120, 28, 19);
+    box.Align = Alignment::Center;
+    box.SetFocus();
+    const Scaling scaling{scale};
+    const int frame = scaling.Edge(box.Left + 1) - scaling.Edge(box.Left);
+    // The inked columns right of the box's frame.
+    const auto ink = [&] {
+      const SeenBox seen = SeenAt(form, scale);
+      std::vector<int> columns;
+      for (int x = frame; x < seen.letters.Width(); ++x) {
+        if (seen.Inked(x)) columns.push_back(x);
+      }
+      return columns;
+    };
+    for (const char* value : {"7", "12", "-35"}) {
+      SCOPED_TRACE(value);
+      box.SetText(value);
+      const std::vector<int> columns = ink();
+      ASSERT_FALSE(columns.empty());
+      const int width = scaling.Edge(box.Left + box.Width) - scaling.Edge(box.Left);
+      EXPECT_NEAR(columns.front(), width - 1 - columns.back(), scaling.Edge(2));
+    }
+    box.SetText("");
+    driver.Paste("9081726354908172635490817263549081726354");
+    driver.KeyDown(kKeyHome);
+    const std::vector<int> columns = ink();
+    ASSERT_FALSE(columns.empty());
+    const int margin = scaling.Edge(box.Left + kBoxPad) - scaling.Edge(box.Left);
+    EXPECT_GE(columns.front(), margin);
+    EXPECT_LE(columns.front(), margin + scaling.Edge(1));
   }
 }
 
