@@ -214,9 +214,15 @@ int TextBox::WidthOf(std::size_t from, std::size_t to, double scale) const {
                     scale);
 }
 
+int TextBox::WholeWidth(double scale) const {
+  // Drawn whole, a line that fits the design's box is drawn in the size that keeps it inside.
+  const std::string line = WithoutReturns(text_);
+  const PlacedLine placed = Canvas::Placing(TextFont, line, {0, 0, Width, Align, kPad, true});
+  return ShownWidth(TextFont, line, scale, ShownFit({placed}, scale, true));
+}
+
 bool TextBox::Scrolls(double scale) const {
-  return !MultiLine &&
-         (length_ > kDrawnLetters || WidthOf(0, text_.size(), scale) > TextRoom(scale));
+  return !MultiLine && (length_ > kDrawnLetters || WholeWidth(scale) > TextRoom(scale));
 }
 
 void TextBox::FollowCaret() {

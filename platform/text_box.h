@@ -76,6 +76,8 @@ class TextBox : public Control {
     caret_ = caret;
     FollowCaret();
   }
+  // The pixels a single line takes drawn whole at the scale, in the size the box draws it.
+  int WholeWidth(double scale) const;
   // The pixels the letters of the text [from, to) take as drawn at the scale.
   int WidthOf(std::size_t from, std::size_t to, double scale) const;
   // The pixels between the box's margins at the scale, wherever the box stands.

@@ -354,9 +354,10 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
 }
 }  // namespace
 
-int ShownWidth(const Font& font, std::string_view text, double scale) {
+int ShownWidth(const Font& font, std::string_view text, double scale, int smaller) {
   if (scale == 1.0) return MeasureText(font, text);
-  const auto [shown, drawn] = ShownFace(font, text, scale);
+  auto [shown, drawn] = ShownFace(font, text, scale);
+  shown.Size -= smaller * QuarterOf(shown);
   return MeasureText(shown, drawn);
 }
 
