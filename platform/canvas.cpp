@@ -398,8 +398,11 @@ void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
       x += MeasureText(line.font, head.runs.front().text);
     }
   }
+  // A caret wider than a pixel grows to the left of the column after the letters before it,
+  // never into the letter after it: a column more on the right half hides a narrow "i".
+  const int pen = scaling_.Pen(1);
   const int top = scaling_.Edge(place.top);
-  const Rect bar = Rect{x, top, scaling_.Pen(1), scaling_.Edge(place.top + height) - top};
+  const Rect bar = Rect{x - pen + 1, top, pen, scaling_.Edge(place.top + height) - top};
   if (print_) {
     return Note(bar, {Word(Op::Caret), Word(font), Word(text),
                       Word(static_cast<std::int64_t>(before)), Word(place), Word(height), Word(c)});

@@ -104,7 +104,7 @@ class Canvas {
   // blank at its end draws nothing).
   int TextEnd(const Font& font, std::string_view text, const TextPlace& place) const;
   // The text cursor of a text box after the first `before` bytes of the line text, height
-  // design pixels high from top.
+  // design pixels high from top: its last column is the one after those letters.
   void Caret(const Font& font, std::string_view text, std::size_t before, const TextPlace& place,
              int height, Color c);
 

@@ -1,10 +1,12 @@
 #include "platform/text_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/input_event.h"
+#include "platform/scaling.h"
 #include "platform/text_render.h"
 #include "platform/utf8.h"
 
@@ -201,27 +203,44 @@ void TextBox::DrawLines(Canvas& canvas, const ShownText& shown) const {
   }
 }
 
-int TextBox::TextRoom() const {
-  return Width - 2 * kPad;
+int TextBox::TextRoom(double scale) const {
+  // The margins' edges at the scale lie a pixel nearer or further apart with the box's place:
+  // the fewer pixels keep the caret inside the box wherever it stands.
+  return static_cast<int>(std::floor((Width - 2 * kPad) * scale + 1e-9));
 }
 
-int TextBox::WidthOf(std::size_t from, std::size_t to) const {
-  return MeasureText(TextFont, WithoutReturns(std::string_view(text_).substr(from, to - from)));
+int TextBox::WidthOf(std::size_t from, std::size_t to, double scale) const {
+  return ShownWidth(TextFont, WithoutReturns(std::string_view(text_).substr(from, to - from)),
+                    scale);
 }
 
-bool TextBox::Scrolls() const {
-  return !MultiLine && (length_ > kDrawnLetters || WidthOf(0, text_.size()) > TextRoom());
+int TextBox::WholeWidth(double scale) const {
+  // Drawn whole, a line that fits the design's box is drawn in the size that keeps it inside.
+  const std::string line = WithoutReturns(text_);
+  const PlacedLine placed = Canvas::Placing(TextFont, line, {0, 0, Width, Align, kPad, true});
+  return ShownWidth(TextFont, line, scale, ShownFit({placed}, scale, true));
 }
 
-std::size_t TextBox::ViewStart(std::size_t from) const {
+bool TextBox::Scrolls(double scale) const {
+  return !MultiLine && (length_ > kDrawnLetters || WholeWidth(scale) > TextRoom(scale));
+}
+
+void TextBox::FollowCaret() {
+  const double scale = ShownScale();
+  shown_ = Scrolls(scale) ? ViewStart(shown_, scale) : 0;
+}
+
+std::size_t TextBox::ViewStart(std::size_t from, double scale) const {
   // A box narrower than its margins has room for no letter: its part starts at the caret.
-  const int room = std::max(TextRoom(), 0);
+  const int room = std::max(TextRoom(scale), 0);
   // The part shown never starts more letters before the caret than a box shows.
   const std::vector<std::size_t> starts =
       CharacterStarts(text_, Backward(text_, caret_, kDrawnLetters), caret_);
-  const auto caretAt = [&](std::size_t start) { return WidthOf(start, caret_); };
-  if (caret_ < from) {
-    // Left past the start: the caret comes back a third of the room in, if the text has it.
+  const auto caretAt = [&](std::size_t start) { return WidthOf(start, caret_, scale); };
+  if (caret_ < from || (caret_ == from && caret_ > 0)) {
+    // Left past the start, or onto it with letters before it hidden (a Backspace there would
+    // leave the box showing its caret alone): the caret comes back a third of the room in, if
+    // the text has it.
     const auto first = std::partition_point(starts.begin(), starts.end(), [&](std::size_t start) {
       return caretAt(start) >= room / 3;
     });
@@ -235,7 +254,7 @@ std::size_t TextBox::ViewStart(std::size_t from) const {
       after, starts.end(), [&](std::size_t start) { return caretAt(start) > room - room / 3; });
   if (Forward(text_, caret_, kDrawnLetters) < text_.size()) return *atGoal;
   const auto atEnd = std::partition_point(
-      after, atGoal, [&](std::size_t start) { return WidthOf(start, text_.size()) > room; });
+      after, atGoal, [&](std::size_t start) { return WidthOf(start, text_.size(), scale) > room; });
   return *atEnd;
 }
 
@@ -271,8 +290,9 @@ std::vector<std::string> TextBox::Lines(std::size_t from) const {
 }
 
 TextBox::ShownText TextBox::Shown(const Canvas& canvas, int origin_x, int origin_y) const {
-  const bool scrolls = Scrolls();
-  const std::size_t from = scrolls ? ViewStart(shown_) : 0;
+  const double scale = canvas.Scale().factor;
+  const bool scrolls = Scrolls(scale);
+  const std::size_t from = scrolls ? ViewStart(shown_, scale) : 0;
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
   // A line wider than the box is shown from the part's start on.

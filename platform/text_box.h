@@ -63,19 +63,25 @@ class TextBox : public Control {
   std::vector<std::string> Lines(std::size_t from) const;
   // Of a line of a box of lines, the part that is drawn.
   std::string Drawn(std::string line) const;
-  // A single line wider than its box, which shows the part of it around the caret.
-  bool Scrolls() const;
-  // Where the part of a single line that keeps the caret in view starts, the part shown before
-  // starting at from: it moves only as far as the caret leaves it, as a classic box scrolls.
-  std::size_t ViewStart(std::size_t from) const;
-  void FollowCaret() { shown_ = Scrolls() ? ViewStart(shown_) : 0; }
+  // A single line wider than its box as drawn at the scale, which shows the part of it around
+  // the caret.
+  bool Scrolls(double scale) const;
+  // Where the part of a single line that keeps the caret in view at the scale starts, the part
+  // shown before starting at from: it moves only as far as the caret leaves it, as a classic box
+  // scrolls, and never leaves the caret at its start with letters before it hidden.
+  std::size_t ViewStart(std::size_t from, double scale) const;
+  // The view follows the caret as the screen shows it now.
+  void FollowCaret();
   void MoveCaret(std::size_t caret) {
     caret_ = caret;
     FollowCaret();
   }
-  // The design pixels the letters of the text [from, to) take.
-  int WidthOf(std::size_t from, std::size_t to) const;
-  int TextRoom() const;
+  // The pixels a single line takes drawn whole at the scale, in the size the box draws it.
+  int WholeWidth(double scale) const;
+  // The pixels the letters of the text [from, to) take as drawn at the scale.
+  int WidthOf(std::size_t from, std::size_t to, double scale) const;
+  // The pixels between the box's margins at the scale, wherever the box stands.
+  int TextRoom(double scale) const;
   // What the box drawn from origin (x, y) on canvas shows: its lines, where it places the first
   // (and the caret with it: its lines are one text, drawn in one size), and where the part of a
   // single line that is drawn starts in the text.

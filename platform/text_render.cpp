@@ -354,6 +354,13 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
 }
 }  // namespace
 
+int ShownWidth(const Font& font, std::string_view text, double scale, int smaller) {
+  if (scale == 1.0) return MeasureText(font, text);
+  auto [shown, drawn] = ShownFace(font, text, scale);
+  shown.Size -= smaller * QuarterOf(shown);
+  return MeasureText(shown, drawn);
+}
+
 int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed) {
   if (scale == 1.0) return 0;
   // Down to a fifth smaller: past that a text would read as another size of the screens' text.

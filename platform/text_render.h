@@ -65,6 +65,9 @@ int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed);
 // The size of the font drawn at the scale: the quarter point at which a line of every letter
 // takes the design's room for it scaled.
 double ShownSize(const Font& font, double scale);
+// The shown pixels a typed text takes drawn at the scale, `smaller` quarter points below its font
+// there (the design's pixels at scale 1): its width as LayOutShown lays it out, without drawing it.
+int ShownWidth(const Font& font, std::string_view text, double scale, int smaller = 0);
 
 // The Latin letters of the classic Symbol font shown as the Greek ones (a -> alpha, ^ -> ⊥ ...).
 std::string MapSymbolText(std::string_view text);

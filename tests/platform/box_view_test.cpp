@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,12 +15,12 @@
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
 #include "platform/utf8.h"
+#include "tests/platform/seen_box.h"
 
 namespace platform {
 namespace {
 
 constexpr Font kPlain{"MS Sans Serif", 10, false, false};
-constexpr int kPad = 2;  // the room a box's text keeps from its sides
 constexpr double kScales[] = {1.0, 1.25, 1.6, 2.0, 2.5, 3.0};
 
 class BoxForm : public Form {
@@ -37,21 +38,6 @@ class BoxForm : public Form {
   }
 };
 
-Surface Drawn(const TextBox& box, double scale) {
-  const Rect area = Scaling{scale}.Area(Rect{box.Left, box.Top, box.Width, box.Height});
-  Surface s = Surface::SingleScale(area.w, area.h, kWhite);
-  Canvas canvas(s, scale, area.x, area.y);
-  box.Draw(canvas, 0, 0);
-  return s;
-}
-
-bool InkedColumn(const Surface& s, int x) {
-  for (int y = 0; y < s.Height(); ++y) {
-    if (s.Point(x, y) != kWhite) return true;
-  }
-  return false;
-}
-
 // The first column where two pictures of one size differ, or their width.
 int FirstDifferingColumn(const Surface& a, const Surface& b) {
   for (int x = 0; x < a.Width(); ++x) {
@@ -62,54 +48,19 @@ int FirstDifferingColumn(const Surface& a, const Surface& b) {
   return a.Width();
 }
 
-// The box as the pupil sees it at the scale: where its caret stands (the columns where the box
-// with the keyboard differs from the box without it) and its letters.
-struct Seen {
-  std::vector<int> caret;
-  Surface letters;
-};
-
-Seen SeenAt(BoxForm& form, double scale) {
-  Seen seen{{}, Surface(1, 1, kWhite)};
-  const Surface with = Drawn(*form.box, scale);
-  form.other->SetFocus();
-  seen.letters = Drawn(*form.box, scale);
-  form.box->SetFocus();
-  for (int x = 0; x < with.Width(); ++x) {
-    for (int y = 0; y < with.Height(); ++y) {
-      if (with.Point(x, y) == seen.letters.Point(x, y)) continue;
-      seen.caret.push_back(x);
-      break;
-    }
-  }
-  return seen;
-}
-
-// The whole caret shows inside the box: its first column.
-int CaretInView(const Seen& seen, double scale) {
-  EXPECT_EQ(static_cast<int>(seen.caret.size()), Scaling{scale}.Pen(1))
-      << "the caret is not all shown";
-  return seen.caret.empty() ? -1 : seen.caret.front();
-}
-
-// Letters show within two letters' room before the caret, right of the box's frame and pad.
-bool LettersBefore(const Seen& seen, int caret, double scale) {
-  const Scaling scaling{scale};
-  const int near = caret - scaling.Edge(2 * MeasureText(kPlain, "m"));
-  for (int x = std::max(near, scaling.Edge(kPad)); x < caret; ++x) {
-    if (InkedColumn(seen.letters, x)) return true;
-  }
-  return false;
+SeenBox SeenAt(BoxForm& form, double scale) {
+  return SeenAt(*form.box, *form.other, scale);
 }
 
 // Typed on past the box's side, the caret shows at that side with the letters typed before it;
-// stepped back past the box's other side, it comes in with letters before it (a third of the
+// stepped back onto the box's other side, it comes in with letters before it (a third of the
 // box, as a classic box scrolls), and it shows at either end of the text.
 TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
   const std::string name = "Kovaříková Nováková Šťastná, Jan Novák ml.";
   for (const double scale : kScales) {
     SCOPED_TRACE("at " + std::to_string(scale));
     TestDriver driver;
+    const ShownAtScale shown(scale);
     BoxForm& form = App().FormOf<BoxForm>();
     form.Show();
     form.box->SetText("");
@@ -118,32 +69,46 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
     for (const int letter : DecodeUtf8(name)) {
       driver.Type(EncodeUtf8(letter));
       SCOPED_TRACE("typed up to " + form.box->Text());
-      const Seen seen = SeenAt(form, scale);
-      const int caret = CaretInView(seen, scale);
-      EXPECT_TRUE(LettersBefore(seen, caret, scale));
+      const SeenBox seen = SeenAt(form, scale);
+      const int caret = CaretInView(seen);
+      EXPECT_TRUE(LettersBefore(seen, caret, kPlain));
       // A text wider than the box ends at its side: none of the box is left empty.
-      if (MeasureText(kPlain, form.box->Text()) > form.box->Width - 2 * kPad) {
+      if (MeasureText(kPlain, form.box->Text()) > form.box->Width - 2 * kBoxPad) {
         const Scaling scaling{scale};
-        EXPECT_GE(caret, scaling.Edge(form.box->Width - kPad - MeasureText(kPlain, "m")));
+        EXPECT_GE(caret, scaling.Edge(form.box->Width - kBoxPad - MeasureText(kPlain, "m")));
       }
     }
     ASSERT_EQ(form.box->Text(), name);
     int scrolled = 0;
-    int caret = CaretInView(SeenAt(form, scale), scale);
+    int caret = CaretInView(SeenAt(form, scale));
     for (std::size_t left = 1; left < DecodeUtf8(name).size(); ++left) {
       driver.KeyDown(kKeyLeft);
       SCOPED_TRACE(std::to_string(left) + " to the left");
-      const Seen seen = SeenAt(form, scale);
-      const int before = std::exchange(caret, CaretInView(seen, scale));
+      const SeenBox seen = SeenAt(form, scale);
+      const int before = std::exchange(caret, CaretInView(seen));
       if (caret < before) continue;
       ++scrolled;
-      EXPECT_TRUE(LettersBefore(seen, caret, scale));
+      EXPECT_TRUE(LettersBefore(seen, caret, kPlain));
+      // A third of the room in, as a classic box comes back, not half of it: at the first
+      // letter start at or past that mark, where the letters before the caret reach it.
+      const Scaling scaling{scale};
+      const int third = static_cast<int>(std::floor((form.box->Width - 2 * kBoxPad) * scale)) / 3;
+      const int letter = scaling.Edge(MeasureText(kPlain, "W"));
+      const int in = seen.caret.back() -
+                     (scaling.Edge(form.box->Left + kBoxPad) - scaling.Edge(form.box->Left));
+      EXPECT_LE(in, third + letter);
+      const std::vector<int> letters = DecodeUtf8(name);
+      const std::string typed = EncodeUtf8(
+          std::vector<int>(letters.begin(), letters.end() - static_cast<std::ptrdiff_t>(left)));
+      if (scaling.Edge(MeasureText(kPlain, typed)) > third + letter) {
+        EXPECT_GE(in, third);
+      }
     }
     EXPECT_GT(scrolled, 1);
     for (const int key : {kKeyEnd, kKeyHome, kKeyEnd}) {
       driver.KeyDown(key);
       SCOPED_TRACE(key == kKeyEnd ? "End" : "Home");
-      CaretInView(SeenAt(form, scale), scale);
+      CaretInView(SeenAt(form, scale));
     }
   }
 }
@@ -172,6 +137,7 @@ TEST(BoxView, TheCaretStandsWhereTheNextLetterGoes) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(scale));
       TestDriver driver;
+      const ShownAtScale shown(scale);
       BoxForm& form = App().FormOf<BoxForm>();
       form.Show();
       form.box->SetFocus();
@@ -179,18 +145,62 @@ TEST(BoxView, TheCaretStandsWhereTheNextLetterGoes) {
       driver.Paste(digits);
       driver.KeyDown(c.first);
       for (int k = 0; k < c.times; ++k) driver.KeyDown(c.then);
-      const Seen before = SeenAt(form, scale);
-      const int caret = CaretInView(before, scale);
+      const SeenBox before = SeenAt(form, scale);
+      const int caret = CaretInView(before);
       if (c.times == 0) {
         int ink = caret;
-        while (ink > 0 && !InkedColumn(before.letters, ink - 1)) --ink;
+        while (ink > 0 && !before.Inked(ink - 1)) --ink;
         EXPECT_LE(caret - ink, scaling.Edge(1)) << "the text ends at column " << ink;
         continue;
       }
       driver.Type("W");
-      const Seen after = SeenAt(form, scale);
+      const SeenBox after = SeenAt(form, scale);
       EXPECT_NEAR(FirstDifferingColumn(before.letters, after.letters), caret, scaling.Edge(1));
     }
+  }
+}
+
+// A value box centres a value that fits, at every scale. A value wider than the box (a box with
+// no length limit takes any), brought back to its start, shows its first digits from the box's
+// left margin, as any scrolled line does, not centred with its start cut off.
+TEST(BoxView, ACentredBoxCentresAValueThatFitsAndStartsALongOneAtItsMargin) {
+  for (const double scale : kScales) {
+    SCOPED_TRACE("at " + std::to_string(scale));
+    TestDriver driver;
+    const ShownAtScale shown(scale);
+    BoxForm& form = App().FormOf<BoxForm>();
+    form.Show();
+    TextBox& box = *form.box;
+    box.Move(127, 120, 28, 19);
+    box.Align = Alignment::Center;
+    box.SetFocus();
+    const Scaling scaling{scale};
+    const int frame = scaling.Edge(box.Left + 1) - scaling.Edge(box.Left);
+    // The inked columns right of the box's frame.
+    const auto ink = [&] {
+      const SeenBox seen = SeenAt(form, scale);
+      std::vector<int> columns;
+      for (int x = frame; x < seen.letters.Width(); ++x) {
+        if (seen.Inked(x)) columns.push_back(x);
+      }
+      return columns;
+    };
+    for (const char* value : {"7", "12", "-35"}) {
+      SCOPED_TRACE(value);
+      box.SetText(value);
+      const std::vector<int> columns = ink();
+      ASSERT_FALSE(columns.empty());
+      const int width = scaling.Edge(box.Left + box.Width) - scaling.Edge(box.Left);
+      EXPECT_NEAR(columns.front(), width - 1 - columns.back(), scaling.Edge(2));
+    }
+    box.SetText("");
+    driver.Paste("9081726354908172635490817263549081726354");
+    driver.KeyDown(kKeyHome);
+    const std::vector<int> columns = ink();
+    ASSERT_FALSE(columns.empty());
+    const int margin = scaling.Edge(box.Left + kBoxPad) - scaling.Edge(box.Left);
+    EXPECT_GE(columns.front(), margin);
+    EXPECT_LE(columns.front(), margin + scaling.Edge(1));
   }
 }
 
@@ -210,7 +220,7 @@ TEST(BoxView, ABoxWithNoRoomForALetterTakesTheKeys) {
     for (const int key : {kKeyLeft, kKeyHome, kKeyRight, kKeyEnd}) driver.KeyDown(key);
     driver.Type("č");
     EXPECT_EQ(form.box->Text(), "ab" + std::string(1000, '7') + "č");
-    Drawn(*form.box, 1);
+    DrawnBox(*form.box, 1);
   }
 }
 
@@ -225,7 +235,7 @@ TEST(BoxView, EndPutsTheCaretAfterTheLastCzechLetter) {
   driver.Type("Šárka");
   driver.KeyDown(kKeyHome);
   driver.KeyDown(kKeyEnd);
-  EXPECT_EQ(SeenAt(form, 1).caret.front(), kPad + MeasureText(kPlain, "Šárka"));
+  EXPECT_EQ(SeenAt(form, 1).caret.front(), kBoxPad + MeasureText(kPlain, "Šárka"));
   driver.Type("x");
   EXPECT_EQ(form.box->Text(), "Šárkax");
 }

@@ -220,7 +220,7 @@ TEST(ShownText, ALaterRunNeverComesNearerThanOneBlankToTheRunBefore) {
 }
 
 // A typed text drawn smaller than its font at the scale to keep inside its box: the caret after
-// each word stands where the letters before it end as drawn, in the size they are drawn.
+// each word ends where the letters before it end as drawn, in the size they are drawn.
 TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
   const std::pair<Font, std::string> cases[] = {
       {Font{"MS Sans Serif", 10, false, false}, "Kovaříková Nováková Šťastná"},
@@ -263,7 +263,7 @@ TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
         SCOPED_TRACE(text.substr(0, before) + "|");
         Surface bar = Surface::SingleScale(letters.Width(), letters.Height(), kWhite);
         Canvas(bar, scale).Caret(font, text, before, place, LineHeight(font), kBlack);
-        EXPECT_EQ(first(InkedColumns(bar, kWhite)),
+        EXPECT_EQ(last(InkedColumns(bar, kWhite)),
                   start + MeasureText(drawn, text.substr(0, before)));
       }
     }

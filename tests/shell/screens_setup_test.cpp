@@ -71,6 +71,28 @@ TEST_F(SetupTest, ContinueButtonNeedsANameAndANumberAndAnimatesOnce) {
   EXPECT_EQ(setup.picPokracuj.Picture(), shell::PokracujBackground.get());
 }
 
+// A deletion that uncovers a blank at the name's start trims it ("a Jan", Home, Delete shows
+// "Jan"); a name left of blanks only is no name, so the continue button goes and stays away.
+TEST_F(SetupTest, ADeletionTrimsTheBlanksItUncoversAndBlanksAloneAreNoName) {
+  shell::SetupForm& setup = OpenSetup();
+  driver_.Click(setup.ICislo[2]);
+  driver_.Type("a Jan");
+  driver_.KeyDown(platform::kKeyHome);
+  driver_.KeyDown(platform::kKeyDelete);
+  EXPECT_EQ(setup.TJmeno.Text(), "Jan");
+  EXPECT_TRUE(setup.picPokracuj.Visible());
+
+  setup.TJmeno.SetText("");
+  driver_.Type("b  ");
+  EXPECT_TRUE(setup.picPokracuj.Visible());
+  driver_.KeyDown(platform::kKeyHome);
+  driver_.KeyDown(platform::kKeyDelete);
+  EXPECT_EQ(setup.TJmeno.Text(), "");
+  EXPECT_FALSE(setup.picPokracuj.Visible());
+  driver_.Type(" ");
+  EXPECT_FALSE(setup.picPokracuj.Visible());
+}
+
 TEST_F(SetupTest, AnimationStopsWhenTheScreenGoesAway) {
   shell::SetupForm& setup = OpenSetup();
   driver_.Click(setup.ICislo[1]);
