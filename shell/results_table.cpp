@@ -106,8 +106,12 @@ SaveOutcome ResultsTable::Record(const ResultRow& row, const std::string& path) 
 
 void RemoveInterruptedSaves() {
   for (int type = 1; type <= kExerciseTypeCount; ++type) {
-    // A table being saved by another pupil right now is left alone.
-    const platform::FileLock lock(DataDir + ResultsFileName(type));
+    const std::string path = DataDir + ResultsFileName(type);
+    // Only a table with leftovers is locked: a classroom starting at once takes no turns.
+    if (platform::LeftoverTemporaries(platform::FollowLinks(path)).empty()) continue;
+    // A table being saved by another pupil right now is left alone; the leftovers go from where
+    // the locked name leads.
+    const platform::FileLock lock(path);
     if (lock.State() != platform::LockState::Busy) platform::RemoveLeftoverTemporaries(lock.Name());
   }
 }
