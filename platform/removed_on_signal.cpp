@@ -1,5 +1,6 @@
 #include "platform/removed_on_signal.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -10,11 +11,13 @@ namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
 
-// The file the handler removes, kept where the handler may read it without allocating.
-char watchedPath[PATH_MAX];
+// The file the handler removes, its folder held open and its name kept where the handler may read
+// them without allocating.
+int watchedFolder = -1;
+char watchedName[NAME_MAX + 1];
 
 extern "C" void RemoveAndEnd(int signal) {
-  ::unlink(watchedPath);
+  ::unlinkat(watchedFolder, watchedName, 0);
   ::signal(signal, SIG_DFL);
   // Delivered as the handler returns: the process ends with the signal's status.
   ::raise(signal);
@@ -35,9 +38,10 @@ RemovedOnSignal::~RemovedOnSignal() {
   ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
 
-void RemovedOnSignal::Watch(const std::string& path) {
-  if (path.size() < sizeof watchedPath) {
-    std::memcpy(watchedPath, path.c_str(), path.size() + 1);
+void RemovedOnSignal::Watch(int folder, const std::string& name) {
+  if (name.size() < sizeof watchedName) {
+    watchedFolder = folder;
+    std::memcpy(watchedName, name.c_str(), name.size() + 1);
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     action.sa_mask = held_;

@@ -18,9 +18,10 @@ class RemovedOnSignal {
   RemovedOnSignal(const RemovedOnSignal&) = delete;
   RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
 
-  // From now on the signals remove the file, except those the process ignores (as under nohup):
-  // they stay ignored. A path too long to keep is not watched.
-  void Watch(const std::string& path);
+  // From now on the signals remove the file name in the open folder (which must stay open while
+  // watched), except those the process ignores (as under nohup): they stay ignored. A name too
+  // long to keep is not watched.
+  void Watch(int folder, const std::string& name);
 
  private:
   sigset_t held_{};

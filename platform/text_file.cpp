@@ -183,7 +183,7 @@ WriteResult Store(const FollowedName& file, int oldFd, const struct stat* old,
   std::string temporary;
   const int fd = MakeTemporary(file, old != nullptr ? 0600 : 0666, temporary);
   if (fd < 0) return FolderFailure(errno);
-  if (removal) removal->Watch(file.path + temporary.substr(file.name.size()));
+  if (removal) removal->Watch(file.folder.Get(), temporary);
   WriteResult result;
   if (old != nullptr) result = HandOverRights(fd, oldFd, *old);
   if (result && (!WriteAll(fd, bytes) || sys::Fsync(fd) != 0)) result = WriteFailure(errno);
