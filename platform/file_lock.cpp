@@ -15,11 +15,12 @@ namespace {
 // Rounds of "opened, but renamed over before it was locked" before the file counts as busy.
 constexpr int kReplacedTries = 8;
 
-// Locks the whole file for writing, without waiting. The lock of the open file (OFD) where the
-// system has it, so that no other descriptor of the file in this process can release it.
-bool TryLockWhole(int fd, bool& busy) {
+// Locks the whole file, without waiting. The lock of the open file (OFD) where the system has
+// it, so that no other descriptor of the file in this process can release it.
+bool TryLockWhole(int fd, LockKind kind, bool& busy) {
+  const short type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
   struct flock lock {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
   int result = 0;
 #ifdef F_OFD_SETLK
@@ -31,7 +32,7 @@ bool TryLockWhole(int fd, bool& busy) {
     return result == 0;
   }
   lock = {};
-  lock.l_type = F_WRLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
 #endif
   do {
@@ -41,7 +42,7 @@ bool TryLockWhole(int fd, bool& busy) {
   return result == 0;
 }
 
-// Why the file in its folder could not be opened to be written.
+// Why the file in its folder could not be opened to be written (or, shared, read).
 WriteResult OpenFailure(int error) {
   switch (error) {
     case EACCES:
@@ -92,23 +93,25 @@ WriteResult WriteRefusal(int fd, const struct stat& status) {
   return WriteFailure(errno);
 }
 
-FileLock::FileLock(const std::string& path) : name_(FollowLinks(path)) {
+FileLock::FileLock(const std::string& path, LockKind kind) : name_(FollowLinks(path)), kind_(kind) {
   Take();
 }
 
 void FileLock::Take() {
   if (!name_) return Fail(FollowFailure(name_));
+  const bool exclusive = kind_ == LockKind::Exclusive;
   for (int round = 0; round < kReplacedTries; ++round) {
-    Descriptor file(sys::OpenAt(name_.folder.Get(), name_.name.c_str(),
-                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(sys::OpenAt(
+        name_.folder.Get(), name_.name.c_str(),
+        (exclusive ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) return Fail(OpenFailure(errno));
     struct stat status {};
     if (sys::Fstat(file.Get(), &status) != 0) return Fail(WriteFailure(errno));
     if (!S_ISREG(status.st_mode)) return Fail({WriteFault::Other, EINVAL});
     // Opened for writing, so closed to this user it is not.
-    if (MarkedReadOnly(status)) return Fail({WriteFault::ReadOnly});
+    if (exclusive && MarkedReadOnly(status)) return Fail({WriteFault::ReadOnly});
     bool busy = false;
-    if (!TryLockWhole(file.Get(), busy)) {
+    if (!TryLockWhole(file.Get(), kind_, busy)) {
       if (!busy) return Fail(WriteFailure(errno));
       state_ = LockState::Busy;
       return;

@@ -109,10 +109,11 @@ void RemoveInterruptedSaves() {
     const std::string path = DataDir + ResultsFileName(type);
     // Only a table with leftovers is locked: a classroom starting at once takes no turns.
     if (platform::LeftoverTemporaries(platform::FollowLinks(path)).empty()) continue;
-    // A table being saved by another pupil right now is left alone; the leftovers go from where
-    // the locked name leads.
-    const platform::FileLock lock(path);
-    if (lock.State() != platform::LockState::Busy) platform::RemoveLeftoverTemporaries(lock.Name());
+    // A temporary goes only while no pupil can be saving the table: under a lock that keeps
+    // every writer out, which an account that may only read the table takes shared. Where no
+    // such lock can be had, the leftovers stay. They go from where the locked name leads.
+    const platform::FileLock lock(path, platform::LockKind::Shared);
+    if (lock.Locked()) platform::RemoveLeftoverTemporaries(lock.Name());
   }
 }
 

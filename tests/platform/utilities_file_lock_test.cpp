@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/file_lock.h"
 #include "platform/system_calls.h"
 #include "platform/text_file.h"
+#include "tests/support/accounts.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -93,6 +95,70 @@ TEST(FileLock, ATableRenamedOverBeforeItIsLockedIsLockedUnderItsName) {
   EXPECT_EQ(ReadTextLines(lock), std::vector<std::string>{"new"});
   // Another open file of the table cannot take the lock beside it.
   EXPECT_EQ(FileLock(table).State(), LockState::Busy);
+}
+
+// A shared lock keeps every writer out and lets other readers in; it needs only to read the file,
+// so a table marked read-only takes it too.
+TEST(FileLock, ASharedLockKeepsWritersOutAndReadersIn) {
+  TempDir dir;
+  const std::string table = dir / "01.res";
+  WriteBytes(table, "Jan|10|0|1\r\n");
+  {
+    const FileLock reading(table, LockKind::Shared);
+    ASSERT_TRUE(reading.Locked());
+    EXPECT_EQ(FileLock(table).State(), LockState::Busy);
+    EXPECT_TRUE(FileLock(table, LockKind::Shared).Locked());
+    EXPECT_EQ(ReadTextLines(reading), std::vector<std::string>{"Jan|10|0|1"});
+  }
+  {
+    const FileLock writing(table);
+    ASSERT_TRUE(writing.Locked());
+    EXPECT_EQ(FileLock(table, LockKind::Shared).State(), LockState::Busy);
+  }
+  std::filesystem::permissions(table, std::filesystem::perms(0444));
+  EXPECT_TRUE(FileLock(table, LockKind::Shared).Locked());
+  EXPECT_EQ(FileLock(table).State(), LockState::Failed);
+}
+
+// The look-up that checks whether the table was renamed over meanwhile failing is a failure told,
+// not a table others are saving.
+TEST(FileLock, AFailingLookUpAfterTheLockIsAFailure) {
+  TempDir dir;
+  const std::string table = dir / "01.res";
+  WriteBytes(table, "");
+  bool locked = false;
+  sys::SetFaultHook([&locked](std::string_view call) {
+    locked = locked || call == "fcntl";
+    return locked && call == "fstatat" ? EIO : 0;
+  });
+  const FileLock lock(table);
+  sys::SetFaultHook({});
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(lock.State(), LockState::Failed);
+  EXPECT_EQ(lock.Failure().error, EIO);
+  EXPECT_TRUE(FileLock(table).Locked()) << "nothing is left held";
+}
+
+// A table in a folder the account may not open is told as that folder, not as the table.
+TEST(FileLock, AClosedFolderOnTheWayIsToldAsTheFolder) {
+  if (!test_support::CanActAsOtherAccounts()) {
+    GTEST_SKIP() << "acting as a pupil's account needs the superuser";
+  }
+  TempDir dir;
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+  std::filesystem::create_directories(dir / "class/data");
+  WriteBytes(dir / "class/data/01.res", "");
+  std::filesystem::permissions(dir / "class/data/01.res", std::filesystem::perms(0666));
+  std::filesystem::permissions(dir / "class", std::filesystem::perms(0700));
+  const std::string table = dir / "class/data/01.res";
+  const std::string closed = dir / "class";
+  const int fault = test_support::RunAsAccount({1001, 1001, {}}, [&table, &closed] {
+    const FileLock lock(table);
+    if (lock.State() != LockState::Failed) return 98;
+    if (ClosedFolderOn(table) != closed) return 99;
+    return static_cast<int>(lock.Failure().fault);
+  });
+  EXPECT_EQ(fault, static_cast<int>(WriteFault::PathClosed));
 }
 
 }  // namespace

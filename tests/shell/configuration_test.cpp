@@ -1,13 +1,21 @@
 #include "shell/configuration.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
+#include "platform/followed_links.h"
+#include "platform/system_calls.h"
+#include "platform/text_file.h"
 #include "shell/marks.h"
 #include "shell/media_check.h"
 #include "shell/penalty.h"
+#include "shell/results_table.h"
+#include "shell/save_outcome.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/accounts.h"
@@ -25,8 +33,23 @@ constexpr uid_t kPupil = 1001;
 
 class ConfigurationTest : public ShellTest {
  protected:
+  // The pupil's account may pass through the test's folders and read the configuration.
+  void OpenToThePupil() const {
+    for (const std::string& folder : {root_, install_.MediaFolder() + "/..",
+                                      install_.WindowsFolder(), install_.WindowsFolder() + "/.."}) {
+      std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    }
+    std::filesystem::permissions(install_.WindowsFolder() + "/Vortana.ini",
+                                 std::filesystem::perms(0644));
+  }
+
   test_support::Installation install_;
 };
+
+int StartAsThePupil() {
+  return test_support::RunAsAccount({kPupil, kPupil, {}},
+                                    [] { return static_cast<int>(shell::LoadConfiguration()); });
+}
 
 TEST_F(ConfigurationTest, StartsWithEveryFilePresent) {
   ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
@@ -280,6 +303,8 @@ TEST_F(ConfigurationTest, StartRemovesWhatInterruptedSavesLeft) {
   for (const std::string& name : leftovers) WriteBytes(install_.DataFile(name), "Petr|40");
   for (const std::string& name : kept) WriteBytes(install_.DataFile(name), "keep");
   std::filesystem::create_directory(install_.DataFile("07.res.~Folder"));
+  // A link with a temporary's name is no temporary of ours.
+  std::filesystem::create_symlink("07.res.lock", install_.DataFile("07.res.~Linked"));
   ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
   for (const std::string& name : leftovers) {
     EXPECT_FALSE(std::filesystem::exists(install_.DataFile(name))) << name;
@@ -288,6 +313,7 @@ TEST_F(ConfigurationTest, StartRemovesWhatInterruptedSavesLeft) {
     EXPECT_EQ(ReadBytes(install_.DataFile(name)), "keep") << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(install_.DataFile("07.res.~Folder")));
+  EXPECT_TRUE(std::filesystem::is_symlink(install_.DataFile("07.res.~Linked")));
   EXPECT_EQ(ReadBytes(install_.DataFile("07.res")), "");
 }
 
@@ -303,6 +329,55 @@ TEST_F(ConfigurationTest, StartLeavesASaveInProgressAlone) {
   otherPupil.Release();
   ASSERT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
   EXPECT_FALSE(std::filesystem::exists(saving));
+}
+
+// A pupil whose account may read a table but not write it starts while another pupil saves it:
+// the saver's temporary stays, and the save completes with its row.
+TEST_F(ConfigurationTest, StartAsAReaderLeavesASaveInProgressAlone) {
+  if (!test_support::CanActAsOtherAccounts()) {
+    GTEST_SKIP() << "acting as a pupil's account needs the superuser";
+  }
+  OpenToThePupil();
+  // The folder would let the pupil remove any file in it.
+  std::filesystem::permissions(install_.DataFolder(), std::filesystem::perms(0777));
+  const std::string table = install_.DataFile("07.res");
+  std::filesystem::permissions(table, std::filesystem::perms(0644));
+  const pid_t saver = ::getpid();
+  std::vector<std::string> temporaries;
+  int started = -1;
+  // The pupil starts just before the saver renames its temporary over the table.
+  platform::sys::SetFaultHook([&](std::string_view call) {
+    if (call == "renameat" && ::getpid() == saver && started < 0) {
+      temporaries = platform::LeftoverTemporaries(platform::FollowLinks(table));
+      started = StartAsThePupil();
+    }
+    return 0;
+  });
+  shell::ResultsTable results;
+  const shell::SaveOutcome saved = results.Record({"Petr", "40", "10", "2"}, table);
+  platform::sys::SetFaultHook({});
+  EXPECT_EQ(temporaries.size(), 1u);
+  EXPECT_EQ(started, static_cast<int>(StartupResult::Ok));
+  EXPECT_EQ(saved, shell::SaveOutcome::Stored);
+  EXPECT_EQ(ReadBytes(table), "Petr|40|10|2\r\n");
+  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+}
+
+// A classroom starting at once takes no turns at the tables: only a table with leftovers beside
+// it is locked at start.
+TEST_F(ConfigurationTest, StartLocksOnlyATableWithLeftovers) {
+  int locks = 0;
+  platform::sys::SetFaultHook([&locks](std::string_view call) {
+    locks += call == "fcntl";
+    return 0;
+  });
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  EXPECT_EQ(locks, 0);
+  WriteBytes(install_.DataFile("07.res.~a1B2c3"), "Petr|40");
+  EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
+  platform::sys::SetFaultHook({});
+  EXPECT_EQ(locks, 1);
+  EXPECT_FALSE(std::filesystem::exists(install_.DataFile("07.res.~a1B2c3")));
 }
 
 // A teacher's read-only table keeps no lock from being taken by anyone, so what an interrupted
@@ -325,35 +400,24 @@ TEST_F(ConfigurationTest, DataFolderClosedToTheAccountIsToldAtStart) {
     GTEST_SKIP() << "acting as a pupil's account needs the superuser";
   }
   const std::string data = install_.DataFolder();
-  // The pupil's account may pass through the test's folders and read the configuration.
-  for (const std::string& folder : {root_, install_.MediaFolder() + "/..", install_.WindowsFolder(),
-                                    install_.WindowsFolder() + "/.."}) {
-    std::filesystem::permissions(folder, std::filesystem::perms(0755));
-  }
-  std::filesystem::permissions(install_.WindowsFolder() + "/Vortana.ini",
-                               std::filesystem::perms(0644));
-  const auto start = [] { return static_cast<int>(shell::LoadConfiguration()); };
+  OpenToThePupil();
   for (const auto perms :
        {std::filesystem::perms(0700), std::filesystem::perms(0711), std::filesystem::perms(0744)}) {
     SCOPED_TRACE(static_cast<int>(perms));
     std::filesystem::permissions(data, perms);
-    EXPECT_EQ(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
-              static_cast<int>(StartupResult::DataFolderClosed));
+    EXPECT_EQ(StartAsThePupil(), static_cast<int>(StartupResult::DataFolderClosed));
   }
   std::filesystem::permissions(data, std::filesystem::perms(0755));
-  EXPECT_NE(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
-            static_cast<int>(StartupResult::DataFolderClosed));
+  EXPECT_NE(StartAsThePupil(), static_cast<int>(StartupResult::DataFolderClosed));
   // An open data folder inside a folder closed to the account is closed to it too.
   const std::string school = root_ + "school";
   std::filesystem::create_directory(school);
   std::filesystem::rename(data, school + "/data");
   install_.WriteIni("CD=" + install_.MediaFolder() + "\r\nHD=" + school + "/data\r\n");
   std::filesystem::permissions(school, std::filesystem::perms(0700));
-  EXPECT_EQ(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
-            static_cast<int>(StartupResult::DataFolderClosed));
+  EXPECT_EQ(StartAsThePupil(), static_cast<int>(StartupResult::DataFolderClosed));
   std::filesystem::permissions(school, std::filesystem::perms(0755));
-  EXPECT_NE(test_support::RunAsAccount({kPupil, kPupil, {}}, start),
-            static_cast<int>(StartupResult::DataFolderClosed));
+  EXPECT_NE(StartAsThePupil(), static_cast<int>(StartupResult::DataFolderClosed));
   EXPECT_EQ(shell::StartupMessage(StartupResult::DataFolderClosed),
             "Složka se zdroji dat není pro váš účet přístupná. Řekněte to učiteli.");
 }
