@@ -1,6 +1,7 @@
 // A file replaced by a store, on real files as the accounts meet it: every account but the
 // writer may read and write the new file as it could the old one, or the store is refused and
-// the old file stays as it was; on a file system with lists and on one without.
+// the old file stays as it was; on a file system with lists and on one without. The rule decides
+// each account's requests as the kernel does.
 #include "platform/file_rights.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ const struct {
 };
 
 // The accounts whose rights are compared: the old owner (where it may keep them), the lists'
-// named user and groups, the writer's group, and one in none of them.
+// named user and groups, the writer's group beside the others, and one in none of them.
 std::vector<Account> AccountsBeside(const Account& writer, bool withOldOwner) {
   std::vector<Account> accounts{kOwnerAccount,
                                 {kWriter, kWriter, {}},
@@ -50,6 +51,7 @@ std::vector<Account> AccountsBeside(const Account& writer, bool withOldOwner) {
                                 {rights_cases::kNamedUser, 1106, {}},
                                 {1107, 1107, {writer.gid}},
                                 {1109, 1109, {kGroup, writer.gid}},
+                                {1110, 1110, {kNamedGroup, writer.gid}},
                                 {rights_cases::kStranger, 1108, {}}};
   std::erase_if(accounts, [&](const Account& a) {
     return a.uid == writer.uid || (!withOldOwner && a.uid == kOwner && writer.uid != 0);
@@ -128,6 +130,41 @@ TEST(HandOverRights, EveryAccountKeepsWhatItMayDoOrTheStoreIsRefused) {
         }
         ::unlink(path.c_str());
       }
+    }
+  }
+}
+
+// What the rule grants the account, in AccessOf's bits: 0 read, 1 write, 2 both at once.
+unsigned GrantedByTheRule(const platform::AccessRights& rights, const Account& account) {
+  std::vector<gid_t> groups = account.groups;
+  groups.push_back(account.gid);
+  const platform::Grants grants = platform::GrantsOf(rights, {kOwner, kGroup}, account.uid, groups);
+  constexpr unsigned kRead = 1u << 4, kWrite = 1u << 2, kBoth = 1u << 6;
+  return ((grants & kRead) != 0 ? 1u : 0u) | ((grants & kWrite) != 0 ? 2u : 0u) |
+         ((grants & kBoth) != 0 ? 4u : 0u);
+}
+
+// For every list of the cases and every account, the rule answers each request as the kernel
+// answers it on a real file: an empty mask, and a named group's entry below everyone's, too.
+TEST(GrantsOf, DecidesEachRequestAsTheKernelDoes) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const test_support::TempDir folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string path = folder / "01.res";
+  // Every account, the superuser aside.
+  const std::vector<Account> accounts = AccountsBeside({0, 0, {}}, true);
+  for (const rights_cases::OldRights& old : rights_cases::OldRightsCases()) {
+    SCOPED_TRACE(old.list);
+    const platform::AccessRights rights = rights_cases::ListOf(old.list);
+    test_support::WriteBytes(path, "");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), platform::ModeOf(rights)), 0);
+    if (rights.mask) {
+      ASSERT_TRUE(test_support::SetAccessList(path, old.list));
+    }
+    for (const Account& account : accounts) {
+      EXPECT_EQ(GrantedByTheRule(rights, account), rights_cases::AccessOf(account, path))
+          << "account " << account.uid;
     }
   }
 }
