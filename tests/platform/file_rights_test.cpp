@@ -1,10 +1,12 @@
 // A file replaced by a store, on real files as the accounts meet it: every account but the
 // writer may read and write the new file as it could the old one, or the store is refused and
 // the old file stays as it was; on a file system with lists and on one without. The rule decides
-// each account's requests as the kernel does.
+// each account's requests as the kernel does, and the temporary grants no account anything
+// before it has its finished rights.
 #include "platform/file_rights.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_calls.h"
+#include "platform/text_file.h"
 #include "tests/platform/rights_cases.h"
 #include "tests/platform/stored_rights.h"
 #include "tests/support/access_lists.h"
@@ -165,6 +169,61 @@ TEST(GrantsOf, DecidesEachRequestAsTheKernelDoes) {
     for (const Account& account : accounts) {
       EXPECT_EQ(GrantedByTheRule(rights, account), rights_cases::AccessOf(account, path))
           << "account " << account.uid;
+    }
+  }
+}
+
+// Until the finished file's rights are set on it, the temporary of a store grants no account but
+// its writer anything: before each call of the store, every other account is refused the
+// temporary, unless it has the finished file's owner, group and list already.
+TEST(HandOverRights, TheTemporaryGrantsNothingBeforeItHasTheFinishedRights) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const test_support::TempDir folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  const std::string path = folder / "01.res";
+  struct Seen {
+    FileState temporary;
+    std::vector<unsigned> access;
+  };
+  for (const char* list : {"u::rw-,g::rw-,o::rw-", "u::rw-,u:1106:r--,g::rw-,m::rw-,o::rw-",
+                           "u::rw-,g::rw-,g:2101:r--,m::rw-,o::rw-"}) {
+    const platform::AccessRights rights = rights_cases::ListOf(list);
+    for (const auto& writer : kWriters) {
+      SCOPED_TRACE(std::string(list) + ", stored by " + writer.what);
+      test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+      ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+      ASSERT_EQ(::chmod(path.c_str(), platform::ModeOf(rights)), 0);
+      if (rights.mask) {
+        ASSERT_TRUE(test_support::SetAccessList(path, list));
+      }
+      const std::vector<Account> accounts = AccountsBeside(writer.account, true);
+      std::vector<Seen> seen;
+      test_support::RunAsAccount(
+          writer.account,
+          [&path] {
+            platform::sys::SetFaultHook([](std::string_view) {
+              ::raise(SIGSTOP);
+              return 0;
+            });
+            return platform::WriteFileBytesAtomic(path, "Jan|40|10|2\r\n") ? 0 : 1;
+          },
+          [&] {
+            for (const std::string& name :
+                 platform::LeftoverTemporaries(platform::FollowLinks(path))) {
+              const std::string temporary = folder / name;
+              seen.push_back({StateOf(temporary, true), AccessOfEach(accounts, temporary)});
+            }
+          });
+      ASSERT_FALSE(seen.empty());
+      const FileState finished = StateOf(path, true);
+      for (const Seen& moment : seen) {
+        if (moment.temporary.owner == finished.owner && moment.temporary.group == finished.group &&
+            moment.temporary.list == finished.list) {
+          continue;
+        }
+        EXPECT_EQ(moment.access, std::vector<unsigned>(accounts.size(), 0u))
+            << testing::PrintToString(moment.temporary);
+      }
     }
   }
 }
