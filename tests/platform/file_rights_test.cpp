@@ -173,6 +173,36 @@ TEST(GrantsOf, DecidesEachRequestAsTheKernelDoes) {
   }
 }
 
+// A store drops setuid, and setgid where the group may execute, as any write by another account
+// drops them; the sticky bit, and setgid where the group may not execute, stay.
+TEST(HandOverRights, AStoreDropsTheBitsAWriteDrops) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const test_support::TempDir folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  const std::string path = folder / "01.res";
+  const struct {
+    mode_t old, kept;
+  } modes[] = {{04666, 0},     {02676, 0},     {06666, 02000},
+               {02666, 02000}, {01666, 01000}, {07676, 01000}};
+  for (const auto& mode : modes) {
+    for (const auto& writer : kWriters) {
+      SCOPED_TRACE(testing::Message() << std::oct << mode.old << " stored by " << writer.what);
+      test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+      ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+      ASSERT_EQ(::chmod(path.c_str(), mode.old), 0);
+
+      const int stored = test_support::RunAsAccount(writer.account, [&path] {
+        return platform::WriteFileBytesAtomic(path, "Jan|40|10|2\r\n") ? 0 : 1;
+      });
+
+      ASSERT_EQ(stored, 0);
+      struct stat status {};
+      ASSERT_EQ(::stat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07000, mode.kept) << std::oct << (status.st_mode & 07777);
+    }
+  }
+}
+
 // Until the finished file's rights are set on it, the temporary of a store grants no account but
 // its writer anything: before each call of the store, every other account is refused the
 // temporary, unless it has the finished file's owner, group and list already.
