@@ -27,6 +27,16 @@ mode_t KeptSpecialBits(mode_t old, mode_t permissions) {
   return (old & S_ISVTX) | ((permissions & S_IXGRP) == 0 ? old & S_ISGID : 0);
 }
 
+// Where the old file has no list, the new one may have taken one from its folder's default list
+// all the same (a file system that answers for some files only): with the mode set, its named
+// entries would get the group's rights. Refused then, before the mode is set.
+WriteResult CarriesNoList(int fd) {
+  std::optional<AccessRights> inherited;
+  if (const WriteResult read = ReadAccessList(fd, inherited); !read) return read;
+  if (inherited && *inherited != RightsOfMode(ModeOf(*inherited))) return WriteFailure(EOPNOTSUPP);
+  return {};
+}
+
 }  // namespace
 
 WriteResult HandOverRights(int fd, int oldFd, const struct stat& old) {
@@ -46,12 +56,10 @@ WriteResult HandOverRights(int fd, int oldFd, const struct stat& old) {
   if (!rights) return {WriteFault::GroupNotKept, groupRefused};
   const mode_t permissions = ModeOf(*rights);
   const mode_t special = KeptSpecialBits(old.st_mode, permissions);
-  if (list) {
-    if (const WriteResult set = WriteAccessList(fd, *rights); !set) return set;
-    if (special == 0) return {};
-  }
+  const WriteResult set = list ? WriteAccessList(fd, *rights) : CarriesNoList(fd);
+  if (!set) return set;
   // What a list cannot carry; on a file system without lists, all of the mode at once.
-  if (sys::Fchmod(fd, special | permissions) != 0) {
+  if ((!list || special != 0) && sys::Fchmod(fd, special | permissions) != 0) {
     return WriteFailure(errno);
   }
   return {};

@@ -15,7 +15,8 @@ namespace platform {
 // the setgid bit where the group may not execute; setuid, and setgid with group execute, are
 // dropped, as any write by another account drops them. A GroupNotKept failure where no list can
 // keep every account's rights (or, on a file system without lists, the group's rights are not
-// everyone's); any failed call is a failure told.
+// everyone's); any failed call is a failure told, and so is a list the new file took from its
+// folder where the old file has none.
 WriteResult HandOverRights(int fd, int oldFd, const struct stat& old);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,54 @@ TEST_F(HandOverFaults, EachFailingCallIsToldAndTheTemporaryNeverGrantsMore) {
     // Every call was made to fail once before one more found none left.
     EXPECT_GT(failAt, setting.lists ? 20 : 4);
     EXPECT_LT(failAt, kMostCalls);
+  }
+}
+
+// Where the old file's list cannot be read as one the file system does not keep (EOPNOTSUPP),
+// the temporary may still have taken a list from the folder's default one: it is then refused,
+// never given the old file's mode, which would grant that list's named group the group's rights.
+// Where it took none, it gets the old mode.
+TEST(HandOverRights, ANewFileThatTookAListWhereTheOldHasNoneIsRefused) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const struct {
+    const char* what;
+    const char* folderDefault;  // none where null
+    bool stored;
+  } cases[] = {
+      {"the folder's default list names a group", "u::rwx,g::rwx,g:2101:rwx,m::rwx,o::---", false},
+      {"the folder has no default list", nullptr, true},
+  };
+  const Account namedGroupMember{1104, 1104, {kNamedGroup}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test_support::TempDir folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const std::string path = folder / "01.res";
+    test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    if (c.folderDefault) {
+      ASSERT_TRUE(test_support::SetAccessList(folder.Path(), c.folderDefault, true));
+    }
+    platform::sys::SetFaultHook([first = true](std::string_view call) mutable {
+      if (call != "acl_get_file" || !first) return 0;
+      first = false;
+      return EOPNOTSUPP;
+    });
+
+    const platform::WriteResult told = rights_cases::ReplaceAs({kWriter, kWriter, {kGroup}}, path);
+
+    platform::sys::SetFaultHook({});
+    if (c.stored) {
+      EXPECT_TRUE(told) << static_cast<int>(told.fault) << " " << told.error;
+      struct stat status {};
+      ASSERT_EQ(::stat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, 0660u);
+    } else {
+      EXPECT_EQ(told.fault, platform::WriteFault::Other);
+      EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, rights_cases::TemporaryOf(path)), 0u);
+    }
+    EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, path), 0u);
   }
 }
 
