@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/account_groups.h"
 #include "platform/system_calls.h"
 #include "tests/platform/rights_cases.h"
 #include "tests/platform/stored_rights.h"
@@ -45,9 +47,12 @@ struct Setting {
   const char* list;  // where the file has one
 };
 
-// Fails the call numbered failAt (from 1) of each child, and from then on where always.
+// Fails the call numbered failAt (from 1) of each child, and from then on where always. The
+// account database's calls are left alone: without their answers the old owner's groups are
+// unknown, which the rule allows for (see GroupsOfAccount's own test).
 void FailCall(int failAt, bool always) {
-  platform::sys::SetFaultHook([failAt, always, calls = 0](std::string_view) mutable {
+  platform::sys::SetFaultHook([failAt, always, calls = 0](std::string_view call) mutable {
+    if (call == "getpwuid_r" || call == "getgrouplist") return 0;
     ++calls;
     return calls == failAt || (always && calls > failAt) ? kInjected : 0;
   });
@@ -169,6 +174,23 @@ TEST(HandOverRights, ANewFileThatTookAListWhereTheOldHasNoneIsRefused) {
       EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, rights_cases::TemporaryOf(path)), 0u);
     }
     EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, path), 0u);
+  }
+}
+
+// An account database that asks for more room for ever (getpwuid_r answering ERANGE, or
+// getgrouplist -1, at every size) leaves the groups unknown, and soon: the look-up never grows
+// without end.
+TEST(GroupsOfAccount, ADatabaseThatAlwaysAsksForMoreLeavesTheGroupsUnknown) {
+  // The superuser, whom every system's database knows, in its own group.
+  const std::optional<std::vector<gid_t>> known = platform::GroupsOfAccount(0);
+  ASSERT_TRUE(known);
+  EXPECT_NE(std::find(known->begin(), known->end(), gid_t{0}), known->end());
+  for (const char* failing : {"getpwuid_r", "getgrouplist"}) {
+    SCOPED_TRACE(failing);
+    platform::sys::SetFaultHook(
+        [failing](std::string_view call) { return call == failing ? ERANGE : 0; });
+    EXPECT_EQ(platform::GroupsOfAccount(0), std::nullopt);
+    platform::sys::SetFaultHook({});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/file_rights.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,6 +172,43 @@ TEST(GrantsOf, DecidesEachRequestAsTheKernelDoes) {
           << "account " << account.uid;
     }
   }
+}
+
+// An account that the system's database knows, other than the superuser, as it logs in: its
+// user and its own group.
+std::optional<Account> KnownAccount() {
+  std::optional<Account> known;
+  ::setpwent();
+  while (const passwd* entry = ::getpwent()) {
+    if (entry->pw_uid != 0 && entry->pw_gid != 0) {
+      known = Account{entry->pw_uid, entry->pw_gid, {}};
+      break;
+    }
+  }
+  ::endpwent();
+  return known;
+}
+
+// The old owner's groups, where the database knows them, include its own group: an owner who
+// could do nothing with a file of its own group keeps nothing when a pupil of that group
+// stores it, where the group's rights would otherwise be its.
+TEST(HandOverRights, AnOldOwnerTheSystemKnowsIsInItsOwnGroup) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const std::optional<Account> owner = KnownAccount();
+  if (!owner) GTEST_SKIP() << "the system knows no account but the superuser";
+  const test_support::TempDir folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  const std::string path = folder / "01.res";
+  test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+  ASSERT_EQ(::chown(path.c_str(), owner->uid, owner->gid), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0060), 0);
+  ASSERT_EQ(rights_cases::AccessOf(*owner, path), 0u);
+
+  const platform::WriteResult told =
+      rights_cases::ReplaceAs({kWriter, kWriter, {owner->gid}}, path);
+
+  ASSERT_TRUE(told) << static_cast<int>(told.fault) << " " << told.error;
+  EXPECT_EQ(rights_cases::AccessOf(*owner, path), 0u) << test_support::AccessListOf(path);
 }
 
 // A store drops setuid, and setgid where the group may execute, as any write by another account
