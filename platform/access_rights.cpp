@@ -17,27 +17,26 @@ bool IsMember(const std::vector<gid_t>& groups, gid_t group) {
   return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-// As the kernel decides one request: the owner, a named user, then the groups that match (any
-// one covering the request grants it; none covering it refuses it, whatever everyone may), then
-// everyone.
-bool Granted(const AccessRights& rights, Owners owners, uid_t user,
+// As the kernel decides one request by the effective list: the owner, a named user, then the
+// groups that match (any one covering the request grants it; none covering it refuses it,
+// whatever everyone may), then everyone.
+bool Granted(const AccessRights& effective, Owners owners, uid_t user,
              const std::vector<gid_t>& groups, Rights request) {
-  const Rights mask = rights.mask.value_or(kAllRights);
-  if (user == owners.user) return Covers(rights.owner, request);
-  if (const auto named = rights.users.find(user); named != rights.users.end()) {
-    return Covers(named->second & mask, request);
+  if (user == owners.user) return Covers(effective.owner, request);
+  if (const auto named = effective.users.find(user); named != effective.users.end()) {
+    return Covers(named->second, request);
   }
   bool matched = false;
   if (IsMember(groups, owners.group)) {
     matched = true;
-    if (Covers(rights.group & mask, request)) return true;
+    if (Covers(effective.group, request)) return true;
   }
-  for (const auto& [group, entry] : rights.groups) {
+  for (const auto& [group, entry] : effective.groups) {
     if (!IsMember(groups, group)) continue;
     matched = true;
-    if (Covers(entry & mask, request)) return true;
+    if (Covers(entry, request)) return true;
   }
-  return !matched && Covers(rights.other, request);
+  return !matched && Covers(effective.other, request);
 }
 
 }  // namespace
@@ -55,7 +54,8 @@ mode_t ModeOf(const AccessRights& rights) {
                              rights.other);
 }
 
-AccessRights WithinMask(const AccessRights& rights) {
+AccessRights Effective(const AccessRights& rights) {
+  if (rights.mask == 0u) return RightsOfMode(ModeOf(rights));
   AccessRights cut = rights;
   const Rights mask = rights.mask.value_or(kAllRights);
   cut.mask.reset();
@@ -67,9 +67,10 @@ AccessRights WithinMask(const AccessRights& rights) {
 
 Grants GrantsOf(const AccessRights& rights, Owners owners, uid_t user,
                 const std::vector<gid_t>& groups) {
+  const AccessRights effective = Effective(rights);
   Grants grants = 0;
   for (Rights request = 0; request <= kAllRights; ++request) {
-    if (Granted(rights, owners, user, groups, request)) grants |= 1u << request;
+    if (Granted(effective, owners, user, groups, request)) grants |= 1u << request;
   }
   return grants;
 }

@@ -33,8 +33,11 @@ struct Owners {
 AccessRights RightsOfMode(mode_t mode);
 // The permission bits that the list comes to (the group's are the mask's where there is one).
 mode_t ModeOf(const AccessRights& rights);
-// The same list with every entry the mask bounds cut to what the mask lets through, and no mask.
-AccessRights WithinMask(const AccessRights& rights);
+// What each entry of the list grants as the kernel judges by it, with no mask: the entries the
+// mask bounds cut to it; where the mask is empty (the mode's group bits all zero), the kernel
+// does not consult the list and judges by the mode alone, so the named entries go and the owning
+// group has nothing.
+AccessRights Effective(const AccessRights& rights);
 
 // Which requests the kernel grants: bit r is set where asking for the rights r at once (read and
 // write for an open to update, say) is allowed.

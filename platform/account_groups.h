@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Every group of the account, its own included; none where the database does not know it.
+// Every group of the account, its own included; none where the database does not know it, fails,
+// or asks for more room than any account needs.
 std::optional<std::vector<gid_t>> GroupsOfAccount(uid_t user);
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 namespace platform {
 namespace {
 
+constexpr Rights kExecute = 01;
+
 bool Covers(Rights rights, Rights request) {
   return (rights & request) == request;
 }
@@ -61,29 +63,32 @@ void KeepOldOwner(AccessRights& effective, const Replacement& r) {
 
 // Back from entries cut to what they grant to a list with a mask where one is needed: the old
 // mask and an entry's old rights behind it where they still grant the same, so that what the
-// teacher held back stays held back.
+// teacher held back stays held back. An empty mask is never kept: the kernel would not consult
+// the list, and its named entries would count for nothing.
 AccessRights WithFittingMask(const AccessRights& effective, const Replacement& r) {
   const bool named = !effective.users.empty() || !effective.groups.empty();
-  if (!named && !r.old.mask) return effective;
+  const Rights oldMask = r.old.mask.value_or(0);
+  if (!named && oldMask == 0) return effective;
   Rights used = effective.group;
   for (const auto& [user, entry] : effective.users) used |= entry;
   for (const auto& [group, entry] : effective.groups) used |= entry;
   AccessRights fitted = effective;
-  if (!r.old.mask || !Covers(*r.old.mask, used)) {
-    fitted.mask = used;
+  if (oldMask == 0 || !Covers(oldMask, used)) {
+    // Named entries that all grant nothing still need a mask that is not empty: execute, a right
+    // no entry holds and a data file never uses.
+    fitted.mask = used != 0 ? used : kExecute;
     return fitted;
   }
-  const Rights mask = *r.old.mask;
-  fitted.mask = mask;
-  const auto keepHeldBack = [mask](auto& entries, const auto& oldEntries) {
+  fitted.mask = oldMask;
+  const auto keepHeldBack = [oldMask](auto& entries, const auto& oldEntries) {
     for (auto& [id, entry] : entries) {
       const auto old = oldEntries.find(id);
-      if (old != oldEntries.end() && (old->second & mask) == entry) entry = old->second;
+      if (old != oldEntries.end() && (old->second & oldMask) == entry) entry = old->second;
     }
   };
   keepHeldBack(fitted.users, r.old.users);
   keepHeldBack(fitted.groups, r.old.groups);
-  if (r.after.group == r.before.group && (r.old.group & mask) == effective.group) {
+  if (r.after.group == r.before.group && (r.old.group & oldMask) == effective.group) {
     fitted.group = r.old.group;
   }
   return fitted;
@@ -99,7 +104,7 @@ std::optional<AccessRights> ReplacedRights(const Replacement& r) {
     if (groupKept || r.old.group == r.old.other) return r.old;
     return std::nullopt;
   }
-  AccessRights effective = WithinMask(r.old);
+  AccessRights effective = Effective(r.old);
   if (!groupKept &&
       (!EveryGroupHasEveryonesRights(effective) || !MoveGroupToEntry(effective, r.before.group))) {
     return std::nullopt;

@@ -21,9 +21,10 @@ struct Replacement {
 };
 
 // The new file's list: the old one where the owner and group are kept; else one that grants every
-// account but the writer (now the owner) what the old one granted, with no entry and no mask
-// that nothing needs. None where no list can: where the group is not kept and some group's entry
-// grants less than everyone's, or, without lists, the group's rights are not everyone's.
+// account but the writer (now the owner) what the old one granted, as the kernel judges by each
+// (see Effective), with no entry and no mask that nothing needs. None where no list can: where the
+// group is not kept and some group's entry grants less than everyone's, or, without lists, the
+// group's rights are not everyone's.
 std::optional<AccessRights> ReplacedRights(const Replacement& replacement);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/system_calls.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,6 +131,20 @@ int FaccessAt(int folder, const char* name, int mode, int flags) {
 int FcntlLock(int fd, int command, struct flock* lock) {
   if (Injected("fcntl") != 0) return -1;
   return ::fcntl(fd, command, lock);
+}
+
+int GetPwuidR(uid_t user, struct passwd* entry, char* buffer, std::size_t size,
+              struct passwd** found) {
+  if (const int fault = FaultFor("getpwuid_r"); fault > 0) {
+    *found = nullptr;
+    return fault;
+  }
+  return ::getpwuid_r(user, entry, buffer, size, found);
+}
+
+int GetGroupList(const char* user, gid_t group, gid_t* groups, int* count) {
+  if (FaultFor("getgrouplist") > 0) return -1;
+  return ::getgrouplist(user, group, groups, count);
 }
 
 }  // namespace platform::sys

@@ -3,6 +3,7 @@
 // can make any one of them fail, as a full disk, a broken file system or a lost network share
 // would, and check what the file and the pupil are left with.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -40,5 +41,11 @@ int Ftruncate(int fd, off_t size);
 int FaccessAt(int folder, const char* name, int mode, int flags);
 // fcntl with a struct flock (F_SETLK, F_OFD_SETLK).
 int FcntlLock(int fd, int command, struct flock* lock);
+// The account database's answers on the old owner of a stored file. A failing getpwuid_r
+// answers the hook's error number; a failing getgrouplist answers -1, as where the groups do
+// not fit, and leaves the count.
+int GetPwuidR(uid_t user, struct passwd* entry, char* buffer, std::size_t size,
+              struct passwd** found);
+int GetGroupList(const char* user, gid_t group, gid_t* groups, int* count);
 
 }  // namespace platform::sys

@@ -178,10 +178,10 @@ WriteResult Store(const FollowedName& file, int oldFd, const struct stat* old,
                   std::string_view bytes, OnSignal onSignal) {
   std::optional<RemovedOnSignal> removal;
   if (onSignal == OnSignal::RemoveTemporary) removal.emplace();
-  // A new file gets what the umask leaves; one that replaces a file is private until it has that
-  // file's rights.
+  // A new file gets what the umask leaves; one that replaces a file grants no account anything
+  // until it has that file's rights, its new owner neither (this writer writes through fd).
   std::string temporary;
-  const int fd = MakeTemporary(file, old != nullptr ? 0600 : 0666, temporary);
+  const int fd = MakeTemporary(file, old != nullptr ? 0 : 0666, temporary);
   if (fd < 0) return FolderFailure(errno);
   if (removal) removal->Watch(file.folder.Get(), temporary);
   WriteResult result;

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/account_groups.h"
 #include "platform/system_calls.h"
 #include "tests/platform/rights_cases.h"
 #include "tests/platform/stored_rights.h"
@@ -44,9 +47,12 @@ struct Setting {
   const char* list;  // where the file has one
 };
 
-// Fails the call numbered failAt (from 1) of each child, and from then on where always.
+// Fails the call numbered failAt (from 1) of each child, and from then on where always. The
+// account database's calls are left alone: without their answers the old owner's groups are
+// unknown, which the rule allows for (see GroupsOfAccount's own test).
 void FailCall(int failAt, bool always) {
-  platform::sys::SetFaultHook([failAt, always, calls = 0](std::string_view) mutable {
+  platform::sys::SetFaultHook([failAt, always, calls = 0](std::string_view call) mutable {
+    if (call == "getpwuid_r" || call == "getgrouplist") return 0;
     ++calls;
     return calls == failAt || (always && calls > failAt) ? kInjected : 0;
   });
@@ -120,6 +126,71 @@ TEST_F(HandOverFaults, EachFailingCallIsToldAndTheTemporaryNeverGrantsMore) {
     // Every call was made to fail once before one more found none left.
     EXPECT_GT(failAt, setting.lists ? 20 : 4);
     EXPECT_LT(failAt, kMostCalls);
+  }
+}
+
+// Where the old file's list cannot be read as one the file system does not keep (EOPNOTSUPP),
+// the temporary may still have taken a list from the folder's default one: it is then refused,
+// never given the old file's mode, which would grant that list's named group the group's rights.
+// Where it took none, it gets the old mode.
+TEST(HandOverRights, ANewFileThatTookAListWhereTheOldHasNoneIsRefused) {
+  if (!test_support::CanActAsOtherAccounts()) GTEST_SKIP() << "the accounts need the superuser";
+  const struct {
+    const char* what;
+    const char* folderDefault;  // none where null
+    bool stored;
+  } cases[] = {
+      {"the folder's default list names a group", "u::rwx,g::rwx,g:2101:rwx,m::rwx,o::---", false},
+      {"the folder has no default list", nullptr, true},
+  };
+  const Account namedGroupMember{1104, 1104, {kNamedGroup}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test_support::TempDir folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const std::string path = folder / "01.res";
+    test_support::WriteBytes(path, "Petr|30|20|3\r\n");
+    ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    if (c.folderDefault) {
+      ASSERT_TRUE(test_support::SetAccessList(folder.Path(), c.folderDefault, true));
+    }
+    platform::sys::SetFaultHook([first = true](std::string_view call) mutable {
+      if (call != "acl_get_file" || !first) return 0;
+      first = false;
+      return EOPNOTSUPP;
+    });
+
+    const platform::WriteResult told = rights_cases::ReplaceAs({kWriter, kWriter, {kGroup}}, path);
+
+    platform::sys::SetFaultHook({});
+    if (c.stored) {
+      EXPECT_TRUE(told) << static_cast<int>(told.fault) << " " << told.error;
+      struct stat status {};
+      ASSERT_EQ(::stat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, 0660u);
+    } else {
+      EXPECT_EQ(told.fault, platform::WriteFault::Other);
+      EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, rights_cases::TemporaryOf(path)), 0u);
+    }
+    EXPECT_EQ(rights_cases::AccessOf(namedGroupMember, path), 0u);
+  }
+}
+
+// An account database that asks for more room for ever (getpwuid_r answering ERANGE, or
+// getgrouplist -1, at every size) leaves the groups unknown, and soon: the look-up never grows
+// without end.
+TEST(GroupsOfAccount, ADatabaseThatAlwaysAsksForMoreLeavesTheGroupsUnknown) {
+  // The superuser, whom every system's database knows, in its own group.
+  const std::optional<std::vector<gid_t>> known = platform::GroupsOfAccount(0);
+  ASSERT_TRUE(known);
+  EXPECT_NE(std::find(known->begin(), known->end(), gid_t{0}), known->end());
+  for (const char* failing : {"getpwuid_r", "getgrouplist"}) {
+    SCOPED_TRACE(failing);
+    platform::sys::SetFaultHook(
+        [failing](std::string_view call) { return call == failing ? ERANGE : 0; });
+    EXPECT_EQ(platform::GroupsOfAccount(0), std::nullopt);
+    platform::sys::SetFaultHook({});
   }
 }
 

@@ -69,7 +69,7 @@ TEST(ReplacedRights, EveryAccountMayAskWhatItMayAskNowOrTheStoreIsRefused) {
          {Writer::Owner, Writer::Member, Writer::Outsider, Writer::Superuser}) {
       for (const bool lists : {true, false}) {
         const AccessRights rights = ListOf(old.list);
-        if (!lists && rights != platform::WithinMask(rights)) continue;
+        if (!lists && rights != platform::Effective(rights)) continue;
         const Owners after = OwnersAfterStoreBy(writer);
         const Owners before{kOwner, kGroup};
         // The old owner's groups, known in turn as each set, and unknown.
@@ -104,26 +104,38 @@ TEST(ReplacedRights, EveryAccountMayAskWhatItMayAskNowOrTheStoreIsRefused) {
   }
 }
 
+// What a store makes of the old list, as a teacher reads it with getfacl.
+struct MadeList {
+  const char* what;
+  const char* list;
+  Owners before, after;
+  std::vector<gid_t> oldOwnerGroups;
+  const char* made;
+};
+
+void ExpectMade(const std::vector<MadeList>& cases) {
+  for (const MadeList& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TextOf(ReplacedRights({ListOf(c.list), c.before, c.after, true, c.oldOwnerGroups})),
+              c.made);
+  }
+}
+
+const Owners kTeachers{kOwner, kGroup};
+
 // A list gets no entry and no mask that nothing needs: a table every account may write stays
 // without a list, and a classroom's table does not gain an entry for each pupil who stored.
 TEST(ReplacedRights, AddsNoEntryNobodyNeeds) {
-  const Owners teachers{kOwner, kGroup};
-  const struct {
-    const char* what;
-    const char* list;
-    Owners before, after;
-    std::vector<gid_t> oldOwnerGroups;
-    const char* made;
-  } cases[] = {
+  ExpectMade({
       {"a table every account may write, stored by an outsider",
        "u::rw-,g::rw-,o::rw-",
-       teachers,
+       kTeachers,
        {kWriter, kWritersGroup},
        {kOwnersGroup},
        "u::rw-,g::rw-,o::rw-"},
       {"the teacher's table stored by a pupil of the group",
        "u::rw-,g::rw-,o::---",
-       teachers,
+       kTeachers,
        {kWriter, kGroup},
        {kOwnersGroup},
        "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
@@ -135,34 +147,62 @@ TEST(ReplacedRights, AddsNoEntryNobodyNeeds) {
        "u::rw-,u:1101:rw-,g::rw-,m::rw-,o::---"},
       {"the old owner's shadowed entry set to what it had",
        "u::r--,u:1101:rw-,g::rw-,m::rw-,o::---",
-       teachers,
+       kTeachers,
        {kWriter, kGroup},
        {kOwnersGroup, kGroup},
        "u::r--,u:1101:r--,g::rw-,m::rw-,o::---"},
       {"what the mask holds back stays held back",
        "u::rw-,g::r--,g:2100:rwx,m::r--,o::---",
-       teachers,
+       kTeachers,
        {kOwner, kOwnersGroup},
        {kOwnersGroup},
        "u::rw-,g::---,g:2100:rwx,m::r--,o::---"},
       {"a group with everyone's rights needs no entry",
        "u::rw-,g::r--,o::r--",
-       teachers,
+       kTeachers,
        {kOwner, kOwnersGroup},
        {kOwnersGroup},
        "u::rw-,g::r--,o::r--"},
       {"everyone's rights go to the writer's group",
        "u::rw-,g::rw-,g:2101:rw-,m::rw-,o::r--",
-       teachers,
+       kTeachers,
        {kOwner, kOwnersGroup},
        {kOwnersGroup},
        "u::rw-,g::r--,g:2100:rw-,g:2101:rw-,m::rw-,o::r--"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(TextOf(ReplacedRights({ListOf(c.list), c.before, c.after, true, c.oldOwnerGroups})),
-              c.made);
-  }
+  });
+}
+
+// Where the mask is empty, the kernel judges by the mode alone: the old list's named entries
+// count for nothing, and the new list, where it names an account, has a mask that is not empty,
+// so that the kernel consults it.
+TEST(ReplacedRights, JudgesAListWithAnEmptyMaskByTheModeAsTheKernelDoes) {
+  ExpectMade({
+      {"a class's table chmod 606: the class has everyone's rights, and keeps them",
+       "u::rw-,g::rw-,g:2101:rw-,m::---,o::rw-",
+       kTeachers,
+       {kWriter, kGroup},
+       {kOwnersGroup},
+       "u::rw-,g::---,o::rw-"},
+      {"the same, its teacher in its group",
+       "u::rw-,g::rw-,g:2101:rw-,m::---,o::rw-",
+       kTeachers,
+       {kWriter, kGroup},
+       {kOwnersGroup, kGroup},
+       "u::rw-,u:1101:rw-,g::---,m::rw-,o::rw-"},
+      {"a named user of a list chmod 606 has everyone's rights",
+       "u::rw-,u:1106:r--,g::r--,m::---,o::rw-",
+       kTeachers,
+       {kWriter, kGroup},
+       {kOwnersGroup},
+       "u::rw-,g::---,o::rw-"},
+      {"a file of mode 0006: the teacher who owned it keeps nothing, by an entry the kernel "
+       "consults",
+       "u::---,g::---,o::rw-",
+       kTeachers,
+       {kWriter, kGroup},
+       {kOwnersGroup},
+       "u::---,u:1101:---,g::---,m::--x,o::rw-"},
+  });
 }
 
 }  // namespace

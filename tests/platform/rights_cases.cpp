@@ -74,6 +74,12 @@ const std::vector<OldRights>& OldRightsCases() {
       {"u::rw-,g::rw-,g:2101:rw-,m::r--,o::rw-", true},   // less after the mask
       {"u::rw-,g::r--,g:2100:-w-,m::rw-,o::---", true},   // no one entry can be the group
       {"u::rw-,g::r--,g:2100:rw-,m::rw-,o::---", false},
+      // An empty mask: the kernel judges by the mode alone, the named entries count for nothing.
+      {"u::rw-,g::---,g:2101:r--,m::---,o::rw-", true},
+      {"u::rw-,u:1106:r--,g::r--,m::---,o::rw-", true},
+      {"u::rw-,g::rw-,g:2101:rw-,m::---,o::rw-", true},  // a class's table chmod 606
+      {"u::rw-,g::r--,g:2101:r--,m::---,o::---", false},
+      {"u::---,g::---,o::rw-", true},  // mode 0006: the owner less than everyone
   };
   return cases;
 }

@@ -27,7 +27,7 @@ platform::WriteResult ReplaceAs(const test_support::Account& writer, const std::
   const std::string temporary = TemporaryOf(path);
   const int status = test_support::RunAsAccount(writer, [&] {
     const int old = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0);
     struct stat oldStatus {};
     if (old < 0 || fd < 0 || ::fstat(old, &oldStatus) != 0) return kNoTemporary;
     const platform::WriteResult result = platform::HandOverRights(fd, old, oldStatus);

@@ -1,6 +1,7 @@
 #pragma once
-// A file replaced as a store replaces it, as an account: a private temporary beside it gets the
-// old file's rights and is renamed over it.
+// A file replaced as a store replaces it, as an account: a temporary beside it, made granting no
+// account anything (mode 0; its writer holds it open), gets the old file's rights and is renamed
+// over it.
 #include <string>
 
 #include "platform/text_file.h"

@@ -277,6 +277,42 @@ TEST_F(SharedFolderTest, AGroupThePupilIsNotInKeepsItsRightsOrTheRowIsRefused) {
   }
 }
 
+// A teacher's chmod 606 on a table whose list names a class sets the list aside: the system reads
+// the mode alone, and the class's pupils, not in the table's group, may read and write it as
+// everyone may. A pupil's store keeps it so: the next pupil of the class stores a row too.
+TEST_F(SharedFolderTest, AListAChmodSetAsideStaysAsideAfterAStore) {
+  constexpr gid_t kClassGroup = 2002;
+  const Account classPupils[] = {{1005, 1005, {kClassGroup}}, {1006, 1006, {kClassGroup}}};
+  const DataFolder folder;
+  const std::string& table = folder.table;
+  ASSERT_EQ(::chown(table.c_str(), kTeacher.uid, kPupilsGroup), 0);
+  if (!test_support::SetAccessList(table, "u::rw-,g::rw-,g:2002:rw-,m::rw-,o::rw-")) {
+    GTEST_SKIP() << "the file system keeps no access control lists";
+  }
+  ASSERT_EQ(::chmod(table.c_str(), 0606), 0);
+  ASSERT_EQ(::chown(shell::DataDir.c_str(), kTeacher.uid, kPupilsGroup), 0);
+  ASSERT_EQ(::chmod(shell::DataDir.c_str(), 02770), 0);
+  ASSERT_TRUE(
+      test_support::SetAccessList(shell::DataDir, "u::rwx,g::rwx,g:2002:rwx,m::rwx,o::---"));
+
+  for (const Account& pupil : classPupils) {
+    SCOPED_TRACE(pupil.uid);
+    const int outcome = test_support::RunAsAccount(pupil, [] {
+      shell::ResultsTable pupilsTable;
+      return static_cast<int>(
+          pupilsTable.Record({"Cyril", "40", "10", "2"}, shell::ResultsTablePath()));
+    });
+    EXPECT_EQ(outcome, static_cast<int>(shell::SaveOutcome::Stored));
+  }
+
+  EXPECT_EQ(platform::ReadTextLines(table),
+            (std::vector<std::string>{"Cyril|40|10|2", "Cyril|40|10|2", "Petr|30|20|3"}));
+  for (const Account& account : {kTeacher, classPupils[0], classPupils[1]}) {
+    EXPECT_TRUE(MayUse(account, table)) << account.uid << " " << test_support::AccessListOf(table);
+  }
+  EXPECT_FALSE(MayUse(kFirstPupil, table)) << "the table's group had nothing";
+}
+
 // In the shared folder any pupil may make files: a link one pupil made there never lets another
 // pupil's store write elsewhere (a file in the other pupil's home, say); the row and the record
 // are refused as for a read-only file, and the link and what it leads to stay as they were. The

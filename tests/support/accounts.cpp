@@ -1,6 +1,7 @@
 #include "tests/support/accounts.h"
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,13 +18,24 @@ bool BecomeAccount(const Account& account) {
 }
 
 int RunAsAccount(const Account& account, const std::function<int()>& work) {
+  return RunAsAccount(account, work, [] {});
+}
+
+int RunAsAccount(const Account& account, const std::function<int()>& work,
+                 const std::function<void()>& whileStopped) {
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
     ::_exit(BecomeAccount(account) ? work() & 0xFF : 255);
   }
   int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  for (;;) {
+    if (::waitpid(child, &status, WUNTRACED) != child) return -1;
+    if (!WIFSTOPPED(status)) break;
+    whileStopped();
+    ::kill(child, SIGCONT);
+  }
+  if (!WIFEXITED(status)) return -1;
   return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 

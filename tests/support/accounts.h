@@ -24,5 +24,9 @@ bool BecomeAccount(const Account& account);
 // Runs work in a child process as the account and returns what it returned (0 .. 254), or -1
 // when the child could not become the account or did not end normally.
 int RunAsAccount(const Account& account, const std::function<int()>& work);
+// The same where work stops its process now and then (raise(SIGSTOP)): each time, whileStopped
+// runs here before the child goes on, to look at what the child has made so far.
+int RunAsAccount(const Account& account, const std::function<int()>& work,
+                 const std::function<void()>& whileStopped);
 
 }  // namespace test_support
