@@ -84,7 +84,7 @@ std::optional<std::string> ReadFrom(int fd) {
   }
 }
 
-// 0 where the open file may be read as a data file, else why not.
+// 0 where the open file may be read as a data file, else why not (EINVAL: no regular file).
 int NotADataFile(const struct stat& file) {
   if (S_ISDIR(file.st_mode)) return EISDIR;
   if (!S_ISREG(file.st_mode)) return EINVAL;
@@ -206,11 +206,16 @@ WriteResult Store(const FollowedName& file, int oldFd, const struct stat* old,
 WriteResult Replaceable(int fd, struct stat& status) {
   if (sys::Fstat(fd, &status) != 0) return WriteFailure(errno);
   // A link put in the file's place since it was followed is not followed now.
-  if (S_ISLNK(status.st_mode)) return {WriteFault::ReadOnly, EPERM};
-  if (const int error = NotADataFile(status); error != 0 && error != EFBIG) {
-    return WriteFailure(error);
-  }
+  if (S_ISLNK(status.st_mode)) return {WriteFault::LinkNotFollowed};
+  if (S_ISDIR(status.st_mode)) return WriteFailure(EISDIR);
+  if (!S_ISREG(status.st_mode)) return {WriteFault::NotRegular};
   return WriteRefusal(fd, status);
+}
+
+// Why the name of a file to be written was not followed.
+WriteResult NotFollowed(const FollowedName& name) {
+  if (name.error == EPERM) return {WriteFault::LinkNotFollowed};
+  return FollowFailure(name);
 }
 
 }  // namespace
@@ -342,7 +347,7 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
                                  OnSignal onSignal) {
   // A link stays a link: the file it leads to is replaced, in that file's folder.
   const FollowedName file = FollowLinks(path);
-  if (!file) return FollowFailure(file);
+  if (!file) return NotFollowed(file);
   // The old file itself, held: its rights are read from the very file judged.
   const Descriptor old(
       sys::OpenAt(file.folder.Get(), file.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));

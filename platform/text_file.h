@@ -59,11 +59,10 @@ enum class OnSignal {
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
 // failure leaves the old file as it was, and a reader meanwhile finds the whole old file. The name
 // is followed once (see FollowLinks): through a link that may be followed, the file it leads to
-// is written so, beside itself, and the link stays; another account's link is not followed, and
-// the write fails as for a file closed to this user (ReadOnly). The new file keeps the old one's
-// rights (see HandOverRights). A file that was not there gets the mode the umask leaves of 0666.
-// A file the program may not write (see WriteRefusal), or that is no regular file, is not
-// replaced: that is a failure too.
+// is written so, beside itself, and the link stays; another account's link is not followed
+// (LinkNotFollowed). The new file keeps the old one's rights (see HandOverRights). A file that was
+// not there gets the mode the umask leaves of 0666. A file the program may not write (see
+// WriteRefusal), or that is no regular file (NotRegular), is not replaced: that is a failure too.
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.

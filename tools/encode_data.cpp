@@ -34,6 +34,10 @@ std::string Cause(const std::string& path, const platform::WriteResult& result) 
       return "the folder " + platform::ClosedFolderOn(path) + " may not be opened by this account";
     case platform::WriteFault::ReadOnly:
       return "it is read-only";
+    case platform::WriteFault::LinkNotFollowed:
+      return std::string(datafile::kLinkNotFollowed);
+    case platform::WriteFault::NotRegular:
+      return std::string(datafile::kNotRegular);
     case platform::WriteFault::GroupNotKept:
       return "its group " + GroupOf(path) + " cannot be kept by this account";
     case platform::WriteFault::NoSpace:

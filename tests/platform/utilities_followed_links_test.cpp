@@ -133,7 +133,7 @@ TEST(FollowedLinks, ALinkToAFolderIsAFolderOnTheWay) {
 }
 
 // Another pupil's link is written through neither way, nor is a loop of links: the write fails
-// as for a file closed to this account, and the links and what they lead to stay as they were.
+// as refused, and the links and what they lead to stay as they were.
 // A leftover beside the file another pupil's link leads to is none of the program's.
 TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
   if (::geteuid() != 0) GTEST_SKIP() << "links of other accounts need the superuser";
@@ -150,7 +150,8 @@ TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
   fs::create_symlink("03.res", shared / "02.res");
   const std::set<std::string> sharedBefore = Listing(shared), homeBefore = Listing(home);
 
-  EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault, WriteFault::ReadOnly);
+  EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault,
+            WriteFault::LinkNotFollowed);
   EXPECT_EQ(WriteTextLinesAtomic(shared / "02.res", {"Eva|1|1|3"}).error, ELOOP);
   EXPECT_EQ(FileLock(shared / "01.res").Failure().fault, WriteFault::ReadOnly);
   const FileLock log(shared / "Vysledky.dat");

@@ -351,5 +351,33 @@ TEST(TextFile, ALookUpThatFailsIsNoMissingFile) {
   EXPECT_EQ(errno, EIO);
 }
 
+// A link put in the file's place after the walk looked at its name is not followed: a read and a
+// store are refused as for a link not followed, not told as a loop, and what it leads to stays.
+TEST(TextFile, ALinkSwappedInAfterTheWalkIsRefused) {
+  const TempDir dir;
+  const std::string table = dir / "01.res";
+  WriteBytes(dir / "notes", "notes\r\n");
+  const auto swap = [&] {
+    std::filesystem::remove(table);
+    std::filesystem::create_symlink("notes", table);
+    return 0;
+  };
+  WriteBytes(table, "old\r\n");
+  {
+    const AfterTheLookUp swapping("openat", swap);
+    errno = 0;
+    EXPECT_EQ(ReadFileBytes(table), std::nullopt);
+    EXPECT_EQ(errno, EPERM);
+  }
+  std::filesystem::remove(table);
+  WriteBytes(table, "old\r\n");
+  {
+    const AfterTheLookUp swapping("openat", swap);
+    EXPECT_EQ(WriteTextLinesAtomic(table, {"new"}).fault, WriteFault::LinkNotFollowed);
+  }
+  EXPECT_EQ(ReadBytes(dir / "notes"), "notes\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(table));
+}
+
 }  // namespace
 }  // namespace platform

@@ -406,7 +406,8 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
          fs::create_symlink("../master/12.dat", root / "here/12.dat");
          ASSERT_EQ(::lchown((root / "here/12.dat").c_str(), 1002, 1002), 0);
        },
-       "master/12.dat", 0666, true, "it is read-only"},
+       "master/12.dat", 0666, true,
+       "it is reached through another account's link, which is not followed"},
   };
   const std::vector<std::string> written(kNewLines, kTaskLine);
   std::vector<std::string> notTried;
