@@ -408,17 +408,19 @@ WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>
   const int fd = file.Fd();
   struct stat before {};
   if (sys::Fstat(fd, &before) != 0) return WriteFailure(errno);
-  // A name beside this one may be another account's file, hard-linked here: not appended to.
-  if (before.st_nlink != 1) return {WriteFault::ReadOnly, EPERM};
+  // A name beside this one may be another account's file, hard-linked here: not appended to. It
+  // is no fault the system names.
+  if (before.st_nlink != 1) return {WriteFault::Other};
   const auto lineBreak = LineBreakBefore(fd, before.st_size);
   if (!lineBreak) return WriteFailure(errno);
   const std::string bytes = std::string(*lineBreak) + EncodeLines(lines);
   // Written at the end the lock keeps: no other pupil's program appends meanwhile.
   if (WriteAt(fd, bytes, before.st_size) && sys::Fsync(fd) == 0) return {};
   const int error = errno;
-  // A record cut short by a full disk is taken back, so the log never holds half a record.
-  if (sys::Ftruncate(fd, before.st_size) == 0) return WriteFailure(error);
-  return {WriteFault::Other, errno};
+  // A record cut short by a full disk is taken back, so the log never holds half a record. Where
+  // even that fails, what happened is still the write's failure.
+  sys::Ftruncate(fd, before.st_size);
+  return WriteFailure(error);
 }
 
 }  // namespace platform

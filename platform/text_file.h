@@ -81,9 +81,9 @@ void RemoveLeftoverTemporaries(const FollowedName& name);
 
 // Appends the lines to the locked file, each ended by CR LF, in one write, starting on a line of
 // their own also when the file's last line has no line end. False when the lock is not held, when
-// the file has another name beside this one (a hard link: ReadOnly), or when the write fails; a
-// write cut short is taken back, so the file keeps its old size, unless the file cannot be
-// shortened either.
+// the file has another name beside this one (a hard link: Other, with no cause), or when the write
+// fails; a write cut short is taken back, so the file keeps its old size, unless the file cannot be
+// shortened either (the write's failure is told all the same).
 WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
 
 }  // namespace platform
