@@ -91,6 +91,18 @@ int NotADataFile(const struct stat& file) {
   return static_cast<std::uintmax_t>(file.st_size) > kMostDataFileBytes ? EFBIG : 0;
 }
 
+// Every byte of the open file, where it is a data file: one larger than may be read is refused by
+// its size, before any of it is read.
+std::optional<std::string> ReadDataFile(int fd) {
+  struct stat status {};
+  if (sys::Fstat(fd, &status) != 0) return std::nullopt;
+  if (const int error = NotADataFile(status); error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
+  return ReadFrom(fd);
+}
+
 bool WriteAt(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
     const ssize_t n = sys::Pwrite(fd, bytes.data(), bytes.size(), offset);
@@ -296,13 +308,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (errno == ELOOP) errno = EPERM;
     return std::nullopt;
   }
-  struct stat status {};
-  if (sys::Fstat(file.Get(), &status) != 0) return std::nullopt;
-  if (const int error = NotADataFile(status); error != 0) {
-    errno = error;
-    return std::nullopt;
-  }
-  return ReadFrom(file.Get());
+  return ReadDataFile(file.Get());
 }
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
@@ -338,7 +344,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 
 std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   if (!file.Locked()) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFrom(file.Fd());
+  const std::optional<std::string> bytes = ReadDataFile(file.Fd());
   if (!bytes) return std::nullopt;
   return DecodeTextLines(*bytes);
 }
@@ -364,9 +370,12 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
 
 WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines) {
   if (!file.Locked()) return {WriteFault::Other};
+  const std::string bytes = EncodeLines(lines);
+  // A file that could not be read again would lose every line it holds: the old one stays.
+  if (bytes.size() > kMostDataFileBytes) return {WriteFault::TooLarge};
   struct stat status {};
   if (sys::Fstat(file.Fd(), &status) != 0) return WriteFailure(errno);
-  return Store(file.Name(), file.Fd(), &status, EncodeLines(lines), OnSignal::AsSet);
+  return Store(file.Name(), file.Fd(), &status, bytes, OnSignal::AsSet);
 }
 
 std::string ClosedFolderOn(const std::string& path) {

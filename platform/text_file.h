@@ -26,8 +26,8 @@ bool FitsWindows1250(std::string_view utf8);
 
 bool FileExists(const std::string& path);
 
-// The most a data file may hold to be read: far above the largest results table the program
-// writes. A larger file is one that cannot be read, and so is never written anew either.
+// The most a data file may hold to be read. A larger file is one that cannot be read, and so is
+// never written anew from what it held either.
 inline constexpr std::size_t kMostDataFileBytes = std::size_t{16} << 20;
 
 // Every byte of a regular file of at most kMostDataFileBytes, its name followed as FollowLinks
@@ -67,7 +67,8 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
                                  OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
-// The locked file written anew so with the lines.
+// The locked file written anew so with the lines; not where they would make it larger than a data
+// file may be to be read (TooLarge), so that what it holds can be read again.
 WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines);
 
 // The first folder on the way to the file written for path (where its links lead) that this

@@ -13,6 +13,7 @@ enum class WriteFault {
   GroupNotKept,  // the file's rights cannot all be kept by this user (its group is not this user's)
   NoSpace,       // the disk is full
   OverLimit,     // the file would pass this user's file-size limit, or the user's disk quota
+  TooLarge,      // the file would hold more than a data file may to be read again
   Other,         // missing, or another fault of the system
 };
 

@@ -24,6 +24,9 @@ SaveOutcome WriteOutcome(platform::WriteResult result) {
       return SaveOutcome::DiskFull;
     case platform::WriteFault::OverLimit:
       return SaveOutcome::OverLimit;
+    // A table that could not be read again with the row takes no row more.
+    case platform::WriteFault::TooLarge:
+      return SaveOutcome::TableFull;
     case platform::WriteFault::NotRegular:
     case platform::WriteFault::Other:
       break;

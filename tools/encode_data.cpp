@@ -44,6 +44,8 @@ std::string Cause(const std::string& path, const platform::WriteResult& result) 
       return "the disk is full";
     case platform::WriteFault::OverLimit:
       return "it would pass this account's file-size limit or disk quota";
+    // Only the program's store of a results table is refused for its size.
+    case platform::WriteFault::TooLarge:
     case platform::WriteFault::None:
     case platform::WriteFault::Other:
       break;
