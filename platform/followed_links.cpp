@@ -40,24 +40,34 @@ class Walk {
   // From folder (whose path is folderPath), along path: a descriptor of the folder that holds
   // what path names, and the name in it.
   FollowedName Along(int folder, const fs::path& folderPath, std::string_view path) {
-    const bool absolute = path.starts_with('/');
+    std::vector<std::string> parts = PartsOf(path);
+    // A name that ends in a folder names no data file.
+    if (parts.empty() || parts.back() == "..") return Failed((folderPath / path).string(), EISDIR);
+    const std::string name = std::move(parts.back());
+    parts.pop_back();
+    FollowedName holder = Through(folder, folderPath, path.starts_with('/'), parts);
+    if (!holder) return holder;
+    return Name(std::move(holder.folder), holder.path, name);
+  }
+
+ private:
+  // The folder that the folder parts lead to from folder (from the root where absolute), opened,
+  // with its path.
+  FollowedName Through(int folder, const fs::path& folderPath, bool absolute,
+                       const std::vector<std::string>& parts) {
     Descriptor current(
         sys::OpenAt(absolute ? AT_FDCWD : folder, absolute ? "/" : ".", kFolderFlags));
     if (!current) return Failed(folderPath.string(), errno);
     fs::path currentPath = absolute ? fs::path("/") : folderPath;
-    const std::vector<std::string> parts = PartsOf(path);
-    // A name that ends in a folder names no data file.
-    if (parts.empty() || parts.back() == "..") return Failed((currentPath / path).string(), EISDIR);
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-      FollowedName next = Into(current.Get(), currentPath, parts[i]);
+    for (const std::string& part : parts) {
+      FollowedName next = Into(current.Get(), currentPath, part);
       if (!next) return next;
       current = std::move(next.folder);
       currentPath = std::move(next.path);
     }
-    return Name(std::move(current), currentPath, parts.back());
+    return {std::move(current), "", currentPath.string()};
   }
 
- private:
   // The folder part names in folder, opened, as the folder and "" with its path.
   FollowedName Into(int folder, const fs::path& folderPath, const std::string& part) {
     Descriptor next(sys::OpenAt(folder, part.c_str(), kFolderFlags | O_NOFOLLOW));
@@ -66,12 +76,7 @@ class Walk {
     }
     if (errno != ENOTDIR) return Failed(folderPath.string(), errno);
     // A link (or no folder at all): where it leads must be a folder.
-    FollowedName target = Link(folder, folderPath, part);
-    if (!target) return target;
-    next = Descriptor(
-        sys::OpenAt(target.folder.Get(), target.name.c_str(), kFolderFlags | O_NOFOLLOW));
-    if (!next) return Failed(target.path, errno);
-    return {std::move(next), "", std::move(target.path)};
+    return Link(folder, folderPath, part, Leads::ToFolder);
   }
 
   // The file name in folder: itself, or where it leads where it is a link.
@@ -81,13 +86,17 @@ class Walk {
       // A file may be made where nothing is; any other failure is not taken for "not there".
       if (errno != ENOENT) return Failed(folderPath.string(), errno);
     } else if (S_ISLNK(status.st_mode)) {
-      return Link(folder.Get(), folderPath, name);
+      return Link(folder.Get(), folderPath, name, Leads::ToFile);
     }
     return {std::move(folder), name, (folderPath / name).string()};
   }
 
-  // Where the link name in folder leads, where it may be followed.
-  FollowedName Link(int folder, const fs::path& folderPath, const std::string& name) {
+  enum class Leads { ToFile, ToFolder };
+
+  // Where the link name in folder leads, where it may be followed: the folder that holds the file
+  // it leads to and its name there, or, for a folder on the way, that folder itself. Either is the
+  // folder the link leads into, judged.
+  FollowedName Link(int folder, const fs::path& folderPath, const std::string& name, Leads leads) {
     const std::string linkPath = (folderPath / name).string();
     // The link itself, held: what is read and judged is one and the same link.
     const Descriptor link(sys::OpenAt(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -101,7 +110,9 @@ class Walk {
     // Grown since it was looked at: no longer the link that was judged.
     if (static_cast<std::size_t>(length) == target.size()) return Failed(linkPath, EPERM);
     target.resize(static_cast<std::size_t>(length));
-    FollowedName to = Along(folder, folderPath, target);
+    FollowedName to = leads == Leads::ToFile
+                          ? Along(folder, folderPath, target)
+                          : Through(folder, folderPath, target.starts_with('/'), PartsOf(target));
     if (!to) return to;
     const int refusal = Refusal(status.st_uid, to.folder.Get());
     return refusal == 0 ? std::move(to) : Failed(linkPath, refusal);

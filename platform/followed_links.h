@@ -3,7 +3,8 @@
 // where every pupil may make, rename and delete entries: a link there is input from another
 // account, and neither a read nor a store may follow it out of the classroom's files. So a link is
 // followed where it is this account's own or the superuser's; another account's link only where
-// the folder that finally holds what it leads to (after ".", ".." and every link on the way, each
+// the folder it finally leads into (the one that holds the file it leads to, or the folder itself
+// where the link stands for a folder on the way; after ".", ".." and every link on the way, each
 // judged the same way) is that account's own. A teacher's links into the teacher's folders keep
 // working for every pupil, and no pupil's link leads anywhere but into that pupil's own folders.
 //

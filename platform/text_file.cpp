@@ -84,11 +84,23 @@ std::optional<std::string> ReadFrom(int fd) {
   }
 }
 
-// 0 where the open file may be read as a data file, else why not.
+// 0 where the open file may be read as a data file, else why not (EINVAL: no regular file).
 int NotADataFile(const struct stat& file) {
   if (S_ISDIR(file.st_mode)) return EISDIR;
   if (!S_ISREG(file.st_mode)) return EINVAL;
   return static_cast<std::uintmax_t>(file.st_size) > kMostDataFileBytes ? EFBIG : 0;
+}
+
+// Every byte of the open file, where it is a data file: one larger than may be read is refused by
+// its size, before any of it is read.
+std::optional<std::string> ReadDataFile(int fd) {
+  struct stat status {};
+  if (sys::Fstat(fd, &status) != 0) return std::nullopt;
+  if (const int error = NotADataFile(status); error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
+  return ReadFrom(fd);
 }
 
 bool WriteAt(int fd, std::string_view bytes, off_t offset) {
@@ -206,11 +218,16 @@ WriteResult Store(const FollowedName& file, int oldFd, const struct stat* old,
 WriteResult Replaceable(int fd, struct stat& status) {
   if (sys::Fstat(fd, &status) != 0) return WriteFailure(errno);
   // A link put in the file's place since it was followed is not followed now.
-  if (S_ISLNK(status.st_mode)) return {WriteFault::ReadOnly, EPERM};
-  if (const int error = NotADataFile(status); error != 0 && error != EFBIG) {
-    return WriteFailure(error);
-  }
+  if (S_ISLNK(status.st_mode)) return {WriteFault::LinkNotFollowed};
+  if (S_ISDIR(status.st_mode)) return WriteFailure(EISDIR);
+  if (!S_ISREG(status.st_mode)) return {WriteFault::NotRegular};
   return WriteRefusal(fd, status);
+}
+
+// Why the name of a file to be written was not followed.
+WriteResult NotFollowed(const FollowedName& name) {
+  if (name.error == EPERM) return {WriteFault::LinkNotFollowed};
+  return FollowFailure(name);
 }
 
 }  // namespace
@@ -291,13 +308,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (errno == ELOOP) errno = EPERM;
     return std::nullopt;
   }
-  struct stat status {};
-  if (sys::Fstat(file.Get(), &status) != 0) return std::nullopt;
-  if (const int error = NotADataFile(status); error != 0) {
-    errno = error;
-    return std::nullopt;
-  }
-  return ReadFrom(file.Get());
+  return ReadDataFile(file.Get());
 }
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
@@ -333,7 +344,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 
 std::optional<std::vector<std::string>> ReadTextLines(const FileLock& file) {
   if (!file.Locked()) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFrom(file.Fd());
+  const std::optional<std::string> bytes = ReadDataFile(file.Fd());
   if (!bytes) return std::nullopt;
   return DecodeTextLines(*bytes);
 }
@@ -342,7 +353,7 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
                                  OnSignal onSignal) {
   // A link stays a link: the file it leads to is replaced, in that file's folder.
   const FollowedName file = FollowLinks(path);
-  if (!file) return FollowFailure(file);
+  if (!file) return NotFollowed(file);
   // The old file itself, held: its rights are read from the very file judged.
   const Descriptor old(
       sys::OpenAt(file.folder.Get(), file.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -359,9 +370,12 @@ WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std:
 
 WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines) {
   if (!file.Locked()) return {WriteFault::Other};
+  const std::string bytes = EncodeLines(lines);
+  // A file that could not be read again would lose every line it holds: the old one stays.
+  if (bytes.size() > kMostDataFileBytes) return {WriteFault::TooLarge};
   struct stat status {};
   if (sys::Fstat(file.Fd(), &status) != 0) return WriteFailure(errno);
-  return Store(file.Name(), file.Fd(), &status, EncodeLines(lines), OnSignal::AsSet);
+  return Store(file.Name(), file.Fd(), &status, bytes, OnSignal::AsSet);
 }
 
 std::string ClosedFolderOn(const std::string& path) {
@@ -403,17 +417,19 @@ WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>
   const int fd = file.Fd();
   struct stat before {};
   if (sys::Fstat(fd, &before) != 0) return WriteFailure(errno);
-  // A name beside this one may be another account's file, hard-linked here: not appended to.
-  if (before.st_nlink != 1) return {WriteFault::ReadOnly, EPERM};
+  // A name beside this one may be another account's file, hard-linked here: not appended to. It
+  // is no fault the system names.
+  if (before.st_nlink != 1) return {WriteFault::Other};
   const auto lineBreak = LineBreakBefore(fd, before.st_size);
   if (!lineBreak) return WriteFailure(errno);
   const std::string bytes = std::string(*lineBreak) + EncodeLines(lines);
   // Written at the end the lock keeps: no other pupil's program appends meanwhile.
   if (WriteAt(fd, bytes, before.st_size) && sys::Fsync(fd) == 0) return {};
   const int error = errno;
-  // A record cut short by a full disk is taken back, so the log never holds half a record.
-  if (sys::Ftruncate(fd, before.st_size) == 0) return WriteFailure(error);
-  return {WriteFault::Other, errno};
+  // A record cut short by a full disk is taken back, so the log never holds half a record. Where
+  // even that fails, what happened is still the write's failure.
+  sys::Ftruncate(fd, before.st_size);
+  return WriteFailure(error);
 }
 
 }  // namespace platform

@@ -26,8 +26,8 @@ bool FitsWindows1250(std::string_view utf8);
 
 bool FileExists(const std::string& path);
 
-// The most a data file may hold to be read: far above the largest results table the program
-// writes. A larger file is one that cannot be read, and so is never written anew either.
+// The most a data file may hold to be read. A larger file is one that cannot be read, and so is
+// never written anew from what it held either.
 inline constexpr std::size_t kMostDataFileBytes = std::size_t{16} << 20;
 
 // Every byte of a regular file of at most kMostDataFileBytes, its name followed as FollowLinks
@@ -59,16 +59,16 @@ enum class OnSignal {
 // (path + ".~" + six letters or digits) is written, flushed and renamed over the old one, so a
 // failure leaves the old file as it was, and a reader meanwhile finds the whole old file. The name
 // is followed once (see FollowLinks): through a link that may be followed, the file it leads to
-// is written so, beside itself, and the link stays; another account's link is not followed, and
-// the write fails as for a file closed to this user (ReadOnly). The new file keeps the old one's
-// rights (see HandOverRights). A file that was not there gets the mode the umask leaves of 0666.
-// A file the program may not write (see WriteRefusal), or that is no regular file, is not
-// replaced: that is a failure too.
+// is written so, beside itself, and the link stays; another account's link is not followed
+// (LinkNotFollowed). The new file keeps the old one's rights (see HandOverRights). A file that was
+// not there gets the mode the umask leaves of 0666. A file the program may not write (see
+// WriteRefusal), or that is no regular file (NotRegular), is not replaced: that is a failure too.
 WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes,
                                  OnSignal onSignal = OnSignal::AsSet);
 // The same with the lines, each ended by CR LF.
 WriteResult WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
-// The locked file written anew so with the lines.
+// The locked file written anew so with the lines; not where they would make it larger than a data
+// file may be to be read (TooLarge), so that what it holds can be read again.
 WriteResult WriteTextLinesAtomic(const FileLock& file, const std::vector<std::string>& lines);
 
 // The first folder on the way to the file written for path (where its links lead) that this
@@ -82,9 +82,9 @@ void RemoveLeftoverTemporaries(const FollowedName& name);
 
 // Appends the lines to the locked file, each ended by CR LF, in one write, starting on a line of
 // their own also when the file's last line has no line end. False when the lock is not held, when
-// the file has another name beside this one (a hard link: ReadOnly), or when the write fails; a
-// write cut short is taken back, so the file keeps its old size, unless the file cannot be
-// shortened either.
+// the file has another name beside this one (a hard link: Other, with no cause), or when the write
+// fails; a write cut short is taken back, so the file keeps its old size, unless the file cannot be
+// shortened either (the write's failure is told all the same).
 WriteResult AppendTextLines(const FileLock& file, const std::vector<std::string>& lines);
 
 }  // namespace platform

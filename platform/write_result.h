@@ -7,10 +7,13 @@ enum class WriteFault {
   None,
   FolderClosed,  // no file may be made in its folder, or this one not replaced there (sticky bit)
   PathClosed,    // a folder on the way to the file may not be opened (searched) by this user
-  ReadOnly,      // the file's own rights refuse this user, or it is reached by a link not followed
+  ReadOnly,      // the file's own rights refuse this user (or a sticky folder keeps it another's)
+  LinkNotFollowed,  // the file is reached through another account's link, which is not followed
+  NotRegular,       // a FIFO, a device or a socket stands where the file is
   GroupNotKept,  // the file's rights cannot all be kept by this user (its group is not this user's)
   NoSpace,       // the disk is full
   OverLimit,     // the file would pass this user's file-size limit, or the user's disk quota
+  TooLarge,      // the file would hold more than a data file may to be read again
   Other,         // missing, or another fault of the system
 };
 

@@ -36,7 +36,7 @@ enum class SaveOutcome {
   ReadOnly,      // the file is marked read-only or closed to this account
   DiskFull,      // the disk is full
   OverLimit,     // the file would pass the account's file-size limit, or its disk quota
-  TableFull,     // the results table holds as many rows as it can
+  TableFull,     // the results table holds as many rows, or as many bytes, as it can
 };
 
 inline bool IsFailure(SaveOutcome outcome) {

@@ -14,15 +14,20 @@ SaveOutcome WriteOutcome(platform::WriteResult result) {
     case platform::WriteFault::FolderClosed:
     case platform::WriteFault::PathClosed:
       return SaveOutcome::FolderClosed;
-    // A table whose group this account cannot keep may not be replaced by it: to the pupil,
-    // read-only.
+    // A table whose group this account cannot keep, or that another pupil's link leads to, may
+    // not be replaced by it: to the pupil, read-only.
     case platform::WriteFault::ReadOnly:
+    case platform::WriteFault::LinkNotFollowed:
     case platform::WriteFault::GroupNotKept:
       return SaveOutcome::ReadOnly;
     case platform::WriteFault::NoSpace:
       return SaveOutcome::DiskFull;
     case platform::WriteFault::OverLimit:
       return SaveOutcome::OverLimit;
+    // A table that could not be read again with the row takes no row more.
+    case platform::WriteFault::TooLarge:
+      return SaveOutcome::TableFull;
+    case platform::WriteFault::NotRegular:
     case platform::WriteFault::Other:
       break;
   }

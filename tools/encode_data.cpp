@@ -34,12 +34,18 @@ std::string Cause(const std::string& path, const platform::WriteResult& result) 
       return "the folder " + platform::ClosedFolderOn(path) + " may not be opened by this account";
     case platform::WriteFault::ReadOnly:
       return "it is read-only";
+    case platform::WriteFault::LinkNotFollowed:
+      return std::string(datafile::kLinkNotFollowed);
+    case platform::WriteFault::NotRegular:
+      return std::string(datafile::kNotRegular);
     case platform::WriteFault::GroupNotKept:
       return "its group " + GroupOf(path) + " cannot be kept by this account";
     case platform::WriteFault::NoSpace:
       return "the disk is full";
     case platform::WriteFault::OverLimit:
       return "it would pass this account's file-size limit or disk quota";
+    // Only the program's store of a results table is refused for its size.
+    case platform::WriteFault::TooLarge:
     case platform::WriteFault::None:
     case platform::WriteFault::Other:
       break;

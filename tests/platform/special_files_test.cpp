@@ -45,7 +45,8 @@ TEST(SpecialFiles, NoReaderWaitsOnAFifoOrReadsADeviceOrAHugeFile) {
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
-// The largest results table the program writes is read whole.
+// The largest results table the program writes is read whole, and so is a file of the most bytes
+// a data file may hold, through its name and through its lock.
 TEST(SpecialFiles, TheLargestTableIsRead) {
   const test_support::TempDir dir;
   const std::string table = dir / "01.res";
@@ -57,6 +58,16 @@ TEST(SpecialFiles, TheLargestTableIsRead) {
   const auto lines = ReadTextLines(table);
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 32767u);
+
+  bytes.resize(kMostDataFileBytes - 2, 'J');
+  test_support::WriteBytes(table, bytes + "\r\n");
+  const auto whole = ReadFileBytes(table);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->size(), kMostDataFileBytes);
+  const FileLock lock(table);
+  const auto locked = ReadTextLines(lock);
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(locked->size(), 32768u);
 }
 
 }  // namespace

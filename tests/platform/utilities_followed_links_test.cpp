@@ -60,6 +60,11 @@ TEST(FollowedLinks, ALinkLeadsOnlyIntoItsOwnersFolders) {
        kSecondPupil, "his", false},
       {"a pupil's link whose way leaves his folder and comes back", kFirstPupil, kFirstPupil,
        "../second/../first/./notes", true},
+      // A link to a folder on the way is judged as any link: into its owner's folder only.
+      {"this account's own link through a pupil's link into another's folder", 0, kSecondPupil,
+       "hers/notes", false},
+      {"this account's own link through a pupil's link into his own folder", 0, kSecondPupil,
+       "his folder/notes", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,6 +77,8 @@ TEST(FollowedLinks, ALinkLeadsOnlyIntoItsOwnersFolders) {
     WriteBytes(dir / "first/notes", "");
     WriteBytes(dir / "second/notes", "");
     MakeLink("../second/notes", dir / "shared/his", kSecondPupil);
+    MakeLink("../first", dir / "shared/hers", kSecondPupil);
+    MakeLink("../second", dir / "shared/his folder", kSecondPupil);
     MakeLink(c.to, dir / "shared/01.res", c.linkOwner);
     const FollowedName followed = FollowLinks(dir / "shared/01.res");
     EXPECT_EQ(followed.error, c.followed ? 0 : EPERM);
@@ -95,8 +102,38 @@ TEST(FollowedLinks, ALoopOrALongerChainThanTheSystemFollowsLeadsNowhere) {
   EXPECT_EQ(FollowLinks(dir / "a").error, ELOOP);
 }
 
+// A link of this account's own whose target ends in a folder ("..", "/", ".") is a folder on the
+// way: the file past it is read and written where the link leads.
+TEST(FollowedLinks, ALinkToAFolderIsAFolderOnTheWay) {
+  const TempDir dir;
+  const fs::path data = dir.Path() / "data";
+  fs::create_directory(data);
+  const struct {
+    const char* folder;  // the link to a folder, in data
+    std::string to;      // where it leads
+    std::string file;    // where data/07.dat leads, through it
+  } cases[] = {
+      {"up", "..", "up/07.dat"},
+      {"root", "/", "root" + (dir.Path() / "07.dat").string()},
+      {"same", ".", "same/../07.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    WriteBytes(dir / "07.dat", "old\r\n");
+    fs::create_symlink(c.to, data / c.folder);
+    fs::create_symlink(c.file, data / "07.dat");
+    EXPECT_EQ(FollowLinks(data / "07.dat").path, dir / "07.dat");
+    EXPECT_EQ(ReadFileBytes(data / "07.dat"), "old\r\n");
+    EXPECT_TRUE(WriteTextLinesAtomic(data / "07.dat", {"new"}));
+    EXPECT_EQ(ReadBytes(dir / "07.dat"), "new\r\n");
+    EXPECT_EQ(fs::read_symlink(data / "07.dat"), c.file);
+    fs::remove(data / "07.dat");
+    fs::remove(data / c.folder);
+  }
+}
+
 // Another pupil's link is written through neither way, nor is a loop of links: the write fails
-// as for a file closed to this account, and the links and what they lead to stay as they were.
+// as refused, and the links and what they lead to stay as they were.
 // A leftover beside the file another pupil's link leads to is none of the program's.
 TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
   if (::geteuid() != 0) GTEST_SKIP() << "links of other accounts need the superuser";
@@ -113,7 +150,8 @@ TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
   fs::create_symlink("03.res", shared / "02.res");
   const std::set<std::string> sharedBefore = Listing(shared), homeBefore = Listing(home);
 
-  EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault, WriteFault::ReadOnly);
+  EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault,
+            WriteFault::LinkNotFollowed);
   EXPECT_EQ(WriteTextLinesAtomic(shared / "02.res", {"Eva|1|1|3"}).error, ELOOP);
   EXPECT_EQ(FileLock(shared / "01.res").Failure().fault, WriteFault::ReadOnly);
   const FileLock log(shared / "Vysledky.dat");

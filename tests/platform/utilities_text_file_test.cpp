@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/system_calls.h"
 #include "platform/test_driver.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
@@ -307,6 +310,73 @@ TEST(TextFile, FailedWriteSaysWhy) {
   for (const char* name : {"01.res", "Vysledky.dat"}) {
     EXPECT_EQ(ReadBytes(dir / name), "old\r\n") << name;
   }
+}
+
+// While it lives, the first `call` from the walk's look-up of the file's name on runs `then`
+// first and answers as it does (0 runs the call, an errno fails it).
+class AfterTheLookUp {
+ public:
+  AfterTheLookUp(std::string call, std::function<int()> then) {
+    sys::SetFaultHook([call, then, looked = false, done = false](std::string_view made) mutable {
+      looked = looked || made == "fstatat";
+      if (!looked || done || made != call) return 0;
+      done = true;
+      return then();
+    });
+  }
+  ~AfterTheLookUp() { sys::SetFaultHook({}); }
+  AfterTheLookUp(const AfterTheLookUp&) = delete;
+  AfterTheLookUp& operator=(const AfterTheLookUp&) = delete;
+};
+
+// A look-up of the file's name, or an open of the old file at a store, that fails otherwise than
+// "not there" is a failure told: the file is never taken as absent, nor made anew.
+TEST(TextFile, ALookUpThatFailsIsNoMissingFile) {
+  const TempDir dir;
+  const std::string table = dir / "01.res";
+  for (const char* call : {"fstatat", "openat"}) {
+    SCOPED_TRACE(call);
+    WriteBytes(table, "old\r\n");
+    const AfterTheLookUp failing(call, [] { return EIO; });
+    const WriteResult written = WriteTextLinesAtomic(table, {"new"});
+    EXPECT_EQ(written.fault, WriteFault::Other);
+    EXPECT_EQ(written.error, EIO);
+    EXPECT_EQ(ReadBytes(table), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "no temporary file is left behind";
+  }
+  const AfterTheLookUp failing("fstatat", [] { return EIO; });
+  errno = 0;
+  EXPECT_EQ(ReadFileBytes(table), std::nullopt);
+  EXPECT_EQ(errno, EIO);
+}
+
+// A link put in the file's place after the walk looked at its name is not followed: a read and a
+// store are refused as for a link not followed, not told as a loop, and what it leads to stays.
+TEST(TextFile, ALinkSwappedInAfterTheWalkIsRefused) {
+  const TempDir dir;
+  const std::string table = dir / "01.res";
+  WriteBytes(dir / "notes", "notes\r\n");
+  const auto swap = [&] {
+    std::filesystem::remove(table);
+    std::filesystem::create_symlink("notes", table);
+    return 0;
+  };
+  WriteBytes(table, "old\r\n");
+  {
+    const AfterTheLookUp swapping("openat", swap);
+    errno = 0;
+    EXPECT_EQ(ReadFileBytes(table), std::nullopt);
+    EXPECT_EQ(errno, EPERM);
+  }
+  std::filesystem::remove(table);
+  WriteBytes(table, "old\r\n");
+  {
+    const AfterTheLookUp swapping("openat", swap);
+    EXPECT_EQ(WriteTextLinesAtomic(table, {"new"}).fault, WriteFault::LinkNotFollowed);
+  }
+  EXPECT_EQ(ReadBytes(dir / "notes"), "notes\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(table));
 }
 
 }  // namespace

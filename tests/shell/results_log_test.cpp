@@ -1,5 +1,8 @@
 #include "shell/results_log.h"
 
+#include <cerrno>
+
+#include "platform/system_calls.h"
 #include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
@@ -82,6 +85,20 @@ TEST_F(ResultsLogTest, LogIsBusyWhileAnotherPupilHoldsItsLock) {
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 5u);
   EXPECT_TRUE((*lines)[1].starts_with("Jméno: Eva "));
+}
+
+// A disk that fills up halfway through a record, on a file system that then cannot take the part
+// written back either: what happened is told, the full disk.
+TEST_F(ResultsLogTest, AnAppendThatCannotBeTakenBackIsToldAsWhatFailedFirst) {
+  WriteBytes(DataPath("Vysledky.dat"), "older record\r\n");
+  int writes = 0;
+  platform::sys::SetFaultHook([&writes](std::string_view call) {
+    if (call == "pwrite") return writes++ == 0 ? platform::sys::kShortWrite : ENOSPC;
+    return call == "ftruncate" ? EIO : 0;
+  });
+  EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::DiskFull);
+  platform::sys::SetFaultHook({});
+  EXPECT_EQ(writes, 2);
 }
 
 TEST_F(ResultsLogTest, FailedAppendIsReported) {

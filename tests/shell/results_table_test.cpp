@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/file_lock.h"
+#include "platform/system_calls.h"
 #include "platform/test_driver.h"
 #include "platform/text_file.h"
 #include "shell/state.h"
@@ -159,6 +160,31 @@ TEST_F(ResultsTableTest, FullTableRefusesAnInsertion) {
   EXPECT_FALSE(table.Insert({"Jan", "50", "0", "1"}));
   EXPECT_EQ(table.Rows().size(), shell::kMaxResultRows);
   EXPECT_EQ(table.Rows()[0].Jmeno, "Petr");
+}
+
+// A table larger than the program reads is refused by its size, before a byte of it is read. One
+// that holds exactly the most the program reads takes no row more, as the program could not read
+// it again: it is full, and stays as it was.
+TEST_F(ResultsTableTest, ATableAsLargeAsTheProgramReadsTakesNoRow) {
+  const ResultRow jan{"Jan", "50", "0", "1"};
+  WriteBytes(path_, "");
+  ASSERT_EQ(::truncate(path_.c_str(), platform::kMostDataFileBytes + 1), 0);
+  int reads = 0;
+  platform::sys::SetFaultHook([&reads](std::string_view call) {
+    reads += call == "pread" ? 1 : 0;
+    return call == "pread" ? EIO : 0;
+  });
+  ResultsTable table;
+  EXPECT_EQ(table.Record(jan, path_), shell::SaveOutcome::Failed);
+  platform::sys::SetFaultHook({});
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(std::filesystem::file_size(path_), platform::kMostDataFileBytes + 1);
+
+  const std::string full = std::string(platform::kMostDataFileBytes - 2, 'x') + "\r\n";
+  WriteBytes(path_, full);
+  EXPECT_EQ(table.Record(jan, path_), shell::SaveOutcome::TableFull);
+  EXPECT_TRUE(ReadBytes(path_) == full) << "the table stays as it was";
+  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(path_)).empty());
 }
 
 // More rows than a sort keeps in order by chance: equal results keep their order of insertion.

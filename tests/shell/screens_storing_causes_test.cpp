@@ -203,6 +203,14 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
        {},
        {LogFailure(" Disk je plný.")},
        kRecordNotStoredNote},
+      // Another name of the log may be another account's file, hard-linked here: not a file
+      // read-only, but one that takes no record.
+      {"the log with a second name",
+       Needs::Nothing,
+       [&] { std::filesystem::create_hard_link(Log(), shell::DataDir + "kopie.dat"); },
+       {},
+       {LogFailure("")},
+       kRecordNotStoredNote},
       {"the log past the size limit",
        Needs::Nothing,
        [&] { WriteBytes(Log(), std::string(1100, '=') + "\r\n"); },
@@ -237,6 +245,8 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
       }
     }
     WriteDataFile(Table(), oneRow);
+    // A log of its own: no name another case gave it stays.
+    std::filesystem::remove(Log());
     WriteBytes(Log(), "x\r\n");
     c.spoil();
     const std::string tableBefore = ReadBytes(Table());

@@ -239,6 +239,19 @@ TEST_F(SharedFolderLinksTest, ALinkIsFollowedOnlyWhereItsAccountMayLeadTheWriter
          Classroom::Link("his", c.Shared() / "01.res", kTeacher);
        },
        kAnna, Use::StoreRow, ""},
+      // Every link on the way is judged, also on the way of a link that needs no judging.
+      {"Anna's own link through a pupil's link to her home",
+       [](Classroom& c) {
+         Classroom::Link(c.Root() / "anna", c.Shared() / "his", kBorek);
+         Classroom::Link("his/private", c.Shared() / "01.res", kAnna);
+       },
+       kAnna, Use::StoreRow, ""},
+      {"the superuser's link through a pupil's link to Anna's home",
+       [](Classroom& c) {
+         Classroom::Link(c.Root() / "anna", c.Shared() / "his", kBorek);
+         Classroom::Link("his/private", c.Shared() / "01.res", kRoot);
+       },
+       kAnna, Use::StoreRow, ""},
       {"a look-up that fails on the teacher's link",
        [](Classroom& c) {
          Classroom::Link(c.Teachers() / "01.res", c.Shared() / "01.res", kTeacher);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -193,6 +194,50 @@ TEST(DataTools, AFileThatCannotBeReadIsToldWithItsCause) {
     EXPECT_EQ(encoded.said, said);
   }
   ASSERT_EQ(::chmod(closedFolder.c_str(), 0755), 0);
+}
+
+// A FIFO or a link to a device where a task file stands, or another account's link that is not
+// followed: both tools say what it is, in the same words, and leave it as it is.
+TEST(DataTools, AFileThatIsNoDataFileIsToldWhatItIs) {
+  const test_support::TempDir folder;
+  const std::string source = folder / "09.txt";
+  test_support::WriteBytes(source, "1##alfa\n");
+  test_support::WriteBytes(folder / "notes", "notes\r\n");
+  const struct {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+    const char* cause;
+  } cases[] = {
+      {"a FIFO", [](const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); },
+       "it is not a regular file"},
+      {"a link to a device",
+       [](const std::string& file) { std::filesystem::create_symlink("/dev/null", file); },
+       "it is not a regular file"},
+      {"another account's link",
+       [](const std::string& file) {
+         std::filesystem::create_symlink("notes", file);
+         ASSERT_EQ(::lchown(file.c_str(), 1002, 1002), 0);
+       },
+       "it is reached through another account's link, which is not followed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.what == std::string_view("another account's link") && ::geteuid() != 0) {
+      GTEST_SKIP() << "a link of another account needs the superuser";
+    }
+    const std::string file = folder / "09.dat";
+    std::filesystem::remove(file);
+    c.make(file);
+    const auto kind = std::filesystem::symlink_status(file).type();
+    const ToolRun decoded = tools_test::RunTool({RYSENKA_DECODER, file});
+    EXPECT_EQ(decoded.status, 1);
+    EXPECT_EQ(decoded.said, file + ": cannot be read: " + c.cause + "\n");
+    const ToolRun encoded = tools_test::RunTool({RYSENKA_ENCODER, source, file});
+    EXPECT_EQ(encoded.status, 1);
+    EXPECT_EQ(encoded.said, file + ": not written: " + c.cause + "; the file is as it was\n");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+    EXPECT_EQ(test_support::ReadBytes(folder / "notes"), "notes\r\n");
+  }
 }
 
 }  // namespace

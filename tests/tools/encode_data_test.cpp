@@ -406,7 +406,8 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
          fs::create_symlink("../master/12.dat", root / "here/12.dat");
          ASSERT_EQ(::lchown((root / "here/12.dat").c_str(), 1002, 1002), 0);
        },
-       "master/12.dat", 0666, true, "it is read-only"},
+       "master/12.dat", 0666, true,
+       "it is reached through another account's link, which is not followed"},
   };
   const std::vector<std::string> written(kNewLines, kTaskLine);
   std::vector<std::string> notTried;
@@ -468,6 +469,32 @@ TEST(EncodeDataTool, ThroughALinkWritesTheFileItLeadsTo) {
     GTEST_SKIP() << notTried.size() << " cases not tried without the superuser, the first "
                  << notTried[0];
   }
+}
+
+// Run on a file in a folder inside one the account may not open, the encoder names the closed
+// folder, where the teacher can mend it, not the data folder.
+TEST(EncodeDataTool, AClosedFolderOnTheWayIsNamed) {
+  if (!test_support::CanActAsOtherAccounts()) {
+    GTEST_SKIP() << "a teacher's account needs the superuser";
+  }
+  constexpr test_support::Account kTeacher{1001, 1001, {}};
+  const test_support::TempDir root;
+  ASSERT_EQ(::chmod(root.Path().c_str(), 0755), 0);
+  const std::string closed = root / "closed", data = closed + "/data";
+  const std::string source = root / "12.txt", shipped = data + "/12.dat";
+  ASSERT_EQ(::mkdir(closed.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir(data.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(closed.c_str(), 1002, 1002), 0);
+  WriteNewText(source);
+  ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
+  test_support::WriteBytes(shipped, "before\r\n");
+  ASSERT_EQ(::chmod(shipped.c_str(), 0666), 0);
+  const ToolRun run =
+      Encode(source, shipped, [&] { return test_support::BecomeAccount(kTeacher); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.said, shipped + ": not written: the folder " + closed +
+                          " may not be opened by this account; the file is as it was\n");
+  EXPECT_EQ(test_support::ReadBytes(shipped), "before\r\n");
 }
 
 // Run inside the data folder on a bare name that is the teacher's own link: the link's folder is

@@ -27,6 +27,11 @@ std::string ReadCause(const std::string& path, int error) {
       // The file itself, or a folder on its way that may not be searched.
       return ::stat(path.c_str(), &file) == 0 ? "this account may not read it"
                                               : "a folder on its way is closed to this account";
+    // What the program's reader answers for a file it refuses for what it is.
+    case EINVAL:
+      return std::string(kNotRegular);
+    case EPERM:
+      return std::string(kLinkNotFollowed);
     default:
       return SystemCause(error);
   }
