@@ -51,7 +51,7 @@ WriteResult OpenFailure(int error) {
       return {WriteFault::ReadOnly, error};
     case ELOOP:
       // A link put in the file's place since it was followed: not followed now.
-      return {WriteFault::ReadOnly, EPERM};
+      return {WriteFault::LinkNotFollowed};
     default:
       return WriteFailure(error);
   }
@@ -71,8 +71,7 @@ int Renamed(const FollowedName& name, const struct stat& opened) {
 WriteResult FollowFailure(const FollowedName& name) {
   switch (name.error) {
     case EPERM:
-      // Another account's link: the file it leads to is closed to this user.
-      return {WriteFault::ReadOnly, EPERM};
+      return {WriteFault::LinkNotFollowed};
     case EACCES:
       return {WriteFault::PathClosed, EACCES};
     default:
@@ -107,7 +106,7 @@ void FileLock::Take() {
     if (!file) return Fail(OpenFailure(errno));
     struct stat status {};
     if (sys::Fstat(file.Get(), &status) != 0) return Fail(WriteFailure(errno));
-    if (!S_ISREG(status.st_mode)) return Fail({WriteFault::Other, EINVAL});
+    if (!S_ISREG(status.st_mode)) return Fail({WriteFault::NotRegular});
     // Opened for writing, so closed to this user it is not.
     if (exclusive && MarkedReadOnly(status)) return Fail({WriteFault::ReadOnly});
     bool busy = false;

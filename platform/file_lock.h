@@ -36,8 +36,8 @@ class FileLock {
 
   LockState State() const { return state_; }
   bool Locked() const { return state_ == LockState::Locked; }
-  // Why the lock is not held: ReadOnly where the file's rights (or a link not followed) refuse
-  // this user, Other (ENOENT) for a missing file, and so on.
+  // Why the lock is not held: ReadOnly where the file's rights refuse this user, LinkNotFollowed,
+  // NotRegular, Other (ENOENT) for a missing file, and so on.
   WriteResult Failure() const { return failure_; }
   // Where the name led: the locked file's folder and its name there.
   const FollowedName& Name() const { return name_; }
@@ -64,8 +64,8 @@ bool MarkedReadOnly(const struct stat& status);
 // None: marked read-only, or closed to this user.
 WriteResult WriteRefusal(int fd, const struct stat& status);
 
-// Why a name was not followed, as a write's failure: another account's link is a file closed to
-// this user (ReadOnly), a folder on the way that may not be opened PathClosed.
+// Why a name was not followed, as a write's failure: another account's link LinkNotFollowed, a
+// folder on the way that may not be opened PathClosed.
 WriteResult FollowFailure(const FollowedName& name);
 
 }  // namespace platform

@@ -224,12 +224,6 @@ WriteResult Replaceable(int fd, struct stat& status) {
   return WriteRefusal(fd, status);
 }
 
-// Why the name of a file to be written was not followed.
-WriteResult NotFollowed(const FollowedName& name) {
-  if (name.error == EPERM) return {WriteFault::LinkNotFollowed};
-  return FollowFailure(name);
-}
-
 }  // namespace
 
 WriteResult WriteFailure(int error) {
@@ -353,7 +347,7 @@ WriteResult WriteFileBytesAtomic(const std::string& path, std::string_view bytes
                                  OnSignal onSignal) {
   // A link stays a link: the file it leads to is replaced, in that file's folder.
   const FollowedName file = FollowLinks(path);
-  if (!file) return NotFollowed(file);
+  if (!file) return FollowFailure(file);
   // The old file itself, held: its rights are read from the very file judged.
   const Descriptor old(
       sys::OpenAt(file.folder.Get(), file.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));

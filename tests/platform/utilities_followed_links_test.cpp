@@ -153,7 +153,7 @@ TEST(FollowedLinks, NoWriteGoesThroughAnotherAccountsLinkOrALoop) {
   EXPECT_EQ(WriteTextLinesAtomic(shared / "01.res", {"Eva|1|1|3"}).fault,
             WriteFault::LinkNotFollowed);
   EXPECT_EQ(WriteTextLinesAtomic(shared / "02.res", {"Eva|1|1|3"}).error, ELOOP);
-  EXPECT_EQ(FileLock(shared / "01.res").Failure().fault, WriteFault::ReadOnly);
+  EXPECT_EQ(FileLock(shared / "01.res").Failure().fault, WriteFault::LinkNotFollowed);
   const FileLock log(shared / "Vysledky.dat");
   EXPECT_EQ(log.State(), LockState::Failed);
   EXPECT_FALSE(AppendTextLines(log, {"Jméno: Eva"}));
