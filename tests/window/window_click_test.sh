@@ -7,37 +7,42 @@ probe=$1
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 export SDL_AUDIODRIVER=dummy
 
-# click PROBE_ARGUMENT XDOTOOL_MOVE... : the probe's report of one click
+# click PROBE_ARGUMENT WINDOW_SIZE XDOTOOL_MOVE... : the probe's report of one click, made once its
+# window is shown at WINDOW_SIZE
 click() {
   local out
   out=$(mktemp)
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    probe=$1 out=$2 mode=$3
-    shift 3
+    . "$1"
+    probe=$2 out=$3 mode=$4 size=$5
+    shift 5
     "$probe" $mode > "$out" &
     pid=$!
-    for _ in $(seq 100); do grep -q ready "$out" && break; sleep 0.1; done
+    said_ready() { grep -qx ready "$out"; }
     win=""
-    for _ in $(seq 50); do
-      win=$(xdotool search --name "Rysenka probe" | head -n 1)
-      [ -n "$win" ] && break
-      sleep 0.1
-    done
-    [ -n "$win" ] || { echo "no window"; kill $pid; exit 1; }
-    sleep 0.5
-    xdotool mousemove "${@//WINDOW/$win}" click 1
+    shown() {
+      win=$(xdotool search --onlyvisible --name "Rysenka probe" | head -n 1)
+      [ -n "$win" ] && xdotool getwindowgeometry "$win" | grep -q "Geometry: $size$"
+    }
+    ended() { ! kill -0 $pid 2>/dev/null; }
+    if wait_until "ready from the probe" said_ready &&
+       wait_until "probe window shown at $size" shown; then
+      xdotool mousemove "${@//WINDOW/$win}" click 1
+      wait_until "end of the probe after the click" ended
+    fi
+    kill $pid 2>/dev/null
     wait $pid
-  ' _ "$probe" "$out" "$@"
+  ' _ "$(dirname "$0")/../support/waiting.sh" "$probe" "$out" "$@"
   cat "$out"
   rm -f "$out"
 }
 
 failed=0
-windowed=$(click "" --window WINDOW 150 130)
+windowed=$(click "" 640x480 --window WINDOW 150 130)
 echo "$windowed"
 grep -q "^down 1 50 30$" <<< "$windowed" && grep -q "^click$" <<< "$windowed" || failed=1
 # The design pixel 102 is shown on screen columns 163 and 164, 104 on rows 166 and 167.
-scaled=$(click --full-screen 163 166)
+scaled=$(click --full-screen 1024x768 163 166)
 echo "$scaled"
 grep -q "^down 1 2 4$" <<< "$scaled" && grep -q "^snap A$" <<< "$scaled" || failed=1
 exit $failed
