@@ -18,17 +18,16 @@ click() {
     shift 5
     "$probe" $mode > "$out" &
     pid=$!
-    said_ready() { grep -qx ready "$out"; }
+    said() { grep -qx "$1" "$out"; }
     win=""
     shown() {
       win=$(xdotool search --onlyvisible --name "Rysenka probe" | head -n 1)
       [ -n "$win" ] && xdotool getwindowgeometry "$win" | grep -q "Geometry: $size$"
     }
-    ended() { ! kill -0 $pid 2>/dev/null; }
-    if wait_until "ready from the probe" said_ready &&
+    if wait_until "ready from the probe" said ready &&
        wait_until "probe window shown at $size" shown; then
       xdotool mousemove "${@//WINDOW/$win}" click 1
-      wait_until "end of the probe after the click" ended
+      wait_until "click at the probe" said click
     fi
     kill $pid 2>/dev/null
     wait $pid
