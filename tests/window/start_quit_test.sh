@@ -4,7 +4,7 @@
 # lanes, each with an X server and a data folder of its own, that run side by side.
 #   start_quit_test.sh PROGRAM DATA_DIR MEDIA_DIR [CYCLES] [LANES]
 set -u
-. "$(dirname "$0")/../support/waiting.sh"
+. "$(dirname "$0")/../support/x_server.sh"
 program=$1 data=$2 media=$3 cycles=${4:-100} lanes=${5:-4}
 work=$(mktemp -d)
 trap 'kill $(cat "$work"/lane*/server 2>/dev/null) 2>/dev/null; rm -rf "$work"' EXIT
@@ -25,14 +25,11 @@ quit() {
 # longer than the test may.
 run_lane() {
   local lane=$1 count=$2 lane_dir=$work/lane$1 passed=0
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3> "$lane_dir/display" > /dev/null 2>&1 &
-  echo $! > "$lane_dir/server"
-  if ! wait_until "display from lane $lane's Xvfb" test -s "$lane_dir/display"; then
+  local display
+  if ! display=$(x_server "$lane_dir" -screen 0 640x480x24); then
     echo "lane $lane: 0 of $count passed"
     return
   fi
-  local display
-  display=":$(tr -d '\n' < "$lane_dir/display")"
   for cycle in $(seq "$count"); do
     DISPLAY=$display WINDIR=$lane_dir "$program" 2> "$lane_dir/stderr" &
     local pid=$!
