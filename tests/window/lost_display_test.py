@@ -3,10 +3,10 @@
 while the program is on each of its kinds of screen, and its window destroyed by another client
 (xdotool windowclose) on the screens that differ in what they do with the window then, and as the
 program draws it anew, so that the first request to meet the destroyed window is a drawing. Each
-time the program must be gone at once (within what a busy machine keeps) with status 1 and its one line on the standard
-error that tells which of the two happened, leave no shared memory segment behind, and leave the
-data files as they were (a result stored before stays; one waiting for a lock is left as a kill
-would leave it: not stored, no temporary).
+time the program must be gone at once (within what a busy machine keeps) with status 1 and its one
+line on the standard error that tells which of the two happened, leave no shared memory segment
+behind, and leave the data files as they were (a result stored before stays; one waiting for a
+lock is left as a kill would leave it: not stored, no temporary).
 
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
