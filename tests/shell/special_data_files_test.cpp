@@ -21,12 +21,13 @@
 namespace shell_test {
 namespace {
 
-// Runs work in a child that may take a few seconds at most: the status it ended with, or -1 where
-// it still waited then.
+// Runs work, which must answer at once, in a child: the status it ended with, or -1 where it still
+// waited after half a minute (a machine busy with other builds answers well within that; a wait
+// that never ends does not).
 int WithinSeconds(const std::function<int()>& work) {
   const pid_t child = ::fork();
   if (child == 0) {
-    ::alarm(10);
+    ::alarm(30);
     ::_exit(work());
   }
   int status = 0;

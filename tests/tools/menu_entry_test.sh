@@ -10,6 +10,7 @@ icons=$2
 validate=$(command -v desktop-file-validate)
 gio=$(command -v gio)
 . "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/waiting.sh"
 
 prefix="$work/Program Files \$x%y"
 mkdir -p "$prefix/bin"
@@ -37,8 +38,8 @@ if [ -n "$validate" ]; then
   "$validate" "$entry" || fail "the entry breaks the desktop entry rules"
 fi
 if [ -n "$gio" ]; then
-  timeout 20 "$gio" launch "$entry" || fail "the launcher did not start it"
-  for _ in $(seq 50); do [ -s "$work/started" ] && break; sleep 0.1; done
+  timeout "$patience" "$gio" launch "$entry" || fail "the launcher did not start it"
+  wait_until "start of the program from the entry" test -s "$work/started"
   [ "$(cat "$work/started" 2>/dev/null)" = "$prefix/bin/rysenka|$WINDIR" ] ||
     fail "started as '$(cat "$work/started" 2>/dev/null)'"
 fi

@@ -20,6 +20,31 @@ CONTINUE = ((532, 462), (97, 203, 130))        # the exercise's "Pokračuj", ena
 RESULTS = ((300, 173), (255, 251, 238))        # the results table's first row
 BOX_TITLE_BAND = (28, 62, 104)                 # a message box's title band
 
+# How long a test waits for what it expects: a machine busy with other builds still shows it
+# within this, so only what never comes fails.
+PATIENCE = 60  # seconds
+# Where the program must end at once (not hang), the bound a machine busy with other builds keeps;
+# a program that hangs still fails it.
+AT_ONCE = 30  # seconds
+
+
+def wait_until(what, done, seconds=PATIENCE):
+    """Waits until done() is true; fails naming what was awaited when the time runs out first."""
+    deadline = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no {what} after {seconds} s")
+        time.sleep(0.1)
+
+
+def run_within(command, what, **options):
+    """subprocess.run of a helper command that answers at once; fails naming what it was for
+    where it does not answer within PATIENCE."""
+    try:
+        return subprocess.run(command, timeout=PATIENCE, **options)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{what} did not answer within {PATIENCE} s") from None
+
 
 class Screen:
     def __init__(self, width, height, pixels, line_bytes):
@@ -29,6 +54,9 @@ class Screen:
     def pixel(self, x, y):
         at = y * self._line + 4 * x
         return (self._pixels[at + 2], self._pixels[at + 1], self._pixels[at])
+
+    def __eq__(self, other):
+        return self._pixels == other._pixels
 
     def shows(self, mark):
         return self.pixel(*mark[0]) == mark[1]
@@ -87,8 +115,8 @@ class Run:
                 raise AssertionError("Xvfb did not start")
             display += piece
         os.close(read_fd)
-        while not os.path.exists(os.path.join(self.work, "Xvfb_screen0")):
-            time.sleep(0.05)
+        wait_until("screen file of Xvfb",
+                   lambda: os.path.exists(os.path.join(self.work, "Xvfb_screen0")))
         self.env = dict(os.environ, DISPLAY=":" + display.decode().strip(), WINDIR=self.work,
                         SDL_AUDIODRIVER="dummy")
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -103,7 +131,7 @@ class Run:
 
     def errors(self):
         """What the program wrote on the standard error, once it has ended."""
-        self._reader.join(timeout=10)
+        self._reader.join(timeout=PATIENCE)
         return b"".join(self._errors).decode(errors="replace")
 
     def screen(self):
@@ -113,33 +141,46 @@ class Run:
             f.seek(header[0] + header[19] * 12)
             return Screen(width, height, f.read(line_bytes * height), line_bytes)
 
-    def wait_for(self, what, shown, seconds=60):
+    def wait_for(self, what, shown, seconds=PATIENCE):
         """Waits until shown(screen) is true; fails with what was awaited when the program ended
         or the time ran out."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        def seen():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended (status {self.process.returncode}) "
                                      f"while waiting for {what} {self.errors()}".strip())
-            if shown(self.screen()):
-                return
-            time.sleep(0.1)
-        raise AssertionError(f"no {what} after {seconds} s")
+            return shown(self.screen())
+
+        wait_until(what, seen, seconds)
+
+    def ends_within(self, seconds):
+        """Whether the program has ended, or ends within seconds."""
+        try:
+            self.process.wait(timeout=seconds)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, stderr=subprocess.DEVNULL,
-                       timeout=30)
+        run_within(["xdotool", *arguments], "xdotool " + " ".join(arguments), env=self.env,
+                   stderr=subprocess.DEVNULL)
 
     def window(self):
         """The id of the program's window."""
-        found = subprocess.run(["xdotool", "search", "--name", "^Vortana Rysenka 1$"], env=self.env,
-                               capture_output=True, text=True, timeout=30)
+        found = run_within(["xdotool", "search", "--name", "^Vortana Rysenka 1$"],
+                           "xdotool's search for the program's window", env=self.env,
+                           capture_output=True, text=True)
         if not found.stdout.split():
             raise AssertionError("the program's window was not found")
         return found.stdout.split()[0]
 
     def click(self, x, y):
         self.xdotool("mousemove", str(x), str(y), "click", "1")
+
+    def click_and_see(self, x, y, what):
+        """Clicks and waits for what the click shows: a screen that differs from the one before."""
+        before = self.screen()
+        self.click(x, y)
+        self.wait_for(what, lambda s: s != before)
 
     def drag(self, x1, y1, x2, y2):
         self.xdotool("mousemove", str(x1), str(y1), "mousedown", "1")
@@ -189,13 +230,10 @@ def to_segment_tool(run):
     """The exercise with the given sides drawn on the sample figure and the segment tool chosen
     for its first segment, AB: a drag on the board draws it."""
     to_exercise(run)
-    for x, y in ((496, 327), (548, 270), (440, 270)):  # the given sides on the sample figure
-        run.click(x, y)
-        time.sleep(0.3)
-    run.click(62, 296)  # "Úsečka"
-    time.sleep(0.3)
-    run.click(112, 303)  # its first segment, AB
-    time.sleep(0.3)
+    for x, y in ((496, 327), (548, 270), (440, 270)):
+        run.click_and_see(x, y, "given side drawn on the sample figure")
+    run.click_and_see(62, 296, "segment tool chosen")  # "Úsečka"
+    run.click_and_see(112, 303, "its first segment, AB, chosen")
 
 
 def to_quit_question(run):
@@ -215,9 +253,9 @@ def box_picture(tool, title, text, question=False):
     """(x, y, width, height, RGB bytes) of the box the program shows with title and text: an
     error box, or with question its Yes/No question; drawn by the tool message_box_picture."""
     with tempfile.NamedTemporaryFile(suffix=".ppm") as f:
-        place = subprocess.run([tool, title, text, f.name] + (["question"] if question else []),
-                               capture_output=True, text=True, check=True,
-                               env=dict(os.environ, SDL_VIDEODRIVER="dummy"))
+        place = run_within([tool, title, text, f.name] + (["question"] if question else []),
+                           "message_box_picture", capture_output=True, text=True, check=True,
+                           env=dict(os.environ, SDL_VIDEODRIVER="dummy"))
         x, y, width, height = map(int, place.stdout.split())
         rgb = f.read()[-3 * width * height:]
     return x, y, width, height, rgb

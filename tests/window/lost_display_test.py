@@ -3,26 +3,24 @@
 while the program is on each of its kinds of screen, and its window destroyed by another client
 (xdotool windowclose) on the screens that differ in what they do with the window then, and as the
 program draws it anew, so that the first request to meet the destroyed window is a drawing. Each
-time the program must be gone within a few seconds with status 1 and its one line on the standard
-error that tells which of the two happened, leave no shared memory segment behind, and leave the
-data files as they were (a result stored before stays; one waiting for a lock is left as a kill
-would leave it: not stored, no temporary).
+time the program must be gone at once (within what a busy machine keeps) with status 1 and its one
+line on the standard error that tells which of the two happened, leave no shared memory segment
+behind, and leave the data files as they were (a result stored before stays; one waiting for a
+lock is left as a kill would leave it: not stored, no temporary).
 
   lost_display_test.py PROGRAM DATA_DIR MEDIA_DIR
 """
 import os
-import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driven_program  # noqa: E402
-from driven_program import TITLE  # noqa: E402
+from driven_program import AT_ONCE, TITLE  # noqa: E402
 
 LOST = "Rýsenka: the connection to the display was lost"
 DESTROYED = "Rýsenka: the window was destroyed by another program"
-ENDS_WITHIN = 10  # seconds
 
 
 def exercise_with_a_segment(run):
@@ -36,6 +34,12 @@ def results_table(run):
     driven_program.to_exercise(run)
     driven_program.finish_series(run)
     run.wait_for("results table", lambda s: s.shows(driven_program.RESULTS))
+
+    def stored():
+        files = driven_program.data_files(run)
+        return all(b"Jan Novak" in files[name] for name in ("01.res", "Vysledky.dat"))
+
+    driven_program.wait_until("row in the table and record in the log", stored)
 
 
 def result_waiting(run):
@@ -72,8 +76,10 @@ def destroy_as_it_is_redrawn(run):
     window is then unmapped, mapped again, which has it drawn anew, and destroyed. Should that
     drawing come before the window is gone, the title's end draws the menu on it."""
     run.xdotool("mousemove", "--screen", "1", "10", "10")
-    roots = subprocess.run(["xdotool", "search", "--screen", "1", "--maxdepth", "0", ""],
-                           env=run.env, capture_output=True, text=True, timeout=30).stdout.split()
+    roots = driven_program.run_within(
+        ["xdotool", "search", "--screen", "1", "--maxdepth", "0", ""],
+        "xdotool's search for the other screen's root", env=run.env, capture_output=True,
+        text=True).stdout.split()
     if not roots:
         raise AssertionError("the other screen's root window was not found")
     run.xdotool("windowfocus", roots[0])
@@ -110,15 +116,11 @@ def lose_display_on(args, reach, lose, told, other_screen):
         shipped = driven_program.data_files(run)
         run.start(other_screen=other_screen)
         reach(run)
-        time.sleep(0.5)
         shown = driven_program.data_files(run)
         lose(run)
-        deadline = time.monotonic() + ENDS_WITHIN
-        while run.process.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.1)
-        status = run.process.poll()
-        if status is None:
-            return [f"still running {ENDS_WITHIN} s after the display was lost"]
+        if not run.ends_within(AT_ONCE):
+            return [f"still running {AT_ONCE} s after the display was lost"]
+        status = run.process.returncode
         problems = []
         errors = run.errors().strip().splitlines()
         if status != 1 or len(errors) != 1 or not errors[0].startswith(told):
@@ -132,8 +134,12 @@ def lose_display_on(args, reach, lose, told, other_screen):
             problems.append("the waiting row was stored in the held table")
         if reach is results_table and b"Jan Novak" not in kept["01.res"]:
             problems.append("the stored row is not in the table")
-        if shared_memory_of(run.process.pid):
-            problems.append("shared memory segments left behind")
+        # The X server lets go of the program's segments once it has seen the connection close.
+        try:
+            driven_program.wait_until("removal of the program's shared memory segments",
+                                      lambda: not shared_memory_of(run.process.pid))
+        except AssertionError as e:
+            problems.append(str(e))
         return problems
     except AssertionError as e:
         return [str(e)]

@@ -4,6 +4,7 @@
 # unseen. A display whose server comes up a moment after the program is waited for: the program
 # shows its window there (its start box, as no configuration is given) and its OK ends it.
 set -u
+. "$(dirname "$0")/../support/waiting.sh"
 program=$1
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
@@ -32,20 +33,23 @@ for n in $(seq 150 199); do
 done
 DISPLAY=":$late" "$program" 2> "$work/err" &
 pid=$!
-sleep 0.5
+sleep 0.5  # the server comes up late: after the program's first try, within the ones after it
 Xvfb ":$late" -screen 0 640x480x24 -nolisten tcp 2> /dev/null &
 xvfb=$!
-status=""
-for _ in $(seq 200); do
-  if ! kill -0 $pid 2> /dev/null; then
-    wait $pid
-    status=$?
-    break
-  fi
+# Whether the program has ended; if not, Enter for the OK of its start box.
+answered() {
+  kill -0 "$pid" 2> /dev/null || return 0
   DISPLAY=":$late" xdotool key Return 2> /dev/null
-  sleep 0.1
-done
-[ -n "$status" ] || { kill $pid; wait $pid; status=timeout; }
+  return 1
+}
+if wait_until "end after Enter on the start box" answered; then
+  wait $pid
+  status=$?
+else
+  kill $pid
+  wait $pid
+  status=timeout
+fi
 echo "server up late: status $status, said: $(cat "$work/err")"
 if [ "$status" != 1 ] || grep -q "no display could be opened" "$work/err"; then
   echo "server up late: the program did not wait for it and end with its start box"

@@ -11,7 +11,6 @@ other file.
 import os
 import resource
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -46,13 +45,11 @@ def play(args, over, fill):
         driven_program.to_exercise(run)
         driven_program.finish_series(run)
         run.xdotool("mousemove", "639", "0")  # the pointer off the box
-        run.wait_for("message box", lambda s: s.shows_a_box())
-        time.sleep(0.5)
+        run.wait_for("box that says why", lambda s: s.holds(told) or s.holds(misleading))
         problems = []
-        screen = run.screen()
-        if not screen.holds(told):
-            problems.append("the box does not say that the write would pass the account's limit"
-                            + (" (it says the disk is full)" if screen.holds(misleading) else ""))
+        if run.screen().holds(misleading):
+            problems.append("the box says that the disk is full, not that the write would pass "
+                            "the account's limit")
         run.xdotool("key", "Return")
         run.wait_for("results table", lambda s: s.shows(driven_program.RESULTS))
         if run.process.poll() is not None:

@@ -7,7 +7,6 @@
 #include "kernel/snap.h"
 #include "platform/application.h"
 #include "platform/picture_box.h"
-#include "platform/timer.h"
 
 namespace {
 class ProbeForm : public platform::Form {
@@ -29,11 +28,6 @@ class ProbeForm : public platform::Form {
       std::printf("down %d %d %d\nsnap %s\n", a.Button, a.X, a.Y,
                   snapped ? snapped->Name.c_str() : "none");
     };
-    // Gives up on its own if no click ever comes.
-    auto& give_up = AddTimer();
-    give_up.Interval = 30000;
-    give_up.OnTimer = [] { platform::App().Quit(); };
-    give_up.SetEnabled(true);
   }
 };
 }  // namespace

@@ -4,13 +4,21 @@
 # after another client destroyed it is told as the window destroyed. Each ends with status 1 and
 # that one line.
 set -u
+. "$(dirname "$0")/../support/x_server.sh"
 probe=$1
+work=$(mktemp -d)
+trap 'kill "$(cat "$work/server" 2>/dev/null)" 2>/dev/null; rm -rf "$work"' EXIT
 failed=0
 while IFS='|' read -r case expected; do
-  said=$(xvfb-run -a timeout 60 "$probe" "$case" 2>&1)
-  status=$?
+  if display=$(x_server "$work" -screen 0 640x480x24); then
+    said=$(DISPLAY=$display timeout "$patience" "$probe" "$case" 2>&1)
+    status=$?
+    kill "$(cat "$work/server")"
+  else
+    said="" status=none
+  fi
   echo "$case: status $status, said: $said"
-  if [ "$status" -ne 1 ] || [ "$said" != "$expected" ]; then
+  if [ "$status" != 1 ] || [ "$said" != "$expected" ]; then
     echo "$case: expected status 1 and: $expected"
     failed=1
   fi

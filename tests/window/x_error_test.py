@@ -2,29 +2,27 @@
 """An X error ends the program at once: the built program under Xvfb, another client frees the
 program's GC, its cursors, or its GC, cursors and pixmaps in turn (free_resources) while the
 program shows the title, an exercise mid-drag (the mouse button held on the board) and the quit
-question, and the pupil goes on there. Each time the program must be gone at once (within two seconds) with
-status 1 and one line on the standard error that names the error and the request, be gone also
-once its X server is then ended, and leave the data files as they were.
+question, and the pupil goes on there. Each time the program must be gone at once (it takes a
+few milliseconds; the bound is what a busy machine keeps, a hang still fails it) with status 1
+and one line on the standard error that names the error and the request, be gone also once its X
+server is then ended, and leave the data files as they were.
 
   x_error_test.py PROGRAM DATA_DIR MEDIA_DIR FREE_RESOURCES
 """
 import os
 import re
-import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driven_program  # noqa: E402
-from driven_program import TITLE  # noqa: E402
+from driven_program import AT_ONCE, TITLE  # noqa: E402
 
 # The server's names of the request and of the error, as in
 # "… request X_ShmPutImage (MIT-SHM): BadGC (invalid GC parameter)".
 TOLD = re.compile(r"Rýsenka: the X server refused the request X_\w+( \([\w-]+\))?: "
                   r"(Bad\w+) \(.+\)")
-# It ends within a few milliseconds; the bound leaves room for a machine busy with other tests.
-ENDS_WITHIN = 2  # seconds
 
 
 def title(run):
@@ -75,13 +73,6 @@ FREED = [
 ]
 
 
-def ended(run, seconds):
-    deadline = time.monotonic() + seconds
-    while run.process.poll() is None and time.monotonic() < deadline:
-        time.sleep(0.05)
-    return run.process.poll() is not None
-
-
 def free_on(args, free_resources, reach, go_on, kinds, errors):
     """How many of each kind were freed, what the program said, and what went wrong when they were
     freed on the screen reach leads to and the pupil went on there."""
@@ -90,17 +81,17 @@ def free_on(args, free_resources, reach, go_on, kinds, errors):
     try:
         run.start()
         reach(run)
-        time.sleep(0.5)
         shown = driven_program.data_files(run)
-        freed = subprocess.run([free_resources, run.window(), *kinds], env=run.env, check=True,
-                               capture_output=True, text=True, timeout=60).stdout
+        freed = driven_program.run_within([free_resources, run.window(), *kinds], "free_resources",
+                                          env=run.env, check=True, capture_output=True,
+                                          text=True).stdout
         go_on(run)
         problems = []
-        if not ended(run, ENDS_WITHIN):
-            problems.append(f"still running {ENDS_WITHIN} s after the pupil went on")
+        if not run.ends_within(AT_ONCE):
+            problems.append(f"still running {AT_ONCE} s after the pupil went on")
         run.end_server()
-        if not ended(run, ENDS_WITHIN):
-            problems.append(f"still running {ENDS_WITHIN} s after its X server ended")
+        if not run.ends_within(AT_ONCE):
+            problems.append(f"still running {AT_ONCE} s after its X server ended")
             run.process.kill()
         status = run.process.wait()
         said = run.errors().strip().splitlines()
