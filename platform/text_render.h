@@ -65,6 +65,14 @@ int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed);
 // The size of the font drawn at the scale: the quarter point at which a line of every letter
 // takes the design's room for it scaled.
 double ShownSize(const Font& font, double scale);
+// The column a caret `pen` pixels wide ends on when it stands before the letter at byte `before`
+// of a typed line drawn at the scale, `smaller` quarter points below its font there (the font
+// itself at scale 1), counted from the left of the line's mask; past the line's end, after it.
+// It stands where the pen stands to draw that letter in the line, kerning across the two included;
+// where the ink leaves free columns between the letters there, in them, as near that as they
+// allow; where they are fewer than the caret is wide, in the last of them, off the letter after.
+int ShownCaretColumn(const Font& font, std::string_view text, std::size_t before, double scale,
+                     int smaller, int pen);
 // The shown pixels a typed text takes drawn at the scale, `smaller` quarter points below its font
 // there (the design's pixels at scale 1): its width as LayOutShown lays it out, without drawing it.
 int ShownWidth(const Font& font, std::string_view text, double scale, int smaller = 0);
