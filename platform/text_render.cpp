@@ -362,6 +362,13 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
   return line;
 }
 
+// How many quarter points smaller than its font at the scale a text may be drawn: a fifth of the
+// size; past that it would read as another size of the screens' text.
+int MostSmaller(const Font& font, double scale) {
+  const Font shown = ShownFace(font, "", scale).first;
+  return static_cast<int>(std::floor(shown.Size / 5 / QuarterOf(shown) + 1e-9));
+}
+
 // The font and the letters a typed text is drawn in at the scale, `smaller` quarter points below
 // its font there; at the design's scale, its own.
 std::pair<Font, std::string> TypedFace(const Font& font, std::string_view text, double scale,
@@ -472,21 +479,28 @@ int ShownCaretColumn(const Font& font, std::string_view text, std::size_t before
   return std::clamp(gap.pen, std::min(gap.ink_before + pen - 1, last), last);
 }
 
-int ShownWidth(const Font& font, std::string_view text, double scale, int smaller) {
-  if (scale == 1.0) return MeasureText(font, text);
-  auto [shown, drawn] = ShownFace(font, text, scale);
-  shown.Size -= smaller * QuarterOf(shown);
-  return MeasureText(shown, drawn);
+std::optional<int> FitWithCaret(const Font& font, std::string_view text, double scale, int pen,
+                                int room, int design_room) {
+  const auto fits = [&](int smaller) {
+    // The caret after a line stands no nearer than its width: a wider line is not measured
+    // further.
+    const auto [shown, drawn] = TypedFace(font, text, scale, smaller);
+    return MeasureText(shown, drawn) <= room &&
+           ShownCaretColumn(font, text, text.size(), scale, smaller, pen) <= room;
+  };
+  if (fits(0)) return 0;
+  // At the design's scale the caret after a line stands at its width.
+  if (scale == 1.0 || MeasureText(font, text) > design_room) return std::nullopt;
+  for (int smaller = 1, most = MostSmaller(font, scale); smaller <= most; ++smaller) {
+    if (fits(smaller)) return smaller;
+  }
+  return std::nullopt;
 }
 
 int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed) {
   if (scale == 1.0) return 0;
-  // Down to a fifth smaller: past that a text would read as another size of the screens' text.
   int most = std::numeric_limits<int>::max();
-  for (const PlacedLine& placed : lines) {
-    const Font shown = ShownFace(placed.font, "", scale).first;
-    most = std::min(most, static_cast<int>(std::floor(shown.Size / 5 / QuarterOf(shown) + 1e-9)));
-  }
+  for (const PlacedLine& placed : lines) most = std::min(most, MostSmaller(placed.font, scale));
   const auto fits = [&](int smaller) {
     for (const PlacedLine& placed : lines) {
       // A line longer than its place is cut at the place's end, at every size.

@@ -65,6 +65,15 @@ SeenBox SeenAt(TextBox& box, TextBox& other, double scale) {
   return seen;
 }
 
+int MarginColumn(const TextBox& box, double scale) {
+  const Scaling scaling{scale};
+  return scaling.Edge(box.Left + box.Width - kBoxPad) - scaling.Edge(box.Left);
+}
+
+bool SamePixels(const Surface& a, const Surface& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
+}
+
 int CaretInView(const SeenBox& seen) {
   EXPECT_EQ(static_cast<int>(seen.caret.size()), Scaling{seen.scale}.Pen(1))
       << "the caret is not all shown";

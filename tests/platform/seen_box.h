@@ -67,6 +67,13 @@ struct SeenBox {
 // Draws box with the keyboard and then without it, which other takes meanwhile.
 SeenBox SeenAt(TextBox& box, TextBox& other, double scale);
 
+// The column of the box drawn alone at the scale where its right margin starts: the caret after a
+// line that fills the room between the margins stands there, as at the design's scale.
+int MarginColumn(const TextBox& box, double scale);
+
+// Whether two pictures show the same pixels.
+bool SamePixels(const Surface& a, const Surface& b);
+
 // The whole caret shows inside the box: its first column (-1 with a failure where none shows).
 int CaretInView(const SeenBox& seen);
 
