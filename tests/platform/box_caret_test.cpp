@@ -1,7 +1,8 @@
 // After any key or paste, at the scales of schools' screens, a single-line box shows its whole
 // caret with the letter before it: the setup screen's name box and a value box alike, at the
 // end of a text wider than the box, after Backspaces there, after a blank, and along random
-// keys. A caret wider than a pixel leaves the letter after it whole.
+// keys. A caret wider than a pixel leaves the letter after it whole; the caret stands between
+// the letters as they are drawn, and inside the box's margins wherever the box stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +230,40 @@ TEST(BoxCaret, TheCaretStandsBetweenTheLettersAsTheyAreDrawn) {
         EXPECT_EQ(seen.caret.back(), first_after - 1) << "not in the free columns";
       } else {
         EXPECT_LE(seen.caret.back(), first_after) << "past the first column of the letter after it";
+      }
+    }
+  }
+}
+
+// At a scale that is not whole, the edges of a box's margins fall nearer or further apart with
+// the box's place: its line gets the fewer pixels, so the caret never stands further right than
+// the margin's first column (as at the design's scale after a line that fills the room), nor on
+// the box's frame, wherever the box stands, typed on past its side.
+TEST(BoxCaret, TheCaretKeepsInsideTheMarginsWhereverTheBoxStands) {
+  const std::vector<Input> letters = Letters("Wil.1i,Žmj-W8ľfi.l|Iiii.WAV");
+  for (const BoxKind* kind : {&kNameBox, &kValueBox}) {
+    for (int shift = 0; shift < 5; ++shift) {
+      BoxKind placed = *kind;
+      placed.place.x += shift;
+      for (const double scale : SchoolScales()) {
+        SCOPED_TRACE(std::string(kind->what) + " at " + std::to_string(placed.place.x) + " at " +
+                     std::to_string(scale));
+        TestDriver driver;
+        const ShownAtScale shown(scale);
+        KindForm& form = App().FormOf<KindForm>();
+        form.Show();
+        form.Set(placed);
+        const Scaling scaling{scale};
+        const int frame = scaling.Edge(placed.place.x + 1) - scaling.Edge(placed.place.x);
+        for (const Input& input : letters) {
+          Play(driver, input);
+          const SeenBox seen = SeenAt(*form.box, *form.other, scale);
+          CaretInView(seen);
+          ASSERT_FALSE(seen.caret.empty()) << form.box->Text();
+          ASSERT_LE(seen.caret.back(), MarginColumn(*form.box, scale))
+              << "the caret stands in the margin after " << form.box->Text();
+          ASSERT_GE(seen.caret.front(), frame) << "the caret stands on the frame";
+        }
       }
     }
   }
