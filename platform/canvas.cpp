@@ -289,10 +289,13 @@ int Canvas::Fit(const std::vector<PlacedLine>& lines, bool typed) const {
   return ShownFit(lines, scaling_.factor, typed);
 }
 
+int Canvas::Smaller(const Font& font, std::string_view text, const TextPlace& place) const {
+  return place.smaller ? *place.smaller : Fit({Placing(font, text, place)}, place.typed);
+}
+
 ShownLine Canvas::LayOut(const Font& font, std::string_view text, const TextPlace& place) const {
-  const PlacedLine line = Placing(font, text, place);
-  const int smaller = place.smaller ? *place.smaller : Fit({line}, place.typed);
-  return LayOutShown(font, text, scaling_.factor, place.typed, line.reach, smaller);
+  return LayOutShown(font, text, scaling_.factor, place.typed, Placing(font, text, place).reach,
+                     Smaller(font, text, place));
 }
 
 int Canvas::ShownStart(const ShownLine& line, const Font& font, std::string_view text,
@@ -385,22 +388,16 @@ void Canvas::Text(const Font& font, std::string_view text, bool smooth, const Te
 
 void Canvas::Caret(const Font& font, std::string_view text, std::size_t before,
                    const TextPlace& place, int height, Color c) {
+  // Between the letters as they are drawn, in the size the whole text is drawn; a caret wider
+  // than a pixel grows to the left of its column (see ShownCaretColumn).
+  const int pen = scaling_.Pen(1);
   int x = 0;
   if (scaling_.factor == 1.0) {
-    const int left = TextLeft(MeasureText(font, text), place);
-    x = left + MeasureText(font, text.substr(0, before));
+    x = TextLeft(MeasureText(font, text), place) + ShownCaretColumn(font, text, before, 1, 0, pen);
   } else {
-    // Between the letters as they are drawn at the scale, in the size the whole text is drawn.
-    const ShownLine line = LayOut(font, text, place);
-    const ShownLine head = LayOutShown(font, text.substr(0, before), scaling_.factor, true);
-    x = ShownStart(line, font, text, place);
-    if (!line.runs.empty() && !head.runs.empty()) {
-      x += MeasureText(line.font, head.runs.front().text);
-    }
+    x = ShownStart(LayOut(font, text, place), font, text, place) +
+        ShownCaretColumn(font, text, before, scaling_.factor, Smaller(font, text, place), pen);
   }
-  // A caret wider than a pixel grows to the left of the column after the letters before it,
-  // never into the letter after it: a column more on the right half hides a narrow "i".
-  const int pen = scaling_.Pen(1);
   const int top = scaling_.Edge(place.top);
   const Rect bar = Rect{x - pen + 1, top, pen, scaling_.Edge(place.top + height) - top};
   if (print_) {

@@ -103,8 +103,8 @@ class Canvas {
   // The pixel of this canvas at which a line of text placed so ends: past its last letter (a
   // blank at its end draws nothing).
   int TextEnd(const Font& font, std::string_view text, const TextPlace& place) const;
-  // The text cursor of a text box after the first `before` bytes of the line text, height
-  // design pixels high from top: its last column is the one after those letters.
+  // The text cursor of a text box before the letter at byte `before` of the line text, height
+  // design pixels high from top: its last column is where ShownCaretColumn places it.
   void Caret(const Font& font, std::string_view text, std::size_t before, const TextPlace& place,
              int height, Color c);
 
@@ -139,6 +139,8 @@ class Canvas {
   // Where the runs of a line of text are drawn on this canvas.
   std::vector<PlacedText> PlaceText(const Font& font, std::string_view text, bool smooth,
                                     const TextPlace& place) const;
+  // How many quarter points smaller than its font at this scale a line of text placed so is drawn.
+  int Smaller(const Font& font, std::string_view text, const TextPlace& place) const;
   // A line of text placed so, laid out at a scale other than 1.
   ShownLine LayOut(const Font& font, std::string_view text, const TextPlace& place) const;
   // The pixel of this canvas where a line's first run starts at a scale other than 1.

@@ -209,20 +209,18 @@ int TextBox::TextRoom(double scale) const {
   return static_cast<int>(std::floor((Width - 2 * kPad) * scale + 1e-9));
 }
 
-int TextBox::WidthOf(std::size_t from, std::size_t to, double scale) const {
-  return ShownWidth(TextFont, WithoutReturns(std::string_view(text_).substr(from, to - from)),
-                    scale);
+int TextBox::CaretColumn(std::size_t from, std::size_t at, double scale) const {
+  const std::string_view part =
+      std::string_view(text_).substr(from, Forward(text_, from, kDrawnLetters) - from);
+  return ShownCaretColumn(TextFont, WithoutReturns(part),
+                          WithoutReturns(part.substr(0, at - from)).size(), scale, 0,
+                          Scaling{scale}.Pen(1));
 }
 
-int TextBox::WholeWidth(double scale) const {
-  // Drawn whole, a line that fits the design's box is drawn in the size that keeps it inside.
-  const std::string line = WithoutReturns(text_);
-  const PlacedLine placed = Canvas::Placing(TextFont, line, {0, 0, Width, Align, kPad, true});
-  return ShownWidth(TextFont, line, scale, ShownFit({placed}, scale, true));
-}
-
-bool TextBox::Scrolls(double scale) const {
-  return !MultiLine && (length_ > kDrawnLetters || WholeWidth(scale) > TextRoom(scale));
+std::optional<int> TextBox::WholeSize(double scale) const {
+  if (MultiLine || length_ > kDrawnLetters) return std::nullopt;
+  return FitWithCaret(TextFont, WithoutReturns(text_), scale, Scaling{scale}.Pen(1),
+                      TextRoom(scale), Width - 2 * kPad);
 }
 
 void TextBox::FollowCaret() {
@@ -231,12 +229,16 @@ void TextBox::FollowCaret() {
 }
 
 std::size_t TextBox::ViewStart(std::size_t from, double scale) const {
+  return std::min(CaretViewStart(from, scale), FullViewStart(scale));
+}
+
+std::size_t TextBox::CaretViewStart(std::size_t from, double scale) const {
   // A box narrower than its margins has room for no letter: its part starts at the caret.
   const int room = std::max(TextRoom(scale), 0);
   // The part shown never starts more letters before the caret than a box shows.
   const std::vector<std::size_t> starts =
       CharacterStarts(text_, Backward(text_, caret_, kDrawnLetters), caret_);
-  const auto caretAt = [&](std::size_t start) { return WidthOf(start, caret_, scale); };
+  const auto caretAt = [&](std::size_t start) { return CaretColumn(start, caret_, scale); };
   if (caret_ < from || (caret_ == from && caret_ > 0)) {
     // Left past the start, or onto it with letters before it hidden (a Backspace there would
     // leave the box showing its caret alone): the caret comes back a third of the room in, if
@@ -247,15 +249,22 @@ std::size_t TextBox::ViewStart(std::size_t from, double scale) const {
     return first == starts.begin() ? starts.front() : *(first - 1);
   }
   if (from >= starts.front() && caretAt(from) <= room) return from;
-  // Right past the end: the caret goes back to two thirds of the room, or the text's end to
-  // the box's side, whichever moves the part less.
+  // Right past the end: the caret goes back to two thirds of the room, or to the start where a
+  // box too narrow for its first letter leaves it no room.
   const auto after = std::lower_bound(starts.begin(), starts.end(), from);
-  const auto atGoal = std::partition_point(
+  const auto goal = std::partition_point(
       after, starts.end(), [&](std::size_t start) { return caretAt(start) > room - room / 3; });
-  if (Forward(text_, caret_, kDrawnLetters) < text_.size()) return *atGoal;
-  const auto atEnd = std::partition_point(
-      after, atGoal, [&](std::size_t start) { return WidthOf(start, text_.size(), scale) > room; });
-  return *atEnd;
+  return goal == starts.end() ? caret_ : *goal;
+}
+
+std::size_t TextBox::FullViewStart(double scale) const {
+  const int room = std::max(TextRoom(scale), 0);
+  const std::vector<std::size_t> starts =
+      CharacterStarts(text_, Backward(text_, text_.size(), kDrawnLetters), text_.size());
+  const auto full = std::partition_point(starts.begin(), starts.end(), [&](std::size_t start) {
+    return CaretColumn(start, text_.size(), scale) > room;
+  });
+  return full == starts.end() ? text_.size() : *full;
 }
 
 std::string TextBox::Drawn(std::string line) const {
@@ -291,7 +300,8 @@ std::vector<std::string> TextBox::Lines(std::size_t from) const {
 
 TextBox::ShownText TextBox::Shown(const Canvas& canvas, int origin_x, int origin_y) const {
   const double scale = canvas.Scale().factor;
-  const bool scrolls = Scrolls(scale);
+  const std::optional<int> whole = WholeSize(scale);
+  const bool scrolls = !MultiLine && !whole;
   const std::size_t from = scrolls ? ViewStart(shown_, scale) : 0;
   const int y = origin_y + Top;
   const int top = MultiLine ? y + 2 : y + (Height - LineHeight(TextFont)) / 2;
@@ -299,6 +309,10 @@ TextBox::ShownText TextBox::Shown(const Canvas& canvas, int origin_x, int origin
   ShownText shown{Lines(from),
                   {origin_x + Left, top, Width, scrolls ? Alignment::Left : Align, kPad, true},
                   from};
+  if (!MultiLine) {
+    shown.place.smaller = whole.value_or(0);
+    return shown;
+  }
   std::vector<PlacedLine> placed;
   for (const std::string& line : shown.lines) {
     placed.push_back(Canvas::Placing(TextFont, line, shown.place));

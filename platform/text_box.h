@@ -1,6 +1,7 @@
 #pragma once
 // A text box: one or more lines of typed text with key events, change event and a length limit.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,23 +64,30 @@ class TextBox : public Control {
   std::vector<std::string> Lines(std::size_t from) const;
   // Of a line of a box of lines, the part that is drawn.
   std::string Drawn(std::string line) const;
-  // A single line wider than its box as drawn at the scale, which shows the part of it around
-  // the caret.
-  bool Scrolls(double scale) const;
-  // Where the part of a single line that keeps the caret in view at the scale starts, the part
+  // How many quarter points smaller than its font at the scale a single line is drawn whole: in
+  // the size that holds it with its caret at its end inside the box's margins, whether or not the
+  // box has the keyboard. Nothing where it is shown scrolled, in its font at the scale.
+  std::optional<int> WholeSize(double scale) const;
+  bool Scrolls(double scale) const { return !MultiLine && !WholeSize(scale); }
+  // Where the part of a scrolled line that keeps the caret in view at the scale starts, the part
   // shown before starting at from: it moves only as far as the caret leaves it, as a classic box
-  // scrolls, and never leaves the caret at its start with letters before it hidden.
+  // scrolls, never leaves the caret at its start with letters before it hidden, and never leaves
+  // room at its end while letters before it are hidden.
   std::size_t ViewStart(std::size_t from, double scale) const;
+  // The start that the caret alone asks for (see ViewStart).
+  std::size_t CaretViewStart(std::size_t from, double scale) const;
+  // The first start from which the rest of the text ends inside the box: a view starting further
+  // on leaves room at its end.
+  std::size_t FullViewStart(double scale) const;
   // The view follows the caret as the screen shows it now.
   void FollowCaret();
   void MoveCaret(std::size_t caret) {
     caret_ = caret;
     FollowCaret();
   }
-  // The pixels a single line takes drawn whole at the scale, in the size the box draws it.
-  int WholeWidth(double scale) const;
-  // The pixels the letters of the text [from, to) take as drawn at the scale.
-  int WidthOf(std::size_t from, std::size_t to, double scale) const;
+  // The column the caret at byte `at` ends on, from the start of the scrolled line shown from
+  // byte `from`, at the scale.
+  int CaretColumn(std::size_t from, std::size_t at, double scale) const;
   // The pixels between the box's margins at the scale, wherever the box stands.
   int TextRoom(double scale) const;
   // What the box drawn from origin (x, y) on canvas shows: its lines, where it places the first

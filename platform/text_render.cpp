@@ -91,10 +91,11 @@ bool IsLetterByte(char c) {
 }
 
 // A name "l" standing alone (a circle or a line) is drawn as the script l: in a sans font the
-// plain one cannot be told from a capital I.
-std::string ShowLoneEll(std::string_view text) {
+// plain one cannot be told from a capital I. Of the letters of text before end, each as the whole
+// text shows it.
+std::string ShowLoneEll(std::string_view text, std::size_t end) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < end; ++i) {
     const bool alone = text[i] == 'l' && (i == 0 || !IsLetterByte(text[i - 1])) &&
                        (i + 1 == text.size() || !IsLetterByte(text[i + 1]));
     if (alone) {
@@ -106,9 +107,22 @@ std::string ShowLoneEll(std::string_view text) {
   return out;
 }
 
+// The letters the font draws for the text before byte end, as it draws them in the whole text:
+// a part of a line so prepared is the start of the line prepared.
+std::string Prepare(const Font& font, std::string_view utf8, std::size_t end) {
+  if (font.Name == "Symbol") return MapSymbolText(utf8.substr(0, end));
+  return ShowLoneEll(utf8, end);
+}
+
 std::string Prepare(const Font& font, std::string_view utf8) {
-  if (font.Name == "Symbol") return MapSymbolText(utf8);
-  return ShowLoneEll(utf8);
+  return Prepare(font, utf8, utf8.size());
+}
+
+int PreparedWidth(TTF_Font* f, const std::string& text) {
+  int w = 0;
+  int h = 0;
+  if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return w;
 }
 
 }  // namespace
@@ -160,10 +174,8 @@ TextMask RenderText(const Font& font, std::string_view utf8, bool smooth) {
 }
 
 namespace {
-TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
+TextMask RenderPrepared(TTF_Font* f, const std::string& text, bool smooth) {
   TextMask mask;
-  TTF_Font* f = OpenFont(font);
-  const std::string text = Prepare(font, utf8);
   if (!f || text.empty()) return mask;
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = smooth ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
@@ -188,6 +200,10 @@ TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
   return mask;
 }
 
+TextMask RenderUncached(const Font& font, std::string_view utf8, bool smooth) {
+  return RenderPrepared(OpenFont(font), Prepare(font, utf8), smooth);
+}
+
 }  // namespace
 
 int MeasureText(const Font& font, std::string_view utf8) {
@@ -196,14 +212,7 @@ int MeasureText(const Font& font, std::string_view utf8) {
   static std::map<Key, int, std::less<>> widths;
   const std::tuple<std::string_view, double, bool, bool, std::string_view> key{
       font.Name, font.Size, font.Bold, font.Italic, utf8};
-  return Remember(widths, key, [&] {
-    TTF_Font* f = OpenFont(font);
-    const std::string text = Prepare(font, utf8);
-    int w = 0;
-    int h = 0;
-    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-  });
+  return Remember(widths, key, [&] { return PreparedWidth(OpenFont(font), Prepare(font, utf8)); });
 }
 
 int LineHeight(const Font& font) {
@@ -352,23 +361,146 @@ ShownLine LayOutUncached(const Font& font, std::string_view text, double scale, 
   }
   return line;
 }
+
+// How many quarter points smaller than its font at the scale a text may be drawn: a fifth of the
+// size; past that it would read as another size of the screens' text.
+int MostSmaller(const Font& font, double scale) {
+  const Font shown = ShownFace(font, "", scale).first;
+  return static_cast<int>(std::floor(shown.Size / 5 / QuarterOf(shown) + 1e-9));
+}
+
+// The font and the letters a typed text is drawn in at the scale, `smaller` quarter points below
+// its font there; at the design's scale, its own.
+std::pair<Font, std::string> TypedFace(const Font& font, std::string_view text, double scale,
+                                       int smaller) {
+  if (scale == 1.0) return {font, std::string(text)};
+  auto face = ShownFace(font, text, scale);
+  face.first.Size -= smaller * QuarterOf(face.first);
+  return face;
+}
+
+// The first inked column of a mask; its width where none is.
+int InkStart(const TextMask& mask) {
+  for (int x = 0; x < mask.width; ++x) {
+    for (int y = 0; y < mask.height; ++y) {
+      if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] != 0) return x;
+    }
+  }
+  return mask.width;
+}
+
+// Around the place before the letter at byte `before` of a line drawn in font, in columns of the
+// line's mask: where the pen stands to draw that letter, kerning with the letter before it
+// included (past the line's end: the line's width), the column past the ink of the letters before
+// it (the line's start where they ink none: left of it lies the box's margin), and the first
+// column that the letters from it on ink.
+struct LetterGap {
+  int pen = 0;
+  int ink_before = 0;
+  int ink_after = std::numeric_limits<int>::max();  // no ink after
+};
+
+// Where the pen stands to draw the last letter of a prepared text, from its byte `at`, in columns
+// of the text's mask, and how far left of the pen that letter may ink. The text is as wide as
+// the pen's place there and the letter's advance or ink, whichever reaches further: the pen
+// stands on whole pixels.
+struct PenPlace {
+  int pen = 0;
+  int left = 0;
+};
+PenPlace PenAt(TTF_Font* f, const std::string& text, std::size_t at) {
+  const int letter = DecodeUtf8At(text, at);
+  int left = 0;
+  int right = 0;
+  int advance = 0;
+  TTF_GlyphMetrics32(f, static_cast<Uint32>(letter), &left, &right, nullptr, nullptr, &advance);
+  return {PreparedWidth(f, text) - std::max(advance, right), std::min(left, 0)};
+}
+
+LetterGap GapUncached(const Font& font, std::string_view text, std::size_t before) {
+  LetterGap gap;
+  TTF_Font* f = OpenFont(font);
+  if (!f) return gap;
+  // The letters drawn for the line, where those of the text's byte pos start among them, and
+  // the line drawn up to and with the letter there.
+  const std::string line = Prepare(font, text);
+  const auto drawn = [&](std::size_t pos) { return Prepare(font, text, pos).size(); };
+  const auto with = [&](std::size_t pos) {
+    return line.substr(0, drawn(NextCharacterStart(text, pos)));
+  };
+  if (before > 0) {
+    // Only the last two letters before it ink near it: they are drawn alone from their pen.
+    const std::size_t tail = PreviousCharacterStart(text, PreviousCharacterStart(text, before));
+    const PenPlace place = PenAt(f, with(tail), drawn(tail));
+    const TextMask ink =
+        RenderPrepared(f, line.substr(drawn(tail), drawn(before) - drawn(tail)), true);
+    if (const int end = InkEnd(ink); end > 0) {
+      gap.ink_before = std::max(0, place.pen + place.left + end);
+    }
+  }
+  if (before >= text.size()) {
+    gap.pen = PreparedWidth(f, line);
+    return gap;
+  }
+  const PenPlace place = PenAt(f, with(before), drawn(before));
+  gap.pen = place.pen;
+  // The letters from there on as far as the first that inks, drawn alone from the pen.
+  std::size_t end = before;
+  while (end < text.size()) {
+    if (!IsBlank(DecodeUtf8At(text, end))) break;
+  }
+  const TextMask after =
+      RenderPrepared(f, line.substr(drawn(before), drawn(end) - drawn(before)), true);
+  if (const int start = InkStart(after); start < after.width) {
+    gap.ink_after = place.pen + place.left + start;
+  }
+  return gap;
+}
+
+// The same, kept: a box asks for the same places at every frame.
+LetterGap GapBefore(const Font& font, std::string_view text, std::size_t before) {
+  using Key = std::tuple<std::string, double, bool, bool, std::string, std::size_t>;
+  static std::map<Key, LetterGap, std::less<>> gaps;
+  const std::tuple<std::string_view, double, bool, bool, std::string_view, std::size_t> key{
+      font.Name, font.Size, font.Bold, font.Italic, text, before};
+  return Remember(gaps, key, [&] { return GapUncached(font, text, before); });
+}
+
 }  // namespace
 
-int ShownWidth(const Font& font, std::string_view text, double scale, int smaller) {
-  if (scale == 1.0) return MeasureText(font, text);
-  auto [shown, drawn] = ShownFace(font, text, scale);
-  shown.Size -= smaller * QuarterOf(shown);
-  return MeasureText(shown, drawn);
+int ShownCaretColumn(const Font& font, std::string_view text, std::size_t before, double scale,
+                     int smaller, int pen) {
+  const auto [shown, drawn] = TypedFace(font, text, scale, smaller);
+  // The Greek letters of a Symbol text are mapped one by one.
+  const std::size_t at = drawn == text ? before : MapSymbolText(text.substr(0, before)).size();
+  const LetterGap gap = GapBefore(shown, drawn, at);
+  if (gap.ink_after <= gap.ink_before) return gap.pen;
+  const int last = gap.ink_after - 1;
+  return std::clamp(gap.pen, std::min(gap.ink_before + pen - 1, last), last);
+}
+
+std::optional<int> FitWithCaret(const Font& font, std::string_view text, double scale, int pen,
+                                int room, int design_room) {
+  const auto fits = [&](int smaller) {
+    // The caret after a line stands no nearer than its width: a wider line is not measured
+    // further.
+    const auto [shown, drawn] = TypedFace(font, text, scale, smaller);
+    return MeasureText(shown, drawn) <= room &&
+           ShownCaretColumn(font, text, text.size(), scale, smaller, pen) <= room;
+  };
+  if (fits(0)) return 0;
+  // At the design's scale the caret after a line stands at its width.
+  if (scale == 1.0 || MeasureText(font, text) > design_room) return std::nullopt;
+  for (int smaller = 1, most = MostSmaller(font, scale); smaller <= most; ++smaller) {
+    if (fits(smaller)) return smaller;
+  }
+  return std::nullopt;
 }
 
 int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed) {
   if (scale == 1.0) return 0;
-  // Down to a fifth smaller: past that a text would read as another size of the screens' text.
   int most = std::numeric_limits<int>::max();
-  for (const PlacedLine& placed : lines) {
-    const Font shown = ShownFace(placed.font, "", scale).first;
-    most = std::min(most, static_cast<int>(std::floor(shown.Size / 5 / QuarterOf(shown) + 1e-9)));
-  }
+  for (const PlacedLine& placed : lines) most = std::min(most, MostSmaller(placed.font, scale));
   const auto fits = [&](int smaller) {
     for (const PlacedLine& placed : lines) {
       // A line longer than its place is cut at the place's end, at every size.

@@ -2,6 +2,7 @@
 // Turns text into coverage masks with the program's fonts (SDL_ttf, files found by fontconfig).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,20 @@ int ShownFit(const std::vector<PlacedLine>& lines, double scale, bool typed);
 // The size of the font drawn at the scale: the quarter point at which a line of every letter
 // takes the design's room for it scaled.
 double ShownSize(const Font& font, double scale);
-// The shown pixels a typed text takes drawn at the scale, `smaller` quarter points below its font
-// there (the design's pixels at scale 1): its width as LayOutShown lays it out, without drawing it.
-int ShownWidth(const Font& font, std::string_view text, double scale, int smaller = 0);
+// The column a caret `pen` pixels wide ends on when it stands before the letter at byte `before`
+// of a typed line drawn at the scale, `smaller` quarter points below its font there (the font
+// itself at scale 1), counted from the left of the line's mask; past the line's end, after it.
+// It stands where the pen stands to draw that letter in the line, kerning across the two included;
+// where the ink leaves free columns between the letters there, in them, as near that as they
+// allow; where they are fewer than the caret is wide, in the last of them, off the letter after.
+int ShownCaretColumn(const Font& font, std::string_view text, std::size_t before, double scale,
+                     int smaller, int pen);
+// How many quarter points smaller than its font at the scale a typed line is drawn so that the
+// caret after it ends within room pixels of its start (see ShownCaretColumn): none where its size
+// there holds it; else, for a line that design_room holds at the design's scale, the fewest down
+// to a fifth smaller. Nothing where no size holds it.
+std::optional<int> FitWithCaret(const Font& font, std::string_view text, double scale, int pen,
+                                int room, int design_room);
 
 // The Latin letters of the classic Symbol font shown as the Greek ones (a -> alpha, ^ -> ⊥ ...).
 std::string MapSymbolText(std::string_view text);

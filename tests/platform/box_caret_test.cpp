@@ -1,11 +1,11 @@
 // After any key or paste, at the scales of schools' screens, a single-line box shows its whole
 // caret with the letter before it: the setup screen's name box and a value box alike, at the
 // end of a text wider than the box, after Backspaces there, after a blank, and along random
-// keys. A caret wider than a pixel leaves the letter after it whole.
+// keys. A caret wider than a pixel leaves the letter after it whole; the caret stands between
+// the letters as they are drawn, and inside the box's margins wherever the box stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,77 +15,11 @@
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
 #include "platform/utf8.h"
-#include "tests/platform/screen_sizes.h"
+#include "tests/platform/box_inputs.h"
 #include "tests/platform/seen_box.h"
 
 namespace platform {
 namespace {
-
-// 640 x 480, 800 x 600, 1024 x 768, 1280 x 800, 1920 x 1080 and 2560 x 1440: the scales 1, 1.25,
-// 1.6, 1.667, 2 and 3.
-std::vector<double> SchoolScales() {
-  std::vector<double> scales;
-  for (const auto [width, height] :
-       {ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800},
-        ScreenSize{1920, 1080}, ScreenSize{2560, 1440}}) {
-    scales.push_back(ScaleOf(width, height));
-  }
-  return scales;
-}
-
-// A box as a screen has it: the setup screen's name box, or a value box of an exercise screen,
-// which centres a value that fits and takes any number of digits.
-struct BoxKind {
-  const char* what;
-  Rect place;
-  Font font;
-  Alignment align;
-};
-const BoxKind kNameBox{"the name box", {406, 413, 195, 20}, {"MS Sans Serif", 12}, Alignment::Left};
-const BoxKind kValueBox{"a value box", {127, 120, 28, 19}, {}, Alignment::Center};
-
-class KindForm : public Form {
- public:
-  TextBox* box = nullptr;
-  TextBox* other = nullptr;  // takes the keyboard, so that the box is drawn without its caret
-
-  void Set(const BoxKind& kind) {
-    box->Move(kind.place.x, kind.place.y, kind.place.w, kind.place.h);
-    box->TextFont = kind.font;
-    box->Align = kind.align;
-    box->SetFocus();
-  }
-
- protected:
-  void FormLoad() override {
-    box = &Add<TextBox>("Box");
-    other = &Add<TextBox>("Other");
-    other->Move(20, 20, 100, 20);
-  }
-};
-
-// A typed letter, a pasted text or a key.
-struct Input {
-  enum class Kind { Letter, Paste, Key } kind;
-  std::string text;
-  int key = 0;
-};
-
-std::vector<Input> Letters(std::string_view text) {
-  std::vector<Input> inputs;
-  for (const int letter : DecodeUtf8(text)) {
-    inputs.push_back({Input::Kind::Letter, EncodeUtf8(letter)});
-  }
-  return inputs;
-}
-
-std::vector<Input> Keys(int key, int times = 1) {
-  return std::vector<Input>(static_cast<std::size_t>(times), Input{Input::Kind::Key, "", key});
-}
-
-Input Pasted(std::string text) {
-  return {Input::Kind::Paste, std::move(text)};
-}
 
 // The box's letters and where its caret stands among them, as the inputs leave them.
 struct Typing {
@@ -143,17 +77,7 @@ void ExpectCaretAndLetterBeforeIt(const BoxKind& kind, const std::vector<Input>&
     form.Set(kind);
     Typing typing;
     for (const Input& input : inputs) {
-      switch (input.kind) {
-        case Input::Kind::Letter:
-          driver.Type(input.text);
-          break;
-        case Input::Kind::Paste:
-          driver.Paste(input.text);
-          break;
-        case Input::Kind::Key:
-          driver.KeyDown(input.key);
-          break;
-      }
+      Play(driver, input);
       typing.Apply(input);
       ASSERT_EQ(form.box->Text(), EncodeUtf8(typing.text));
       const std::string before = EncodeUtf8(std::vector<int>(
@@ -167,21 +91,6 @@ void ExpectCaretAndLetterBeforeIt(const BoxKind& kind, const std::vector<Input>&
       if (seen.caret.size() != static_cast<std::size_t>(Scaling{scale}.Pen(1)) || !letter) break;
     }
   }
-}
-
-std::vector<Input> Joined(std::initializer_list<std::vector<Input>> parts) {
-  std::vector<Input> inputs;
-  for (const std::vector<Input>& part : parts)
-    inputs.insert(inputs.end(), part.begin(), part.end());
-  return inputs;
-}
-
-std::string Digits(std::size_t count) {
-  std::string digits;
-  for (std::uint32_t n = 7; digits.size() < count; n = n * 1664525 + 1013904223) {
-    digits += static_cast<char>('0' + (n >> 16) % 10);
-  }
-  return digits;
 }
 
 // Backspace at the end of a line wider than the box brings the caret to the view's start: the
@@ -252,6 +161,110 @@ TEST(BoxCaret, ACaretWiderThanAPixelLeavesTheLetterAfterItWhole) {
       const auto hidden = std::count_if(seen.caret.begin(), seen.caret.end(),
                                         [&](int x) { return seen.Inked(x) && !head.Inked(x); });
       EXPECT_LE(hidden, 1) << "the caret hides columns of \"" << c.after << "\"";
+    }
+  }
+}
+
+// The pixels of a box drawn without the keyboard that its letters ink: right of its frame and
+// below it.
+std::vector<std::vector<bool>> InkOf(const SeenBox& seen, const TextBox& box) {
+  const Scaling scaling{seen.scale};
+  const int frame = scaling.Edge(box.Left + 1) - scaling.Edge(box.Left);
+  std::vector<std::vector<bool>> ink(static_cast<std::size_t>(seen.letters.Width()),
+                                     std::vector<bool>(seen.letters.Height(), false));
+  for (int x = frame; x < seen.letters.Width(); ++x) {
+    for (int y = scaling.Edge(kBoxPad); y < seen.letters.Height(); ++y) {
+      ink[x][y] = seen.letters.Point(x, y) != kWhite;
+    }
+  }
+  return ink;
+}
+
+// The caret stands between the letters as they are drawn, kerned, overhanging or apart: where
+// the ink of the letters before it and of the letter after it leaves free columns, in them (its
+// last column in the last of them where they are fewer than the caret is wide); where the two
+// touch, no further right than the first column of the letter after it. Each letter's ink is
+// what it adds to the box drawn with the letters before it.
+TEST(BoxCaret, TheCaretStandsBetweenTheLettersAsTheyAreDrawn) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {{"Žof", "ie"}, {"ľ", "Wa"},    {"A", "VA"},       {"T", "ea"},   {"P", "."},
+               {"r", ","},    {"Jiř", "ina"}, {"6.A,", " Zlín"}, {"Šárka", ""}, {"f", ""}};
+  for (const double scale : SchoolScales()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.before) + "|" + c.after + " at " + std::to_string(scale));
+      TestDriver driver;
+      const ShownAtScale shown(scale);
+      KindForm& form = App().FormOf<KindForm>();
+      form.Show();
+      form.Set(kNameBox);
+      const auto ink = [&](const std::string& text) {
+        form.box->SetText(text);
+        return InkOf(SeenAt(*form.box, *form.other, scale), *form.box);
+      };
+      // The letters before the caret, and with them the first letter after it that inks.
+      const std::vector<std::vector<bool>> head = ink(c.before);
+      const std::string after = c.after;
+      const std::size_t first = after.find_first_not_of(' ');
+      const std::vector<std::vector<bool>> next =
+          ink(c.before + after.substr(0, first == std::string::npos ? 0 : first + 1));
+      int last_before = -1;
+      int first_after = static_cast<int>(next.size());
+      for (int x = 0; x < static_cast<int>(next.size()); ++x) {
+        for (std::size_t y = 0; y < next[x].size(); ++y) {
+          if (head[x][y]) last_before = x;
+          if (next[x][y] && !head[x][y]) first_after = std::min(first_after, x);
+        }
+      }
+      form.box->SetText(c.before + after);
+      for (std::size_t k = DecodeUtf8(after).size(); k > 0; --k) driver.KeyDown(kKeyLeft);
+      const SeenBox seen = SeenAt(*form.box, *form.other, scale);
+      CaretInView(seen);
+      ASSERT_FALSE(seen.caret.empty());
+      const int free = first_after - last_before - 1;
+      if (free >= static_cast<int>(seen.caret.size())) {
+        EXPECT_GT(seen.caret.front(), last_before) << "on the letters before it";
+        EXPECT_LT(seen.caret.back(), first_after) << "on the letter after it";
+      } else if (free > 0) {
+        EXPECT_EQ(seen.caret.back(), first_after - 1) << "not in the free columns";
+      } else {
+        EXPECT_LE(seen.caret.back(), first_after) << "past the first column of the letter after it";
+      }
+    }
+  }
+}
+
+// At a scale that is not whole, the edges of a box's margins fall nearer or further apart with
+// the box's place: its line gets the fewer pixels, so the caret never stands further right than
+// the margin's first column (as at the design's scale after a line that fills the room), nor on
+// the box's frame, wherever the box stands, typed on past its side.
+TEST(BoxCaret, TheCaretKeepsInsideTheMarginsWhereverTheBoxStands) {
+  const std::vector<Input> letters = Letters("Wil.1i,Žmj-W8ľfi.l|Iiii.WAV");
+  for (const BoxKind* kind : {&kNameBox, &kValueBox}) {
+    for (int shift = 0; shift < 5; ++shift) {
+      BoxKind placed = *kind;
+      placed.place.x += shift;
+      for (const double scale : SchoolScales()) {
+        SCOPED_TRACE(std::string(kind->what) + " at " + std::to_string(placed.place.x) + " at " +
+                     std::to_string(scale));
+        TestDriver driver;
+        const ShownAtScale shown(scale);
+        KindForm& form = App().FormOf<KindForm>();
+        form.Show();
+        form.Set(placed);
+        const Scaling scaling{scale};
+        const int frame = scaling.Edge(placed.place.x + 1) - scaling.Edge(placed.place.x);
+        for (const Input& input : letters) {
+          Play(driver, input);
+          const SeenBox seen = SeenAt(*form.box, *form.other, scale);
+          CaretInView(seen);
+          ASSERT_FALSE(seen.caret.empty()) << form.box->Text();
+          ASSERT_LE(seen.caret.back(), MarginColumn(*form.box, scale))
+              << "the caret stands in the margin after " << form.box->Text();
+          ASSERT_GE(seen.caret.front(), frame) << "the caret stands on the frame";
+        }
+      }
     }
   }
 }

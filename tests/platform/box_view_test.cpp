@@ -205,7 +205,8 @@ TEST(BoxView, ACentredBoxCentresAValueThatFitsAndStartsALongOneAtItsMargin) {
 }
 
 // A box narrower than its margins shows no letter, and takes typing, pasting and the caret's
-// keys as any box (as the message boxes' unseen box that takes their keys).
+// keys as any box (as the message boxes' unseen box that takes their keys), a caret before a
+// letter that inks left of its place ("j") among them.
 TEST(BoxView, ABoxWithNoRoomForALetterTakesTheKeys) {
   TestDriver driver;
   BoxForm& form = App().FormOf<BoxForm>();
@@ -215,11 +216,14 @@ TEST(BoxView, ABoxWithNoRoomForALetterTakesTheKeys) {
     form.box->Width = width;
     form.box->SetText("");
     form.box->SetFocus();
-    driver.Type("ab");
+    driver.Type("ajb");
     driver.Paste(std::string(1000, '7'));
-    for (const int key : {kKeyLeft, kKeyHome, kKeyRight, kKeyEnd}) driver.KeyDown(key);
+    for (const int key : {kKeyLeft, kKeyHome, kKeyRight, kKeyLeft, kKeyRight, kKeyEnd}) {
+      driver.KeyDown(key);
+      DrawnBox(*form.box, 1);
+    }
     driver.Type("č");
-    EXPECT_EQ(form.box->Text(), "ab" + std::string(1000, '7') + "č");
+    EXPECT_EQ(form.box->Text(), "ajb" + std::string(1000, '7') + "č");
     DrawnBox(*form.box, 1);
   }
 }

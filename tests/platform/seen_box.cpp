@@ -6,8 +6,32 @@
 
 #include "platform/canvas.h"
 #include "platform/text_render.h"
+#include "tests/platform/screen_sizes.h"
 
 namespace platform {
+
+std::vector<double> SchoolScales() {
+  std::vector<double> scales;
+  for (const auto [width, height] :
+       {ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1024, 768}, ScreenSize{1280, 800},
+        ScreenSize{1920, 1080}, ScreenSize{2560, 1440}}) {
+    scales.push_back(ScaleOf(width, height));
+  }
+  return scales;
+}
+
+void KindForm::Set(const BoxKind& kind) {
+  box->Move(kind.place.x, kind.place.y, kind.place.w, kind.place.h);
+  box->TextFont = kind.font;
+  box->Align = kind.align;
+  box->SetFocus();
+}
+
+void KindForm::FormLoad() {
+  box = &Add<TextBox>("Box");
+  other = &Add<TextBox>("Other");
+  other->Move(20, 20, 100, 20);
+}
 
 Surface DrawnBox(const TextBox& box, double scale) {
   const Rect area = Scaling{scale}.Area(Rect{box.Left, box.Top, box.Width, box.Height});
@@ -39,6 +63,15 @@ SeenBox SeenAt(TextBox& box, TextBox& other, double scale) {
     }
   }
   return seen;
+}
+
+int MarginColumn(const TextBox& box, double scale) {
+  const Scaling scaling{scale};
+  return scaling.Edge(box.Left + box.Width - kBoxPad) - scaling.Edge(box.Left);
+}
+
+bool SamePixels(const Surface& a, const Surface& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
 }
 
 int CaretInView(const SeenBox& seen) {

@@ -220,7 +220,8 @@ TEST(ShownText, ALaterRunNeverComesNearerThanOneBlankToTheRunBefore) {
 }
 
 // A typed text drawn smaller than its font at the scale to keep inside its box: the caret after
-// each word ends where the letters before it end as drawn, in the size they are drawn.
+// each word takes the column where the letters before it end as drawn, in the size they are
+// drawn, and none of their ink.
 TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
   const std::pair<Font, std::string> cases[] = {
       {Font{"MS Sans Serif", 10, false, false}, "Kovaříková Nováková Šťastná"},
@@ -263,8 +264,13 @@ TEST(ShownText, TheCaretStandsWhereTheDrawnLettersEnd) {
         SCOPED_TRACE(text.substr(0, before) + "|");
         Surface bar = Surface::SingleScale(letters.Width(), letters.Height(), kWhite);
         Canvas(bar, scale).Caret(font, text, before, place, LineHeight(font), kBlack);
-        EXPECT_EQ(last(InkedColumns(bar, kWhite)),
-                  start + MeasureText(drawn, text.substr(0, before)));
+        const std::vector<bool> caret = InkedColumns(bar, kWhite);
+        const int end = start + MeasureText(drawn, text.substr(0, before));
+        EXPECT_LE(first(caret), end);
+        EXPECT_GE(last(caret), end);
+        for (int x = first(caret); x <= last(caret); ++x) {
+          EXPECT_FALSE(inked[static_cast<std::size_t>(x)]) << "the caret covers ink at " << x;
+        }
       }
     }
   }
