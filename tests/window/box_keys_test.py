@@ -23,22 +23,21 @@ RETRY = ("Ukládání výsledku", "Do tabulky výsledků právě ukládá jiný 
          "zatím nepodařilo uložit. Chcete to zkusit znovu?")
 READ_ONLY = ("Chyba", "Výsledek se nepodařilo uložit do tabulky výsledků. Soubor 01.res je jen "
              "pro čtení. Dříve uložené výsledky zůstaly zachovány. Řekněte to učiteli.")
-ANSWERED_WITHIN = 5  # seconds
 
 
 def quit_question_and_back(run, close_request, quit_box, beneath, what):
     """Asks the window to close over the box beneath, and says "Ne" to the quit question."""
-    subprocess.run([close_request, run.window()], env=run.env, check=True, timeout=30)
-    run.wait_for(f"the quit question over {what}", lambda s: s.holds(quit_box), 10)
+    driven_program.run_within([close_request, run.window()], "the close request", env=run.env,
+                              check=True)
+    run.wait_for(f"the quit question over {what}", lambda s: s.holds(quit_box))
     run.xdotool("key", "Escape")
     run.wait_for(f"{what} back after the quit question's Ne",
-                 lambda s: s.holds(beneath) and not s.holds(quit_box), 10)
+                 lambda s: s.holds(beneath) and not s.holds(quit_box))
 
 
 def answer(run, key, answered, what):
     run.xdotool("key", key)
-    run.wait_for(f"answer by {key} to {what} after the quit question", answered,
-                 ANSWERED_WITHIN)
+    run.wait_for(f"answer by {key} to {what} after the quit question", answered)
 
 
 def retry_question(run, close_request, boxes):

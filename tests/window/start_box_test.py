@@ -11,13 +11,32 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from driven_program import AT_ONCE, run_within, wait_until  # noqa: E402
 
 TITLE_BAND = (28, 62, 104)  # the message box's title band
 
 
+def widest_band(work):
+    """The widest run of the title band's colour in a row of the screen now."""
+    with open(os.path.join(work, "Xvfb_screen0"), "rb") as f:
+        header = struct.unpack(">25I", f.read(100))
+        width, height, line_bytes = header[4], header[5], header[12]
+        f.seek(header[0] + header[19] * 12)
+        pixels = f.read(line_bytes * height)
+    widest = 0
+    for y in range(height):
+        row = pixels[y * line_bytes:y * line_bytes + width * 4]
+        run = sum(1 for x in range(width)
+                  if (row[4 * x + 2], row[4 * x + 1], row[4 * x]) == TITLE_BAND)
+        widest = max(widest, run)
+    return widest
+
+
 def title_band_width(program, size, ini):
-    """(the widest title band seen, the exit status after Enter, or None if it did not end)"""
+    """(the widest title band seen, the exit status after Enter)"""
     work = tempfile.mkdtemp(prefix="rysenka-start-box-")
     if ini is not None:
         with open(os.path.join(work, "Vortana.ini"), "w") as f:
@@ -34,28 +53,26 @@ def title_band_width(program, size, ini):
         env.pop("SDL_VIDEODRIVER", None)
         started = subprocess.Popen([program], env=env)
         widest = 0
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline and widest == 0:
-            time.sleep(0.2)
-            with open(os.path.join(work, "Xvfb_screen0"), "rb") as f:
-                header = struct.unpack(">25I", f.read(100))
-                width, height, line_bytes = header[4], header[5], header[12]
-                f.seek(header[0] + header[19] * 12)
-                pixels = f.read(line_bytes * height)
-            for y in range(height):
-                row = pixels[y * line_bytes:y * line_bytes + width * 4]
-                run = sum(1 for x in range(width)
-                          if (row[4 * x + 2], row[4 * x + 1], row[4 * x]) == TITLE_BAND)
-                widest = max(widest, run)
+
+        def band_shown():
+            nonlocal widest
+            widest = widest_band(work)
+            return widest > 0
+
+        wait_until(f"start box on {size}", band_shown)
         status = None
-        deadline = time.monotonic() + 20
-        while widest and status is None and time.monotonic() < deadline:
-            subprocess.run(["xdotool", "key", "Return"], env=env, stderr=subprocess.DEVNULL,
-                           timeout=10)
+
+        def ended_after_enter():
+            nonlocal status
+            run_within(["xdotool", "key", "Return"], "xdotool", env=env,
+                       stderr=subprocess.DEVNULL)
             try:
                 status = started.wait(timeout=1)
             except subprocess.TimeoutExpired:
                 pass
+            return status is not None
+
+        wait_until(f"end after Enter on the start box on {size}", ended_after_enter, AT_ONCE)
         return widest, status
     finally:
         for p in (started, xvfb):
