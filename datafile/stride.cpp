@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/utf8.h"
+#include "utf8/utf8.h"
 
 namespace datafile {
 
@@ -10,14 +10,14 @@ std::vector<int> CarriedCharacters(std::string_view storedLine, std::size_t most
   std::vector<int> carried;
   std::size_t pos = 0;
   for (int i = 1; pos < storedLine.size() && carried.size() < most; ++i) {
-    const int c = platform::DecodeUtf8At(storedLine, pos);
+    const int c = utf8::DecodeUtf8At(storedLine, pos);
     if (i % kStride == 0) carried.push_back(c);
   }
   return carried;
 }
 
 std::string CarriedText(std::string_view storedLine) {
-  return platform::EncodeUtf8(CarriedCharacters(storedLine));
+  return utf8::EncodeUtf8(CarriedCharacters(storedLine));
 }
 
 char Filler::Next() {

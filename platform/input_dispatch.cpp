@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/display.h"
 #include "platform/text_box.h"
-#include "platform/utf8.h"
+#include "utf8/utf8.h"
 
 // Input reaches the screens here: hit testing, the classic order of mouse events, capture,
 // double-clicks, cursors and keys for the focused text box.
@@ -185,7 +185,7 @@ void Application::DispatchKey(const InputEvent& e) {
     box->HandleKeyDown(e.key, e.shift);
   } else if (e.kind == InputEvent::Kind::Text) {
     if (e.shift & kCtrlMask) return;
-    for (int cp : DecodeUtf8(e.text)) box->HandleCharacter(cp);
+    for (int cp : utf8::DecodeUtf8(e.text)) box->HandleCharacter(cp);
   }
 }
 

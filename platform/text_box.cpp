@@ -8,7 +8,7 @@
 #include "platform/input_event.h"
 #include "platform/scaling.h"
 #include "platform/text_render.h"
-#include "platform/utf8.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ void TextBox::SetText(std::string text) {
   std::string kept;
   std::size_t length = 0;
   for (std::size_t pos = 0; pos < text.size() && !Full(length); ++length) {
-    kept += EncodeUtf8(DecodeUtf8At(text, pos));
+    kept += utf8::EncodeUtf8(utf8::DecodeUtf8At(text, pos));
   }
   const std::size_t end = kept.size();
   // A new text is shown from its start as far as its caret allows.
@@ -56,10 +56,10 @@ void TextBox::HandleKeyDown(int key_code, int shift) {
   if (OnKeyDown) OnKeyDown(key_code, shift);
   switch (key_code) {
     case kKeyLeft:
-      MoveCaret(PreviousCharacterStart(text_, caret_));
+      MoveCaret(utf8::PreviousCharacterStart(text_, caret_));
       break;
     case kKeyRight:
-      MoveCaret(NextCharacterStart(text_, caret_));
+      MoveCaret(utf8::NextCharacterStart(text_, caret_));
       break;
     case kKeyHome:
       MoveCaret(0);
@@ -70,7 +70,7 @@ void TextBox::HandleKeyDown(int key_code, int shift) {
     case kKeyDelete:
       if (!Locked && caret_ < text_.size()) {
         std::string text = text_;
-        text.erase(caret_, NextCharacterStart(text_, caret_) - caret_);
+        text.erase(caret_, utf8::NextCharacterStart(text_, caret_) - caret_);
         Commit(std::move(text), caret_, length_ - 1);
       }
       break;
@@ -97,8 +97,8 @@ void TextBox::Paste(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     // A pasted text is letters, not keys: its control characters are dropped, not obeyed, but
     // for its line ends, which a box of lines takes as Enter.
-    const int character = DecodeUtf8At(text, pos);
-    if (character == kKeyReturn || !IsControlCharacter(character)) Type(character, edit);
+    const int character = utf8::DecodeUtf8At(text, pos);
+    if (character == kKeyReturn || !utf8::IsControlCharacter(character)) Type(character, edit);
   }
   EndEdit(std::move(edit));
 }
@@ -113,17 +113,17 @@ void TextBox::Type(int code_point, Edit& edit) const {
   if (key == 0 || Locked) return;
   if (key == kKeyBack) {
     if (edit.before.empty()) return;
-    edit.before.resize(PreviousCharacterStart(edit.before, edit.before.size()));
+    edit.before.resize(utf8::PreviousCharacterStart(edit.before, edit.before.size()));
     --edit.length;
     return;
   }
   if (key == kKeyReturn && MultiLine) {
     key = '\n';
-  } else if (IsControlCharacter(key)) {
+  } else if (utf8::IsControlCharacter(key)) {
     return;
   }
   if (Full(edit.length) || (Accepts && !Accepts(key, edit.before, edit.after))) return;
-  edit.before += EncodeUtf8(key);
+  edit.before += utf8::EncodeUtf8(key);
   ++edit.length;
 }
 
@@ -143,12 +143,12 @@ constexpr std::size_t kDrawnLetters = 640;
 constexpr int kPad = 2;
 
 std::size_t Forward(std::string_view text, std::size_t pos, std::size_t letters) {
-  for (; letters > 0 && pos < text.size(); --letters) pos = NextCharacterStart(text, pos);
+  for (; letters > 0 && pos < text.size(); --letters) pos = utf8::NextCharacterStart(text, pos);
   return pos;
 }
 
 std::size_t Backward(std::string_view text, std::size_t pos, std::size_t letters) {
-  for (; letters > 0 && pos > 0; --letters) pos = PreviousCharacterStart(text, pos);
+  for (; letters > 0 && pos > 0; --letters) pos = utf8::PreviousCharacterStart(text, pos);
   return pos;
 }
 
@@ -165,7 +165,7 @@ std::string WithoutReturns(std::string_view text) {
 // The starts of the characters in [from, to] of a text.
 std::vector<std::size_t> CharacterStarts(std::string_view text, std::size_t from, std::size_t to) {
   std::vector<std::size_t> starts{from};
-  while (starts.back() < to) starts.push_back(NextCharacterStart(text, starts.back()));
+  while (starts.back() < to) starts.push_back(utf8::NextCharacterStart(text, starts.back()));
   return starts;
 }
 }  // namespace

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/utf8.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 namespace {
@@ -236,7 +236,7 @@ namespace {
 bool TextFaceHas(std::string_view text) {
   TTF_Font* f = OpenFont(Font{});
   if (!f) return false;
-  for (int c : DecodeUtf8(text)) {
+  for (int c : utf8::DecodeUtf8(text)) {
     if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return false;
   }
   return true;
@@ -409,7 +409,7 @@ struct PenPlace {
   int left = 0;
 };
 PenPlace PenAt(TTF_Font* f, const std::string& text, std::size_t at) {
-  const int letter = DecodeUtf8At(text, at);
+  const int letter = utf8::DecodeUtf8At(text, at);
   int left = 0;
   int right = 0;
   int advance = 0;
@@ -426,11 +426,12 @@ LetterGap GapUncached(const Font& font, std::string_view text, std::size_t befor
   const std::string line = Prepare(font, text);
   const auto drawn = [&](std::size_t pos) { return Prepare(font, text, pos).size(); };
   const auto with = [&](std::size_t pos) {
-    return line.substr(0, drawn(NextCharacterStart(text, pos)));
+    return line.substr(0, drawn(utf8::NextCharacterStart(text, pos)));
   };
   if (before > 0) {
     // Only the last two letters before it ink near it: they are drawn alone from their pen.
-    const std::size_t tail = PreviousCharacterStart(text, PreviousCharacterStart(text, before));
+    const std::size_t tail =
+        utf8::PreviousCharacterStart(text, utf8::PreviousCharacterStart(text, before));
     const PenPlace place = PenAt(f, with(tail), drawn(tail));
     const TextMask ink =
         RenderPrepared(f, line.substr(drawn(tail), drawn(before) - drawn(tail)), true);
@@ -447,7 +448,7 @@ LetterGap GapUncached(const Font& font, std::string_view text, std::size_t befor
   // The letters from there on as far as the first that inks, drawn alone from the pen.
   std::size_t end = before;
   while (end < text.size()) {
-    if (!IsBlank(DecodeUtf8At(text, end))) break;
+    if (!utf8::IsBlank(utf8::DecodeUtf8At(text, end))) break;
   }
   const TextMask after =
       RenderPrepared(f, line.substr(drawn(before), drawn(end) - drawn(before)), true);

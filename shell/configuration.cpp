@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/config.h"
-#include "platform/text_file.h"
+#include "files/config.h"
+#include "files/text_file.h"
 #include "shell/data_files.h"
 #include "shell/marks.h"
 #include "shell/media_check.h"
@@ -24,7 +24,7 @@ namespace {
 // classic "Chyba" placeholder counts as missing.
 std::optional<std::string> ReadDirectory(const char* key) {
   const auto value =
-      platform::ReadIniValue(WindowsDir + kConfigurationFile, kConfigurationSection, key);
+      files::ReadIniValue(WindowsDir + kConfigurationFile, kConfigurationSection, key);
   if (!value || value->empty() || *value == "Chyba" || *value == "Chyba/" || *value == "Chyba\\") {
     return std::nullopt;
   }
@@ -47,12 +47,12 @@ bool DataFolderClosed() {
 
 bool AllDataFilesExist() {
   for (int type = 1; type <= kExerciseTypeCount; ++type) {
-    const bool taskFile = platform::FileExists(DataDir + TaskFileName(type));
-    const bool resultsFile = platform::FileExists(DataDir + ResultsFileName(type));
+    const bool taskFile = files::FileExists(DataDir + TaskFileName(type));
+    const bool resultsFile = files::FileExists(DataDir + ResultsFileName(type));
     if (!taskFile || !resultsFile) return false;
   }
   for (const char* name : {kResultsLogFile, kMarksFile, kErrorsFile}) {
-    if (!platform::FileExists(DataDir + name)) return false;
+    if (!files::FileExists(DataDir + name)) return false;
   }
   return true;
 }
@@ -84,7 +84,7 @@ std::string WithTrailingSeparator(std::string_view directory) {
 }
 
 StartupResult LoadConfiguration() {
-  WindowsDir = WithTrailingSeparator(platform::WindowsDirectory());
+  WindowsDir = WithTrailingSeparator(files::WindowsDirectory());
   const auto media = ReadDirectory("CD");
   const auto data = ReadDirectory("HD");
   if (!media || !data) return StartupResult::ConfigurationMissing;

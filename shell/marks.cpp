@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "files/text_file.h"
 #include "platform/numeric.h"
-#include "platform/text_file.h"
 #include "shell/fields.h"
 #include "shell/state.h"
 
@@ -34,7 +34,7 @@ std::optional<MarkBand> ReadBand(std::string_view line) {
 bool LoadMarks(const std::string& path) {
   MarksTable = {};
   MarkBandsLoaded = 0;
-  const auto lines = platform::ReadTextLines(path);
+  const auto lines = files::ReadTextLines(path);
   if (!lines) return false;
   for (const std::string& line : *lines) {
     if (MarkBandsLoaded == kMarkBandCount) break;

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "datafile/stride.h"
+#include "files/text_file.h"
 #include "platform/message_box.h"
 #include "platform/numeric.h"
-#include "platform/text_file.h"
-#include "platform/utf8.h"
 #include "shell/data_files.h"
 #include "shell/state.h"
+#include "utf8/utf8.h"
 
 namespace shell {
 namespace {
@@ -25,7 +25,7 @@ struct ErrorMessage {
 std::int32_t CodeOf(const std::vector<int>& carried) {
   const auto end =
       carried.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, carried.size()));
-  return platform::Int(platform::Val(platform::EncodeUtf8(std::vector<int>(carried.begin(), end))));
+  return platform::Int(platform::Val(utf8::EncodeUtf8(std::vector<int>(carried.begin(), end))));
 }
 
 // Carried text of a line: three code characters, a separator, the message and one dropped last
@@ -33,8 +33,7 @@ std::int32_t CodeOf(const std::vector<int>& carried) {
 std::optional<ErrorMessage> ReadErrorMessage(std::string_view storedLine) {
   const std::vector<int> carried = datafile::CarriedCharacters(storedLine);
   if (carried.size() < 5) return std::nullopt;
-  return ErrorMessage{CodeOf(carried),
-                      platform::EncodeUtf8({carried.begin() + 4, carried.end() - 1})};
+  return ErrorMessage{CodeOf(carried), utf8::EncodeUtf8({carried.begin() + 4, carried.end() - 1})};
 }
 
 // Whether a stored line carries code; read from its first carried characters alone, since the
@@ -61,7 +60,7 @@ void TellErrorsTableUnreadable() {
 // The table of DataDir + "Errors.dat", or the one read before when the file cannot be read now
 // (the pupil is told once).
 std::optional<std::vector<std::string>> ReadErrorsTable() {
-  auto lines = platform::ReadTextLines(DataDir + kErrorsFile);
+  auto lines = files::ReadTextLines(DataDir + kErrorsFile);
   if (lines) {
     LastReadTable() = lines;
     toldUnreadable = false;
@@ -109,7 +108,7 @@ void ChargePoints(std::int16_t code, int points, PointsForm form) {
 bool LoadErrorsTable(const std::string& path) {
   LastReadTable().reset();
   toldUnreadable = false;
-  const auto lines = platform::ReadTextLines(path);
+  const auto lines = files::ReadTextLines(path);
   if (!lines) return false;
   const bool usable = std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
     const auto entry = ReadErrorMessage(line);

@@ -1,20 +1,20 @@
 #include "shell/results_log.h"
 
-#include "platform/file_lock.h"
+#include "files/file_lock.h"
+#include "files/text_file.h"
 #include "platform/numeric.h"
-#include "platform/text_file.h"
-#include "platform/utf8.h"
 #include "shell/data_files.h"
 #include "shell/player_name.h"
 #include "shell/save_outcome.h"
 #include "shell/state.h"
+#include "utf8/utf8.h"
 
 namespace shell {
 namespace {
 
 // Appends blanks until the text has width characters; a longer text stays whole.
 std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t length = platform::DecodeUtf8(text).size();
+  const std::size_t length = utf8::DecodeUtf8(text).size();
   return length < width ? text + std::string(width - length, ' ') : text;
 }
 
@@ -46,9 +46,9 @@ std::vector<std::string> ResultLogRecord(const std::string& name, const std::str
 SaveOutcome AppendResultLog(const std::vector<std::string>& record) {
   // On a network folder an append is not atomic: pupils finishing together take turns, so their
   // records cannot interleave.
-  const platform::FileLock lock(DataDir + kResultsLogFile);
+  const files::FileLock lock(DataDir + kResultsLogFile);
   if (!lock.Locked()) return LockOutcome(lock);
-  return WriteOutcome(platform::AppendTextLines(lock, record));
+  return WriteOutcome(files::AppendTextLines(lock, record));
 }
 
 }  // namespace shell

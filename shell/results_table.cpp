@@ -4,9 +4,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/file_lock.h"
+#include "files/file_lock.h"
+#include "files/text_file.h"
 #include "platform/numeric.h"
-#include "platform/text_file.h"
 #include "shell/data_files.h"
 #include "shell/fields.h"
 #include "shell/player_name.h"
@@ -55,7 +55,7 @@ std::string ResultsTablePath() {
 }
 
 bool ResultsTable::LoadResults(const std::string& path) {
-  const auto lines = platform::ReadTextLines(path);
+  const auto lines = files::ReadTextLines(path);
   Adopt(lines.value_or(std::vector<std::string>{}));
   read_ = lines.has_value();
   return read_;
@@ -67,8 +67,8 @@ void ResultsTable::Adopt(const std::vector<std::string>& lines) {
   read_ = true;
 }
 
-platform::WriteResult ResultsTable::SaveResults(const platform::FileLock& file) const {
-  if (!read_) return {platform::WriteFault::Other};
+files::WriteResult ResultsTable::SaveResults(const files::FileLock& file) const {
+  if (!read_) return {files::WriteFault::Other};
   std::vector<std::string> lines;
   lines.reserve(rows_.size());
   for (const ResultRow& row : rows_) {
@@ -76,7 +76,7 @@ platform::WriteResult ResultsTable::SaveResults(const platform::FileLock& file) 
                         ? *row.StoredLine
                         : row.Jmeno + "|" + row.Spravne + "|" + row.Spatne + "|" + row.Znamka);
   }
-  return platform::WriteTextLinesAtomic(file, lines);
+  return files::WriteTextLinesAtomic(file, lines);
 }
 
 bool ResultsTable::Insert(ResultRow row) {
@@ -90,15 +90,15 @@ bool ResultsTable::Insert(ResultRow row) {
 }
 
 SaveOutcome ResultsTable::Record(const ResultRow& row, const std::string& path) {
-  const platform::FileLock lock(path);
+  const files::FileLock lock(path);
   if (!lock.Locked()) return LockOutcome(lock);
   // Another pupil sharing the folder may have saved since this table was read.
-  const auto lines = platform::ReadTextLines(lock);
+  const auto lines = files::ReadTextLines(lock);
   if (!lines) return SaveOutcome::Failed;
   ResultsTable current;
   current.Adopt(*lines);
   if (!current.Insert(row)) return SaveOutcome::TableFull;
-  platform::RemoveLeftoverTemporaries(lock.Name());
+  files::RemoveLeftoverTemporaries(lock.Name());
   const SaveOutcome saved = WriteOutcome(current.SaveResults(lock));
   if (saved == SaveOutcome::Stored) *this = std::move(current);
   return saved;
@@ -108,12 +108,12 @@ void RemoveInterruptedSaves() {
   for (int type = 1; type <= kExerciseTypeCount; ++type) {
     const std::string path = DataDir + ResultsFileName(type);
     // Only a table with leftovers is locked: a classroom starting at once takes no turns.
-    if (platform::LeftoverTemporaries(platform::FollowLinks(path)).empty()) continue;
+    if (files::LeftoverTemporaries(files::FollowLinks(path)).empty()) continue;
     // A temporary goes only while no pupil can be saving the table: under a lock that keeps
     // every writer out, which an account that may only read the table takes shared. Where no
     // such lock can be had, the leftovers stay. They go from where the locked name leads.
-    const platform::FileLock lock(path, platform::LockKind::Shared);
-    if (lock.Locked()) platform::RemoveLeftoverTemporaries(lock.Name());
+    const files::FileLock lock(path, files::LockKind::Shared);
+    if (lock.Locked()) files::RemoveLeftoverTemporaries(lock.Name());
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "shell/records.h"
 
 namespace shell {
@@ -30,7 +30,7 @@ class ResultsTable {
 
   // Writes every row anew into the locked table, atomically. A failure when the write failed (the
   // old file is kept) or the table was not read.
-  platform::WriteResult SaveResults(const platform::FileLock& file) const;
+  files::WriteResult SaveResults(const files::FileLock& file) const;
 
   // Adds the row, its name made safe by SanitizePlayerName, and keeps the table sorted: lower mark
   // first, then more good points, then fewer bad points; equal results keep their order. A row

@@ -2,33 +2,33 @@
 
 namespace shell {
 
-SaveOutcome LockOutcome(const platform::FileLock& lock) {
-  if (lock.State() == platform::LockState::Busy) return SaveOutcome::Busy;
+SaveOutcome LockOutcome(const files::FileLock& lock) {
+  if (lock.State() == files::LockState::Busy) return SaveOutcome::Busy;
   return WriteOutcome(lock.Failure());
 }
 
-SaveOutcome WriteOutcome(platform::WriteResult result) {
+SaveOutcome WriteOutcome(files::WriteResult result) {
   switch (result.fault) {
-    case platform::WriteFault::None:
+    case files::WriteFault::None:
       return SaveOutcome::Stored;
-    case platform::WriteFault::FolderClosed:
-    case platform::WriteFault::PathClosed:
+    case files::WriteFault::FolderClosed:
+    case files::WriteFault::PathClosed:
       return SaveOutcome::FolderClosed;
     // A table whose group this account cannot keep, or that another pupil's link leads to, may
     // not be replaced by it: to the pupil, read-only.
-    case platform::WriteFault::ReadOnly:
-    case platform::WriteFault::LinkNotFollowed:
-    case platform::WriteFault::GroupNotKept:
+    case files::WriteFault::ReadOnly:
+    case files::WriteFault::LinkNotFollowed:
+    case files::WriteFault::GroupNotKept:
       return SaveOutcome::ReadOnly;
-    case platform::WriteFault::NoSpace:
+    case files::WriteFault::NoSpace:
       return SaveOutcome::DiskFull;
-    case platform::WriteFault::OverLimit:
+    case files::WriteFault::OverLimit:
       return SaveOutcome::OverLimit;
     // A table that could not be read again with the row takes no row more.
-    case platform::WriteFault::TooLarge:
+    case files::WriteFault::TooLarge:
       return SaveOutcome::TableFull;
-    case platform::WriteFault::NotRegular:
-    case platform::WriteFault::Other:
+    case files::WriteFault::NotRegular:
+    case files::WriteFault::Other:
       break;
   }
   return SaveOutcome::Failed;

@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/numeric.h"
-#include "platform/utf8.h"
 #include "shell/exercise_screens.h"
 #include "shell/help_form.h"
 #include "shell/media.h"
@@ -15,6 +14,7 @@
 #include "shell/screen_scaling.h"
 #include "shell/select_form.h"
 #include "shell/state.h"
+#include "utf8/utf8.h"
 
 namespace shell {
 namespace {
@@ -70,7 +70,7 @@ SetupForm::SetupForm()
   };
   // A name never starts with a blank (the change trims one that a deletion uncovers).
   TJmeno.Accepts = [](int key, std::string_view before, std::string_view) {
-    return !before.empty() || !platform::IsBlank(key);
+    return !before.empty() || !utf8::IsBlank(key);
   };
   TJmeno.OnChange = [this] { TJmeno_Change(); };
   picPokracuj.On.Click = [this] { picPokracuj_Click(); };

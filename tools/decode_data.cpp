@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "tools/datafile/cause.h"
 #include "tools/datafile/datafile.h"
 
@@ -37,7 +37,7 @@ std::string Cause(int error) {
 // Writes the text to the standard output and closes it; the system's error number when that
 // failed, else 0.
 int WriteOut(std::string_view text) {
-  if (!platform::WriteAll(STDOUT_FILENO, text)) return errno;
+  if (!files::WriteAll(STDOUT_FILENO, text)) return errno;
   // A file system may tell a write that failed only when the file is closed (NFS, a quota).
   return ::close(STDOUT_FILENO) == 0 ? 0 : errno;
 }

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "tools/datafile/cause.h"
 #include "tools/datafile/datafile.h"
 
@@ -26,28 +26,28 @@ std::string GroupOf(const std::string& path) {
 }
 
 // Why the file was not written, in the words of the one who has to mend it.
-std::string Cause(const std::string& path, const platform::WriteResult& result) {
+std::string Cause(const std::string& path, const files::WriteResult& result) {
   switch (result.fault) {
-    case platform::WriteFault::FolderClosed:
+    case files::WriteFault::FolderClosed:
       return "its folder may not be written";
-    case platform::WriteFault::PathClosed:
-      return "the folder " + platform::ClosedFolderOn(path) + " may not be opened by this account";
-    case platform::WriteFault::ReadOnly:
+    case files::WriteFault::PathClosed:
+      return "the folder " + files::ClosedFolderOn(path) + " may not be opened by this account";
+    case files::WriteFault::ReadOnly:
       return "it is read-only";
-    case platform::WriteFault::LinkNotFollowed:
+    case files::WriteFault::LinkNotFollowed:
       return std::string(datafile::kLinkNotFollowed);
-    case platform::WriteFault::NotRegular:
+    case files::WriteFault::NotRegular:
       return std::string(datafile::kNotRegular);
-    case platform::WriteFault::GroupNotKept:
+    case files::WriteFault::GroupNotKept:
       return "its group " + GroupOf(path) + " cannot be kept by this account";
-    case platform::WriteFault::NoSpace:
+    case files::WriteFault::NoSpace:
       return "the disk is full";
-    case platform::WriteFault::OverLimit:
+    case files::WriteFault::OverLimit:
       return "it would pass this account's file-size limit or disk quota";
     // Only the program's store of a results table is refused for its size.
-    case platform::WriteFault::TooLarge:
-    case platform::WriteFault::None:
-    case platform::WriteFault::Other:
+    case files::WriteFault::TooLarge:
+    case files::WriteFault::None:
+    case files::WriteFault::Other:
       break;
   }
   return result.error != 0 ? datafile::SystemCause(result.error) : "the system did not say why";
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     std::cerr << source << ": " << e.what() << "\n";
     return 1;
   }
-  if (const platform::WriteResult written =
-          platform::WriteFileBytesAtomic(shipped, bytes, platform::OnSignal::RemoveTemporary);
+  if (const files::WriteResult written =
+          files::WriteFileBytesAtomic(shipped, bytes, files::OnSignal::RemoveTemporary);
       !written) {
     std::cerr << shipped.string() << ": not written: " << Cause(shipped, written)
               << "; the file is as it was\n";

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "datafile/stride.h"
+#include "files/text_file.h"
 #include "kernel/construction_tables.h"
-#include "platform/text_file.h"
 
 namespace workspace {
 namespace {
@@ -54,7 +54,7 @@ std::string* TaskItem(kernel::TaskRecord& task, int number) {
 
 TaskLines ReadTaskLines(const std::string& path) {
   TaskLines file;
-  const auto lines = platform::ReadTextLines(path);
+  const auto lines = files::ReadTextLines(path);
   if (!lines) return file;
   for (const std::string& line : *lines) {
     if (file.size() == static_cast<std::size_t>(kernel::TaskTable.kLastIndex)) break;

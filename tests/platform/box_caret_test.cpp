@@ -14,9 +14,9 @@
 #include "platform/input_event.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
-#include "platform/utf8.h"
 #include "tests/platform/box_inputs.h"
 #include "tests/platform/seen_box.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,7 @@ struct Typing {
 
   void Apply(const Input& input) {
     if (input.kind != Input::Kind::Key) {
-      const std::vector<int> added = DecodeUtf8(input.text);
+      const std::vector<int> added = utf8::DecodeUtf8(input.text);
       text.insert(text.begin() + static_cast<std::ptrdiff_t>(caret), added.begin(), added.end());
       caret += added.size();
       return;
@@ -60,7 +60,7 @@ struct Typing {
   // A letter, not a blank, stands among the two before the caret: the box must show it.
   bool LetterJustBefore() const {
     for (std::size_t k = caret; k > 0 && caret - k < 2; --k) {
-      if (!IsBlank(text[k - 1])) return true;
+      if (!utf8::IsBlank(text[k - 1])) return true;
     }
     return false;
   }
@@ -79,8 +79,8 @@ void ExpectCaretAndLetterBeforeIt(const BoxKind& kind, const std::vector<Input>&
     for (const Input& input : inputs) {
       Play(driver, input);
       typing.Apply(input);
-      ASSERT_EQ(form.box->Text(), EncodeUtf8(typing.text));
-      const std::string before = EncodeUtf8(std::vector<int>(
+      ASSERT_EQ(form.box->Text(), utf8::EncodeUtf8(typing.text));
+      const std::string before = utf8::EncodeUtf8(std::vector<int>(
           typing.text.begin(), typing.text.begin() + static_cast<std::ptrdiff_t>(typing.caret)));
       SCOPED_TRACE("\"" + before + "|\"");
       const SeenBox seen = SeenAt(*form.box, *form.other, scale);
@@ -156,7 +156,7 @@ TEST(BoxCaret, ACaretWiderThanAPixelLeavesTheLetterAfterItWhole) {
       form.box->SetText(c.before);
       const SeenBox head = SeenAt(*form.box, *form.other, scale);
       form.box->SetText(std::string(c.before) + c.after);
-      for (std::size_t k = DecodeUtf8(c.after).size(); k > 0; --k) driver.KeyDown(kKeyLeft);
+      for (std::size_t k = utf8::DecodeUtf8(c.after).size(); k > 0; --k) driver.KeyDown(kKeyLeft);
       const SeenBox seen = SeenAt(*form.box, *form.other, scale);
       const auto hidden = std::count_if(seen.caret.begin(), seen.caret.end(),
                                         [&](int x) { return seen.Inked(x) && !head.Inked(x); });
@@ -218,7 +218,7 @@ TEST(BoxCaret, TheCaretStandsBetweenTheLettersAsTheyAreDrawn) {
         }
       }
       form.box->SetText(c.before + after);
-      for (std::size_t k = DecodeUtf8(after).size(); k > 0; --k) driver.KeyDown(kKeyLeft);
+      for (std::size_t k = utf8::DecodeUtf8(after).size(); k > 0; --k) driver.KeyDown(kKeyLeft);
       const SeenBox seen = SeenAt(*form.box, *form.other, scale);
       CaretInView(seen);
       ASSERT_FALSE(seen.caret.empty());

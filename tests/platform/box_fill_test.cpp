@@ -11,9 +11,9 @@
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
 #include "platform/text_render.h"
-#include "platform/utf8.h"
 #include "tests/platform/box_inputs.h"
 #include "tests/platform/seen_box.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 namespace {
@@ -60,7 +60,7 @@ TEST(BoxFill, ALineTheDesignsBoxHoldsIsDrawnWholeWhereverItsCaretStands) {
         form.box->SetText("");
         for (const Input& input : inputs) Play(driver, input);
         ASSERT_EQ(form.box->Text(), c.text);
-        for (std::size_t left = 0; left <= DecodeUtf8(c.text).size(); ++left) {
+        for (std::size_t left = 0; left <= utf8::DecodeUtf8(c.text).size(); ++left) {
           const SeenBox seen = SeenAt(*form.box, *form.other, scale);
           CaretInView(seen);
           ASSERT_TRUE(SamePixels(seen.letters, anew))

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/utf8.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 
 std::vector<Input> Letters(std::string_view text) {
   std::vector<Input> inputs;
-  for (const int letter : DecodeUtf8(text)) {
-    inputs.push_back({Input::Kind::Letter, EncodeUtf8(letter)});
+  for (const int letter : utf8::DecodeUtf8(text)) {
+    inputs.push_back({Input::Kind::Letter, utf8::EncodeUtf8(letter)});
   }
   return inputs;
 }

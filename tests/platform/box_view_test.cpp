@@ -14,8 +14,8 @@
 #include "platform/input_event.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
-#include "platform/utf8.h"
 #include "tests/platform/seen_box.h"
+#include "utf8/utf8.h"
 
 namespace platform {
 namespace {
@@ -66,8 +66,8 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
     form.box->SetText("");
     form.box->SetFocus();
     ASSERT_GT(MeasureText(kPlain, name), 2 * form.box->Width);
-    for (const int letter : DecodeUtf8(name)) {
-      driver.Type(EncodeUtf8(letter));
+    for (const int letter : utf8::DecodeUtf8(name)) {
+      driver.Type(utf8::EncodeUtf8(letter));
       SCOPED_TRACE("typed up to " + form.box->Text());
       const SeenBox seen = SeenAt(form, scale);
       const int caret = CaretInView(seen);
@@ -81,7 +81,7 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
     ASSERT_EQ(form.box->Text(), name);
     int scrolled = 0;
     int caret = CaretInView(SeenAt(form, scale));
-    for (std::size_t left = 1; left < DecodeUtf8(name).size(); ++left) {
+    for (std::size_t left = 1; left < utf8::DecodeUtf8(name).size(); ++left) {
       driver.KeyDown(kKeyLeft);
       SCOPED_TRACE(std::to_string(left) + " to the left");
       const SeenBox seen = SeenAt(form, scale);
@@ -97,8 +97,8 @@ TEST(BoxView, TheCaretStaysInViewWithTheLettersBeforeIt) {
       const int in = seen.caret.back() -
                      (scaling.Edge(form.box->Left + kBoxPad) - scaling.Edge(form.box->Left));
       EXPECT_LE(in, third + letter);
-      const std::vector<int> letters = DecodeUtf8(name);
-      const std::string typed = EncodeUtf8(
+      const std::vector<int> letters = utf8::DecodeUtf8(name);
+      const std::string typed = utf8::EncodeUtf8(
           std::vector<int>(letters.begin(), letters.end() - static_cast<std::ptrdiff_t>(left)));
       if (scaling.Edge(MeasureText(kPlain, typed)) > third + letter) {
         EXPECT_GE(in, third);

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <map>
 
+#include "files/text_file.h"
 #include "kernel/construction_tables.h"
 #include "platform/random.h"
 #include "platform/surface.h"
-#include "platform/text_file.h"
 #include "quadrilaterals/parallelogram/task_catalogue.h"
 #include "quadrilaterals/parallelogram/task_file.h"
 #include "quadrilaterals/parallelogram/typed_values.h"
@@ -26,7 +26,7 @@ using parallelogram::TaskGroup;
 // The shipped task file with the carried text of some lines replaced, and then more lines.
 std::string TaskFile(const test_support::TempDir& dir, const std::map<int, std::string>& replaced,
                      const std::vector<std::string>& appended = {}) {
-  const auto shipped = platform::ReadTextLines(test_support::ShippedDataFile("10.dat"));
+  const auto shipped = files::ReadTextLines(test_support::ShippedDataFile("10.dat"));
   std::vector<std::string> lines = shipped.value_or(std::vector<std::string>{});
   for (const auto& [line, text] : replaced) {
     lines[static_cast<std::size_t>(line - 1)] = test_support::StrideLine(text);

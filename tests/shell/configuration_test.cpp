@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/followed_links.h"
-#include "platform/system_calls.h"
-#include "platform/text_file.h"
+#include "files/followed_links.h"
+#include "files/system_calls.h"
+#include "files/text_file.h"
 #include "shell/marks.h"
 #include "shell/media_check.h"
 #include "shell/penalty.h"
@@ -346,28 +346,28 @@ TEST_F(ConfigurationTest, StartAsAReaderLeavesASaveInProgressAlone) {
   std::vector<std::string> temporaries;
   int started = -1;
   // The pupil starts just before the saver renames its temporary over the table.
-  platform::sys::SetFaultHook([&](std::string_view call) {
+  files::sys::SetFaultHook([&](std::string_view call) {
     if (call == "renameat" && ::getpid() == saver && started < 0) {
-      temporaries = platform::LeftoverTemporaries(platform::FollowLinks(table));
+      temporaries = files::LeftoverTemporaries(files::FollowLinks(table));
       started = StartAsThePupil();
     }
     return 0;
   });
   shell::ResultsTable results;
   const shell::SaveOutcome saved = results.Record({"Petr", "40", "10", "2"}, table);
-  platform::sys::SetFaultHook({});
+  files::sys::SetFaultHook({});
   EXPECT_EQ(temporaries.size(), 1u);
   EXPECT_EQ(started, static_cast<int>(StartupResult::Ok));
   EXPECT_EQ(saved, shell::SaveOutcome::Stored);
   EXPECT_EQ(ReadBytes(table), "Petr|40|10|2\r\n");
-  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+  EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
 }
 
 // A classroom starting at once takes no turns at the tables: only a table with leftovers beside
 // it is locked at start.
 TEST_F(ConfigurationTest, StartLocksOnlyATableWithLeftovers) {
   int locks = 0;
-  platform::sys::SetFaultHook([&locks](std::string_view call) {
+  files::sys::SetFaultHook([&locks](std::string_view call) {
     locks += call == "fcntl";
     return 0;
   });
@@ -375,7 +375,7 @@ TEST_F(ConfigurationTest, StartLocksOnlyATableWithLeftovers) {
   EXPECT_EQ(locks, 0);
   WriteBytes(install_.DataFile("07.res.~a1B2c3"), "Petr|40");
   EXPECT_EQ(shell::LoadConfiguration(), StartupResult::Ok);
-  platform::sys::SetFaultHook({});
+  files::sys::SetFaultHook({});
   EXPECT_EQ(locks, 1);
   EXPECT_FALSE(std::filesystem::exists(install_.DataFile("07.res.~a1B2c3")));
 }

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/system_calls.h"
-#include "platform/text_file.h"
+#include "files/system_calls.h"
+#include "files/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -55,7 +55,7 @@ TEST_F(ResultsLogTest, AppendsRecordsInWindows1250) {
 
   const std::string bytes = ReadBytes(DataPath("Vysledky.dat"));
   EXPECT_TRUE(bytes.starts_with("older record\r\nJm\xe9no: Ji\xf8\xed ")) << bytes;
-  const auto lines = platform::ReadTextLines(DataPath("Vysledky.dat"));
+  const auto lines = files::ReadTextLines(DataPath("Vysledky.dat"));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 9u);
   EXPECT_EQ((*lines)[2],
@@ -81,7 +81,7 @@ TEST_F(ResultsLogTest, LogIsBusyWhileAnotherPupilHoldsItsLock) {
   EXPECT_EQ(ReadBytes(DataPath("Vysledky.dat")), before);
   otherPupil.Release();
   EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::Stored);
-  const auto lines = platform::ReadTextLines(DataPath("Vysledky.dat"));
+  const auto lines = files::ReadTextLines(DataPath("Vysledky.dat"));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 5u);
   EXPECT_TRUE((*lines)[1].starts_with("Jméno: Eva "));
@@ -92,12 +92,12 @@ TEST_F(ResultsLogTest, LogIsBusyWhileAnotherPupilHoldsItsLock) {
 TEST_F(ResultsLogTest, AnAppendThatCannotBeTakenBackIsToldAsWhatFailedFirst) {
   WriteBytes(DataPath("Vysledky.dat"), "older record\r\n");
   int writes = 0;
-  platform::sys::SetFaultHook([&writes](std::string_view call) {
-    if (call == "pwrite") return writes++ == 0 ? platform::sys::kShortWrite : ENOSPC;
+  files::sys::SetFaultHook([&writes](std::string_view call) {
+    if (call == "pwrite") return writes++ == 0 ? files::sys::kShortWrite : ENOSPC;
     return call == "ftruncate" ? EIO : 0;
   });
   EXPECT_EQ(shell::AppendResultLog(Record("Eva")), shell::SaveOutcome::DiskFull);
-  platform::sys::SetFaultHook({});
+  files::sys::SetFaultHook({});
   EXPECT_EQ(writes, 2);
 }
 

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/file_lock.h"
-#include "platform/system_calls.h"
+#include "files/file_lock.h"
+#include "files/system_calls.h"
+#include "files/text_file.h"
 #include "platform/test_driver.h"
-#include "platform/text_file.h"
 #include "shell/state.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -108,7 +108,7 @@ TEST_F(ResultsTableTest, SavedFileHoldsEveryRowAndReadsBack) {
   for (int i = 0; i < 12; ++i) file.push_back("Žák " + std::to_string(i) + "|20|30|3");
   ResultsTable table = LoadFile(file);
   ASSERT_TRUE(table.Insert({"Jiří", "30", "20", "2"}));
-  ASSERT_TRUE(table.SaveResults(platform::FileLock(path_)));
+  ASSERT_TRUE(table.SaveResults(files::FileLock(path_)));
 
   const std::string bytes = ReadBytes(path_);
   EXPECT_TRUE(bytes.starts_with("Ji\xf8\xed|30|20|2\r\n\x8e\xe1k 0|20|30|3\r\n")) << bytes;
@@ -137,21 +137,21 @@ TEST_F(ResultsTableTest, FailedSaveKeepsTheOldFile) {
   ASSERT_TRUE(table.Insert({std::string(200, 'J'), "50", "0", "1"}));
   {
     const FileSizeLimit limit(16);
-    EXPECT_FALSE(table.SaveResults(platform::FileLock(path_)));
+    EXPECT_FALSE(table.SaveResults(files::FileLock(path_)));
   }
   EXPECT_EQ(ReadBytes(path_), before);
   // No temporary file is left behind next to the table.
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_)) ++files;
   EXPECT_EQ(files, 1u);
-  EXPECT_TRUE(table.SaveResults(platform::FileLock(path_)));
+  EXPECT_TRUE(table.SaveResults(files::FileLock(path_)));
 }
 
 TEST_F(ResultsTableTest, UnreadTableIsNeverSaved) {
   ResultsTable table;
   EXPECT_FALSE(table.LoadResults(root_ + "missing.res"));
   ASSERT_TRUE(table.Insert({"Jan", "10", "0", "1"}));
-  EXPECT_FALSE(table.SaveResults(platform::FileLock(root_ + "missing.res")));
+  EXPECT_FALSE(table.SaveResults(files::FileLock(root_ + "missing.res")));
   EXPECT_FALSE(std::filesystem::exists(root_ + "missing.res"));
 }
 
@@ -168,23 +168,23 @@ TEST_F(ResultsTableTest, FullTableRefusesAnInsertion) {
 TEST_F(ResultsTableTest, ATableAsLargeAsTheProgramReadsTakesNoRow) {
   const ResultRow jan{"Jan", "50", "0", "1"};
   WriteBytes(path_, "");
-  ASSERT_EQ(::truncate(path_.c_str(), platform::kMostDataFileBytes + 1), 0);
+  ASSERT_EQ(::truncate(path_.c_str(), files::kMostDataFileBytes + 1), 0);
   int reads = 0;
-  platform::sys::SetFaultHook([&reads](std::string_view call) {
+  files::sys::SetFaultHook([&reads](std::string_view call) {
     reads += call == "pread" ? 1 : 0;
     return call == "pread" ? EIO : 0;
   });
   ResultsTable table;
   EXPECT_EQ(table.Record(jan, path_), shell::SaveOutcome::Failed);
-  platform::sys::SetFaultHook({});
+  files::sys::SetFaultHook({});
   EXPECT_EQ(reads, 0);
-  EXPECT_EQ(std::filesystem::file_size(path_), platform::kMostDataFileBytes + 1);
+  EXPECT_EQ(std::filesystem::file_size(path_), files::kMostDataFileBytes + 1);
 
-  const std::string full = std::string(platform::kMostDataFileBytes - 2, 'x') + "\r\n";
+  const std::string full = std::string(files::kMostDataFileBytes - 2, 'x') + "\r\n";
   WriteBytes(path_, full);
   EXPECT_EQ(table.Record(jan, path_), shell::SaveOutcome::TableFull);
   EXPECT_TRUE(ReadBytes(path_) == full) << "the table stays as it was";
-  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(path_)).empty());
+  EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(path_)).empty());
 }
 
 // More rows than a sort keeps in order by chance: equal results keep their order of insertion.
@@ -279,7 +279,7 @@ TEST_F(ResultsTableTest, PupilsFinishingTogetherLoseNoRow) {
   EXPECT_EQ(names.size(), 1u + kPupils * kSeriesEach);
   std::sort(names.begin(), names.end());
   EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
-  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(path_)).empty());
+  EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(path_)).empty());
 }
 
 // Another pupil's program keeps renaming new copies over the table, each under the lock of the
@@ -299,9 +299,9 @@ TEST_F(ResultsTableTest, TableRenamedOverMeanwhileLosesNoRow) {
     // Unflushed, so that the table is replaced and its lock let go as fast as can be.
     const std::string copy = path_ + ".copy";
     while (::read(stop[0], &ignored, 1) < 0 && errno == EAGAIN) {
-      const platform::FileLock lock(path_);
+      const files::FileLock lock(path_);
       if (!lock.Locked()) continue;
-      const auto lines = platform::ReadTextLines(lock);
+      const auto lines = files::ReadTextLines(lock);
       if (!lines) continue;
       WriteDataFile(copy, *lines);
       if (::rename(copy.c_str(), path_.c_str()) == 0) ++copies;

@@ -6,12 +6,12 @@
 
 #include "platform/application.h"
 #include "platform/input_event.h"
-#include "platform/utf8.h"
 #include "shell/chybovy_form.h"
 #include "shell/player_name.h"
 #include "shell/setup_form.h"
 #include "tests/shell/screens_fixture.h"
 #include "tests/support/long_paste.h"
+#include "utf8/utf8.h"
 
 namespace shell_test {
 namespace {
@@ -25,16 +25,15 @@ using test_support::Repeated;
 // character but the backspace, and at most the name's length.
 std::string TypedName(std::string_view keys) {
   std::vector<int> name;
-  for (const int c : platform::DecodeUtf8(keys)) {
+  for (const int c : utf8::DecodeUtf8(keys)) {
     if (c == platform::kKeyBack) {
       if (!name.empty()) name.pop_back();
-    } else if (c != '|' && !platform::IsControlCharacter(c) &&
-               name.size() < shell::kMaxPlayerNameLength &&
-               !(name.empty() && platform::IsBlank(c))) {
+    } else if (c != '|' && !utf8::IsControlCharacter(c) &&
+               name.size() < shell::kMaxPlayerNameLength && !(name.empty() && utf8::IsBlank(c))) {
       name.push_back(c);
     }
   }
-  return platform::EncodeUtf8(name);
+  return utf8::EncodeUtf8(name);
 }
 
 TEST_F(ScreensTest, APasteIntoTheNameIsOneEditAsTypingLeavesIt) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "platform/application.h"
 #include "platform/sound.h"
-#include "platform/text_file.h"
 #include "shell/chybovy_form.h"
 #include "shell/help_form.h"
 #include "shell/state.h"
@@ -67,7 +67,7 @@ TEST_F(ResultsScreenTest, InsertionIsSavedSortedAndShown) {
   ASSERT_EQ(table.VlozNovyZaznam("Jan|a", "45", "5", "1"), shell::SaveOutcome::Stored);
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(ReadBytes(install_.DataFile("07.res")),
-            platform::ToWindows1250("Jana|45|5|1\r\nPetr|40|10|1\r\nEva|20|30|3\r\n"));
+            files::ToWindows1250("Jana|45|5|1\r\nPetr|40|10|1\r\nEva|20|30|3\r\n"));
   EXPECT_EQ(Column(table.LJmeno),
             (std::vector<std::string>{"Jana", "Petr", "Eva", "", "", "", "", "", "", ""}));
 }
@@ -124,7 +124,7 @@ TEST_F(ResultsScreenTest, ALongNameIsCutOnScreenNotInTheFile) {
   EXPECT_EQ(table.LJmeno[1].Caption(), name);
   EXPECT_EQ(table.LJmeno[1].Align, platform::Alignment::Left);
   EXPECT_EQ(table.LJmeno[2].Align, platform::Alignment::Center);
-  const auto lines = platform::ReadTextLines(install_.DataFile("07.res"));
+  const auto lines = files::ReadTextLines(install_.DataFile("07.res"));
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->front(), name + "|40|10|1");
 }

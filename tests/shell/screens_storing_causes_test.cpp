@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "platform/application.h"
-#include "platform/text_file.h"
 #include "shell/results_table.h"
 #include "shell/save_failure.h"
 #include "shell/state.h"
@@ -122,7 +122,7 @@ TEST_F(StoringCausesTest, RowIsStoredBeforeTheRecord) {
   }
   ::close(watch);
   EXPECT_EQ(changed, (std::vector<std::string>{"07.res", "Vysledky.dat"}));
-  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
+  EXPECT_EQ(files::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
   EXPECT_EQ(LogLines(), 4u);
 }
 
@@ -268,17 +268,17 @@ TEST_F(StoringCausesTest, EachFailureIsToldWithItsCauseAndTheOtherFileTakesItsPa
     EXPECT_EQ(told.note, c.note);
     if (rowStored) {
       Lines rows = {"Jan|45|5|1"};
-      for (const std::string& row : platform::SplitLines(platform::FromWindows1250(tableBefore))) {
+      for (const std::string& row : files::SplitLines(files::FromWindows1250(tableBefore))) {
         rows.push_back(row);
       }
-      EXPECT_EQ(platform::ReadTextLines(Table()), rows);
+      EXPECT_EQ(files::ReadTextLines(Table()), rows);
     } else {
       EXPECT_EQ(ReadBytes(Table()), tableBefore);
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(Table())).empty());
+    EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(Table())).empty());
     const std::string log = ReadBytes(Log());
     if (recordStored) {
-      EXPECT_TRUE(log.starts_with(logBefore + platform::ToWindows1250("Jméno: Jan "))) << log;
+      EXPECT_TRUE(log.starts_with(logBefore + files::ToWindows1250("Jméno: Jan "))) << log;
     } else {
       EXPECT_EQ(log, logBefore);
     }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "platform/application.h"
-#include "platform/text_file.h"
 #include "shell/series_result.h"
 #include "shell/tabulka_form.h"
 #include "tests/shell/storing_fixture.h"
@@ -49,7 +49,7 @@ TEST_F(StoringTest, GivingUpSaysExactlyWhatWasNotStored) {
     ASSERT_EQ(messages_.size(), 1u) << "nothing but the question";
     EXPECT_TRUE(messages_[0].text.starts_with(c.question)) << messages_[0].text;
     const Lines rows = c.table ? Lines{"Petr|40|10|1"} : Lines{"Jan|45|5|1", "Petr|40|10|1"};
-    EXPECT_EQ(platform::ReadTextLines(Table()), rows);
+    EXPECT_EQ(files::ReadTextLines(Table()), rows);
     EXPECT_EQ(LogLines(), c.log ? 0u : 4u);
     EXPECT_EQ(table.LJmeno[1].Caption(), c.table ? "Petr" : "Jan");
     EXPECT_TRUE(table.LNeulozeno.Visible());
@@ -130,7 +130,7 @@ TEST_F(StoringTest, FileStoredWhileTheQuestionIsUpBringsTheQuestionAboutTheOther
     std::optional<LockHeldElsewhere> logHeld(std::in_place, Log());
     // The lines of the file that comes free.
     const auto freedLines = [&] {
-      return c.tableFreed ? platform::ReadTextLines(Table()).value_or(Lines{}).size() : LogLines();
+      return c.tableFreed ? files::ReadTextLines(Table()).value_or(Lines{}).size() : LogLines();
     };
     std::vector<std::size_t> freedLinesWhenAsked;
     messages_.clear();
@@ -148,7 +148,7 @@ TEST_F(StoringTest, FileStoredWhileTheQuestionIsUpBringsTheQuestionAboutTheOther
     EXPECT_LE(asked_at_[1] - asked_at_[0], 100 + shell::kLockRetryMs);
     EXPECT_EQ(freedLinesWhenAsked,
               (c.tableFreed ? std::vector<std::size_t>{1, 2} : std::vector<std::size_t>{0, 4}));
-    EXPECT_EQ(platform::ReadTextLines(Table()),
+    EXPECT_EQ(files::ReadTextLines(Table()),
               (c.tableFreed ? Lines{"Jan|45|5|1", "Petr|40|10|1"} : Lines{"Petr|40|10|1"}));
     EXPECT_EQ(LogLines(), c.tableFreed ? 0u : 4u);
     EXPECT_EQ(table.LNeulozeno.Caption(), c.note);
@@ -189,7 +189,7 @@ TEST_F(StoringTest, FreedLockIsTakenAtOnceAndTheQuestionComesAfterFourSeconds) {
       asked_at_.clear();
       // The question stays up until the row and the record are in.
       const auto stored = [&] {
-        return platform::ReadTextLines(Table()).value_or(Lines{}).size() == 2 && LogLines() == 4;
+        return files::ReadTextLines(Table()).value_or(Lines{}).size() == 2 && LogLines() == 4;
       };
       Answer([&](const MsgBoxRequest&) {
         while (!stored() && platform::TickCount() - start < 10000) driver_.Advance(10);
@@ -206,7 +206,7 @@ TEST_F(StoringTest, FreedLockIsTakenAtOnceAndTheQuestionComesAfterFourSeconds) {
         EXPECT_GE(asked_at_[0] - start, 4000);
         EXPECT_LE(asked_at_[0] - start, 4100);
       }
-      EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
+      EXPECT_EQ(files::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
       EXPECT_EQ(LogLines(), 4u);
       App().SetCloseRequestHandler(nullptr);
       table.Unload();
@@ -256,12 +256,12 @@ TEST_F(StoringTest, KilledWhileTheQuestionIsUpKeepsWhatWasStored) {
   EXPECT_TRUE(WIFSIGNALED(status));
   ::close(asked[0]);
   ::close(logFree[1]);
-  const auto log = platform::ReadTextLines(Log());
+  const auto log = files::ReadTextLines(Log());
   ASSERT_TRUE(log);
   ASSERT_EQ(log->size(), 4u);
   EXPECT_TRUE((*log)[0].starts_with("Jméno: Jan "));
   EXPECT_EQ(ReadBytes(Table()), "Petr|40|10|1\r\n");
-  EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(Table())).empty());
+  EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(Table())).empty());
 }
 
 // Another pupil's program holds the table's lock. The record is appended at once; the screens are
@@ -302,7 +302,7 @@ TEST_F(StoringTest, HeldTableIsWaitedForWithTheScreenAliveThenTriedAgain) {
   EXPECT_LE(asked_at_[0] - start, shell::kLockWaitMs + shell::kLockRetryMs);
   EXPECT_GE(asked_at_[0] - start, shell::kLockWaitMs);
   EXPECT_EQ(logLinesWhenAsked, 4u) << "the record is in the log before the table is mentioned";
-  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
+  EXPECT_EQ(files::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
   EXPECT_EQ(LogLines(), 4u);
   EXPECT_EQ(table.LJmeno[1].Caption(), "Jan");
   EXPECT_FALSE(table.LNeulozeno.Visible());
@@ -317,7 +317,7 @@ TEST_F(StoringTest, GivingUpShowsTheTableAsItsFileHoldsIt) {
   Answer([](const MsgBoxRequest&) { return MsgResult::No; });
   EXPECT_FALSE(shell::StoreSeriesResult(table, Jan()));
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Petr|40|10|1"}));
+  EXPECT_EQ(files::ReadTextLines(Table()), (Lines{"Petr|40|10|1"}));
   EXPECT_EQ(LogLines(), 4u);
   EXPECT_EQ(table.LJmeno[1].Caption(), "Petr");
   EXPECT_EQ(table.LJmeno[2].Caption(), "");
@@ -337,7 +337,7 @@ TEST_F(StoringTest, HeldLogIsWaitedForToo) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].text.find("Do přehledu výsledků (Vysledky.dat) právě zapisuje jiný žák"),
             std::string::npos);
-  EXPECT_EQ(platform::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
+  EXPECT_EQ(files::ReadTextLines(Table()), (Lines{"Jan|45|5|1", "Petr|40|10|1"}));
   EXPECT_EQ(LogLines(), 4u);
 }
 
@@ -411,7 +411,7 @@ TEST_F(StoringTest, KilledWhileTheFailureIsToldLeavesTheRecord) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status));
-  const auto log = platform::ReadTextLines(Log());
+  const auto log = files::ReadTextLines(Log());
   ASSERT_TRUE(log);
   ASSERT_EQ(log->size(), 4u);
   EXPECT_TRUE((*log)[0].starts_with("Jméno: Jan "));

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_calls.h"
-#include "platform/text_file.h"
+#include "files/system_calls.h"
+#include "files/text_file.h"
 #include "shell/results_log.h"
 #include "shell/results_table.h"
 #include "shell/state.h"
@@ -113,8 +113,7 @@ int UseAs(const Account& account, Use use, bool lookUpsFail = false) {
   return test_support::RunAsAccount(account, [use, lookUpsFail] {
     // A file system that fails every look-up of a name, as a broken disk or network share does.
     if (lookUpsFail) {
-      platform::sys::SetFaultHook(
-          [](std::string_view call) { return call == "fstatat" ? EIO : 0; });
+      files::sys::SetFaultHook([](std::string_view call) { return call == "fstatat" ? EIO : 0; });
     }
     shell::ResultsTable table;
     switch (use) {

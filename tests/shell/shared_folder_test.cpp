@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "shell/results_log.h"
 #include "shell/results_table.h"
 #include "shell/state.h"
@@ -106,10 +106,10 @@ TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
     EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 0);
     EXPECT_EQ(FinishSeries(kFirstPupil, "Anna"), 0);
 
-    const auto rows = platform::ReadTextLines(table);
+    const auto rows = files::ReadTextLines(table);
     EXPECT_EQ(rows, (std::vector<std::string>{"Anna|40|10|2", "Bořek|40|10|2", "Anna|40|10|2",
                                               "Petr|30|20|3"}));
-    const auto records = platform::ReadTextLines(log);
+    const auto records = files::ReadTextLines(log);
     ASSERT_TRUE(records);
     EXPECT_EQ(records->size(), 12u);
     for (const std::string& path : {table, log}) {
@@ -119,7 +119,7 @@ TEST_F(SharedFolderTest, EveryAccountStoresItsRowAndRecord) {
         EXPECT_EQ(state.group, setup.group) << path;
       }
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+    EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(SharedFolderTest, TableThatCannotBeReplacedSaysWhy) {
     EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 1) << "the record alone is stored";
     EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
     EXPECT_EQ(StateOf(table).group, setup.tableGroup);
-    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+    EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
   }
 }
 
@@ -222,9 +222,9 @@ TEST_F(SharedFolderTest, AFolderWhoseRightsComeFromAccessListsStoresEveryRow) {
     EXPECT_EQ(FinishSeries(kFirstPupil, "Anna"), 0);
     EXPECT_EQ(FinishSeries(kSecondPupil, "Bořek"), 0);
 
-    EXPECT_EQ(platform::ReadTextLines(table),
+    EXPECT_EQ(files::ReadTextLines(table),
               (std::vector<std::string>{"Anna|40|10|2", "Bořek|40|10|2", "Petr|30|20|3"}));
-    const auto records = platform::ReadTextLines(log);
+    const auto records = files::ReadTextLines(log);
     ASSERT_TRUE(records);
     EXPECT_EQ(records->size(), 8u);
     EXPECT_EQ(test_support::AccessListOf(table), setup.tableList);
@@ -233,7 +233,7 @@ TEST_F(SharedFolderTest, AFolderWhoseRightsComeFromAccessListsStoresEveryRow) {
       for (const Account& user : setup.users) EXPECT_TRUE(MayUse(user, path)) << path << user.uid;
       EXPECT_FALSE(MayUse(setup.outsider, path)) << path;
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+    EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
   }
 }
 
@@ -273,7 +273,7 @@ TEST_F(SharedFolderTest, AGroupThePupilIsNotInKeepsItsRightsOrTheRowIsRefused) {
       EXPECT_EQ(ReadBytes(table), "Petr|30|20|3\r\n");
       EXPECT_EQ(StateOf(table).group, kTeachersGroup);
     }
-    EXPECT_TRUE(platform::LeftoverTemporaries(platform::FollowLinks(table)).empty());
+    EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
   }
 }
 
@@ -305,7 +305,7 @@ TEST_F(SharedFolderTest, AListAChmodSetAsideStaysAsideAfterAStore) {
     EXPECT_EQ(outcome, static_cast<int>(shell::SaveOutcome::Stored));
   }
 
-  EXPECT_EQ(platform::ReadTextLines(table),
+  EXPECT_EQ(files::ReadTextLines(table),
             (std::vector<std::string>{"Cyril|40|10|2", "Cyril|40|10|2", "Petr|30|20|3"}));
   for (const Account& account : {kTeacher, classPupils[0], classPupils[1]}) {
     EXPECT_TRUE(MayUse(account, table)) << account.uid << " " << test_support::AccessListOf(table);

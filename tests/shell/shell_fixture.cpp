@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/file_lock.h"
+#include "files/file_lock.h"
 #include "shell/penalty.h"
 #include "shell/state.h"
 #include "tests/support/accounts.h"
@@ -34,7 +34,7 @@ LockHeldElsewhere::LockHeldElsewhere(const std::string& path) {
     ::close(ready[0]);
     ::close(release[1]);
     for (const int other : ReleaseEnds()) ::close(other);
-    const platform::FileLock lock(path);
+    const files::FileLock lock(path);
     const char held = lock.Locked() ? '1' : '0';
     char ignored = 0;
     const bool told = ::write(ready[1], &held, 1) == 1;

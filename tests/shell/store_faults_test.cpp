@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_lock.h"
-#include "platform/system_calls.h"
-#include "platform/text_file.h"
+#include "files/file_lock.h"
+#include "files/system_calls.h"
+#include "files/text_file.h"
 #include "shell/results_log.h"
 #include "shell/results_table.h"
 #include "shell/save_outcome.h"
@@ -33,9 +33,9 @@ enum class Fault { Once, FromThenOn, ShortWrite };
 class FailingCalls {
  public:
   FailingCalls(int failing, Fault fault) : failing_(failing), fault_(fault) {
-    platform::sys::SetFaultHook([this](std::string_view call) { return Answer(call); });
+    files::sys::SetFaultHook([this](std::string_view call) { return Answer(call); });
   }
-  ~FailingCalls() { platform::sys::SetFaultHook({}); }
+  ~FailingCalls() { files::sys::SetFaultHook({}); }
   FailingCalls(const FailingCalls&) = delete;
   FailingCalls& operator=(const FailingCalls&) = delete;
 
@@ -48,7 +48,7 @@ class FailingCalls {
     const int number = calls_++;
     const bool writes = call == "write" || call == "pwrite";
     if (fault_ == Fault::ShortWrite) {
-      return number == failing_ && writes ? platform::sys::kShortWrite : 0;
+      return number == failing_ && writes ? files::sys::kShortWrite : 0;
     }
     if (number < failing_ || (fault_ == Fault::Once && number > failing_)) return 0;
     failed_.emplace(call);
@@ -104,8 +104,8 @@ class StoreFaultsTest : public ShellTest {
   }
 
   std::size_t Temporaries() const {
-    return platform::LeftoverTemporaries(platform::FollowLinks(root_ + "01.res")).size() +
-           platform::LeftoverTemporaries(platform::FollowLinks(root_ + "Vysledky.dat")).size();
+    return files::LeftoverTemporaries(files::FollowLinks(root_ + "01.res")).size() +
+           files::LeftoverTemporaries(files::FollowLinks(root_ + "Vysledky.dat")).size();
   }
 
   bool lists_ = false;
@@ -153,7 +153,7 @@ TEST_F(StoreFaultsTest, EachCallOfAStoreFailingLeavesAWholeFileAndTellsWhatHappe
         if (!failed.contains("unlinkat")) {
           EXPECT_EQ(Temporaries(), 0u);
         }
-        EXPECT_TRUE(platform::FileLock(root_ + name).Locked()) << "the lock is free";
+        EXPECT_TRUE(files::FileLock(root_ + name).Locked()) << "the lock is free";
         // The next store mends what the failure left.
         EXPECT_EQ(store(), shell::SaveOutcome::Stored);
         EXPECT_EQ(Temporaries(), 0u);
@@ -170,7 +170,7 @@ TEST_F(StoreFaultsTest, TheRightsComeFromTheFileJudgedWhateverItsNameMeansMeanwh
   WriteBytes(root_ + "his", "");
   ASSERT_EQ(::chmod((root_ + "his").c_str(), 0606), 0);
   bool swapped = false;
-  platform::sys::SetFaultHook([&](std::string_view call) {
+  files::sys::SetFaultHook([&](std::string_view call) {
     if (call == "pread" && !swapped) {
       swapped = true;
       fs::create_symlink(root_ + "his", table + ".link");
@@ -181,7 +181,7 @@ TEST_F(StoreFaultsTest, TheRightsComeFromTheFileJudgedWhateverItsNameMeansMeanwh
   shell::ResultsTable results;
   EXPECT_EQ(results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath()),
             shell::SaveOutcome::Stored);
-  platform::sys::SetFaultHook({});
+  files::sys::SetFaultHook({});
   ASSERT_TRUE(swapped);
   const FileState after = StateOf("01.res");
   EXPECT_EQ(after.owner, old.owner);
@@ -218,7 +218,7 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
     const auto store = [&c] {
       if (c.encoder) {
         return shell::WriteOutcome(
-            platform::WriteTextLinesAtomic(shell::ResultsTablePath(), {"Jan|40|10|2"}));
+            files::WriteTextLinesAtomic(shell::ResultsTablePath(), {"Jan|40|10|2"}));
       }
       shell::ResultsTable results;
       return results.Record({"Jan", "40", "10", "2"}, shell::ResultsTablePath());
@@ -226,7 +226,7 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
     Prepare();
     // The call's last use in a store that goes through.
     int uses = 0;
-    platform::sys::SetFaultHook([&](std::string_view call) {
+    files::sys::SetFaultHook([&](std::string_view call) {
       uses += call == c.call ? 1 : 0;
       return 0;
     });
@@ -234,10 +234,10 @@ TEST_F(StoreFaultsTest, EachFailureIsToldWithItsOwnCause) {
     ASSERT_GT(uses, 0);
     Prepare();
     int use = 0;
-    platform::sys::SetFaultHook(
+    files::sys::SetFaultHook(
         [&](std::string_view call) { return call == c.call && ++use == uses ? c.error : 0; });
     EXPECT_EQ(store(), c.told);
-    platform::sys::SetFaultHook({});
+    files::sys::SetFaultHook({});
     EXPECT_EQ(StateOf("01.res").bytes, "Petr|30|20|3\r\n");
   }
 }

@@ -1,8 +1,8 @@
 #include "tests/shell/storing_fixture.h"
 
+#include "files/text_file.h"
 #include "platform/application.h"
 #include "platform/label.h"
-#include "platform/text_file.h"
 #include "shell/results_log.h"
 #include "shell/state.h"
 
@@ -35,7 +35,7 @@ std::string StoringTest::Log() const {
 }
 
 std::size_t StoringTest::LogLines() const {
-  return platform::ReadTextLines(Log()).value_or(Lines{}).size();
+  return files::ReadTextLines(Log()).value_or(Lines{}).size();
 }
 
 shell::SeriesResult StoringTest::Jan() {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 namespace test_support {
 
@@ -23,7 +23,7 @@ std::string ReadBytes(const std::string& path) {
 
 void WriteDataFile(const std::string& path, const std::vector<std::string>& lines) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += platform::ToWindows1250(line) + "\r\n";
+  for (const std::string& line : lines) bytes += files::ToWindows1250(line) + "\r\n";
   WriteBytes(path, bytes);
 }
 

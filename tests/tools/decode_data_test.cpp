@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "tests/support/accounts.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
@@ -124,7 +124,7 @@ TEST(DecodeDataTool, PrintsTheLinesTheProgramReads) {
   const auto joined = [&](const std::string& end, bool windows1250) {
     std::string bytes;
     for (const std::string& line : stored) {
-      bytes += (windows1250 ? platform::ToWindows1250(line) : line) + end;
+      bytes += (windows1250 ? files::ToWindows1250(line) : line) + end;
     }
     return bytes;
   };

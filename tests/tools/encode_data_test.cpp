@@ -19,7 +19,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "tests/support/access_lists.h"
 #include "tests/support/accounts.h"
 #include "tests/support/files.h"
@@ -595,7 +595,7 @@ Interrupted Interrupt(const std::string& source, const std::string& shipped, int
     if (::poll(&made, 1, 100) <= 0) continue;
     ::kill(encoder, SIGSTOP);
     if (::waitpid(encoder, &run.status, WUNTRACED) != encoder || !WIFSTOPPED(run.status)) break;
-    run.whileTemporary = !platform::LeftoverTemporaries(platform::FollowLinks(shipped)).empty();
+    run.whileTemporary = !files::LeftoverTemporaries(files::FollowLinks(shipped)).empty();
     if (run.whileTemporary) ::kill(encoder, signal);
     ::kill(encoder, SIGCONT);
     ::waitpid(encoder, &run.status, 0);
@@ -637,8 +637,7 @@ TEST(EncodeDataTool, ASignalWhileWritingLeavesNoTemporary) {
       run = Interrupt(source, shipped, c.signal, c.ignored);
     }
     ASSERT_TRUE(run.whileTemporary);
-    EXPECT_EQ(platform::LeftoverTemporaries(platform::FollowLinks(shipped)),
-              std::vector<std::string>{});
+    EXPECT_EQ(files::LeftoverTemporaries(files::FollowLinks(shipped)), std::vector<std::string>{});
     if (c.ignored) {
       EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
       // Larger than any data file the program reads: compared as the bytes the encoder writes.

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "tests/tools/shipped_data.h"
 #include "tools/datafile/datafile.h"
 
@@ -38,7 +38,7 @@ TEST(ShippedFiles, AreWindows1250WithCrLfAndNoEmptyLine) {
       }
       EXPECT_NE(bytes[i], '\0') << name;
     }
-    for (const std::string& line : platform::SplitLines(bytes)) {
+    for (const std::string& line : files::SplitLines(bytes)) {
       EXPECT_FALSE(line.empty()) << name << " has an empty line";
       if (datafile::LayoutOfFile(name) == datafile::Layout::Strided) {
         EXPECT_EQ(line.size() % datafile::kStride, 0u) << name;

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "files/text_file.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/scaling.h"
-#include "platform/text_file.h"
 #include "shell/chybovy_form.h"
 #include "shell/exercise_screens.h"
 #include "shell/menu_topics.h"
@@ -61,10 +61,10 @@ TEST_P(TextSizes, EveryScreenShowsEachTextInOneSize) {
 
   // A table of ten rows, the first with a name longer than its column.
   std::ofstream table(install_.DataFile("03.res"), std::ios::binary);
-  table << platform::ToWindows1250("Maximilián Přemysl Hohenzollern-Šternber|40|10|1\r\n");
+  table << files::ToWindows1250("Maximilián Přemysl Hohenzollern-Šternber|40|10|1\r\n");
   for (int i = 2; i <= 10; ++i) {
-    table << platform::ToWindows1250("Žák " + std::to_string(i) + "|" + std::to_string(50 - i) +
-                                     "|" + std::to_string(i) + "|2\r\n");
+    table << files::ToWindows1250("Žák " + std::to_string(i) + "|" + std::to_string(50 - i) + "|" +
+                                  std::to_string(i) + "|2\r\n");
   }
   table.close();
   shell::TabulkaForm::Open(Front());

@@ -1,14 +1,14 @@
 #include "tests/workspace/test_screen.h"
 
+#include "files/text_file.h"
 #include "platform/application.h"
-#include "platform/text_file.h"
 #include "shell/penalty.h"
 
 namespace workspace_test {
 
 void TestScreenBase::LoadTaskFile(const std::string& path) {
   ++TasksRead;
-  const auto lines = platform::ReadTextLines(path);
+  const auto lines = files::ReadTextLines(path);
   TaskCount = lines ? static_cast<std::int16_t>(lines->size()) : 0;
 }
 

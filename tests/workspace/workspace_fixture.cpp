@@ -1,11 +1,11 @@
 #include "tests/workspace/workspace_fixture.h"
 
-#include "platform/text_file.h"
+#include "files/text_file.h"
 
 namespace workspace_test {
 
 std::vector<std::string> WorkspaceTest::DataLines(const std::string& name) const {
-  const auto lines = platform::ReadTextLines(dataDir_ + name);
+  const auto lines = files::ReadTextLines(dataDir_ + name);
   return lines ? *lines : std::vector<std::string>{};
 }
 

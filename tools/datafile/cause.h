@@ -15,7 +15,7 @@ inline constexpr std::string_view kLinkNotFollowed =
 std::string SystemCause(int error);
 
 // Why the file at path cannot be read, from the error number the program's reader
-// (platform::ReadFileBytes) failed with.
+// (files::ReadFileBytes) failed with.
 std::string ReadCause(const std::string& path, int error);
 
 }  // namespace datafile

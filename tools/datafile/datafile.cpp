@@ -6,14 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/text_file.h"
-#include "platform/utf8.h"
+#include "files/text_file.h"
 #include "tools/datafile/cause.h"
+#include "utf8/utf8.h"
 
 namespace datafile {
 
 std::vector<std::string> SourceLines(std::string_view bytes) {
-  return platform::SplitLines(platform::WithoutByteOrderMark(bytes));
+  return files::SplitLines(files::WithoutByteOrderMark(bytes));
 }
 
 namespace {
@@ -22,11 +22,11 @@ namespace {
 std::string LineProblem(const std::string& utf8) {
   if (utf8.empty()) return "empty line (it would read as an empty record)";
   // Windows-1250 text, say: its letters would be told as characters the code page lacks.
-  if (!platform::IsUtf8(utf8)) return "not UTF-8 text";
+  if (!utf8::IsUtf8(utf8)) return "not UTF-8 text";
   for (unsigned char c : utf8) {
     if (c < 0x20 || c == 0x7F) return "control character";
   }
-  if (!platform::FitsWindows1250(utf8)) return "character outside Windows-1250";
+  if (!files::FitsWindows1250(utf8)) return "character outside Windows-1250";
   return {};
 }
 
@@ -43,7 +43,7 @@ std::string EncodeFile(const std::vector<std::string>& utf8_lines, Layout layout
     if (std::string problem = LineProblem(utf8_lines[i]); !problem.empty()) {
       throw std::invalid_argument("line " + std::to_string(i + 1) + ": " + problem);
     }
-    std::string carried = platform::ToWindows1250(utf8_lines[i]);
+    std::string carried = files::ToWindows1250(utf8_lines[i]);
     bytes += layout == Layout::Strided ? StrideLine(carried, filler) : carried;
     bytes += "\r\n";
   }
@@ -58,7 +58,7 @@ Layout LayoutOfFile(std::string_view file_name) {
 }
 
 std::vector<std::string> ReadDataFile(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
+  std::optional<std::vector<std::string>> lines = files::ReadTextLines(path);
   if (!lines) throw std::runtime_error("cannot be read: " + ReadCause(path, errno));
   if (LayoutOfFile(std::filesystem::path(path).filename().string()) == Layout::Strided) {
     for (std::string& line : *lines) line = CarriedText(line);
@@ -67,7 +67,7 @@ std::vector<std::string> ReadDataFile(const std::string& path) {
 }
 
 std::string ReadBytes(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  std::optional<std::string> bytes = files::ReadFileBytes(path);
   if (!bytes) throw std::runtime_error("cannot be read: " + ReadCause(path, errno));
   return std::move(*bytes);
 }
