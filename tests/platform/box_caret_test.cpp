@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
 #include "platform/input_event.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
@@ -72,9 +71,7 @@ void ExpectCaretAndLetterBeforeIt(const BoxKind& kind, const std::vector<Input>&
     SCOPED_TRACE(std::string(kind.what) + " at " + std::to_string(scale));
     TestDriver driver;
     const ShownAtScale shown(scale);
-    KindForm& form = App().FormOf<KindForm>();
-    form.Show();
-    form.Set(kind);
+    KindForm& form = ShowKindForm(kind);
     Typing typing;
     for (const Input& input : inputs) {
       Play(driver, input);
@@ -150,9 +147,7 @@ TEST(BoxCaret, ACaretWiderThanAPixelLeavesTheLetterAfterItWhole) {
       SCOPED_TRACE(std::string(c.before) + "|" + c.after + " at " + std::to_string(scale));
       TestDriver driver;
       const ShownAtScale shown(scale);
-      KindForm& form = App().FormOf<KindForm>();
-      form.Show();
-      form.Set(kNameBox);
+      KindForm& form = ShowKindForm(kNameBox);
       form.box->SetText(c.before);
       const SeenBox head = SeenAt(*form.box, *form.other, scale);
       form.box->SetText(std::string(c.before) + c.after);
@@ -196,9 +191,7 @@ TEST(BoxCaret, TheCaretStandsBetweenTheLettersAsTheyAreDrawn) {
       SCOPED_TRACE(std::string(c.before) + "|" + c.after + " at " + std::to_string(scale));
       TestDriver driver;
       const ShownAtScale shown(scale);
-      KindForm& form = App().FormOf<KindForm>();
-      form.Show();
-      form.Set(kNameBox);
+      KindForm& form = ShowKindForm(kNameBox);
       const auto ink = [&](const std::string& text) {
         form.box->SetText(text);
         return InkOf(SeenAt(*form.box, *form.other, scale), *form.box);
@@ -250,9 +243,7 @@ TEST(BoxCaret, TheCaretKeepsInsideTheMarginsWhereverTheBoxStands) {
                      std::to_string(scale));
         TestDriver driver;
         const ShownAtScale shown(scale);
-        KindForm& form = App().FormOf<KindForm>();
-        form.Show();
-        form.Set(placed);
+        KindForm& form = ShowKindForm(placed);
         const Scaling scaling{scale};
         const int frame = scaling.Edge(placed.place.x + 1) - scaling.Edge(placed.place.x);
         for (const Input& input : letters) {

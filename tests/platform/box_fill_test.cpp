@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
 #include "platform/input_event.h"
 #include "platform/test_driver.h"
 #include "platform/text_box.h"
@@ -49,9 +48,7 @@ TEST(BoxFill, ALineTheDesignsBoxHoldsIsDrawnWholeWhereverItsCaretStands) {
     for (const double scale : SchoolScales()) {
       TestDriver driver;
       const ShownAtScale shown(scale);
-      KindForm& form = App().FormOf<KindForm>();
-      form.Show();
-      form.Set(c.kind);
+      KindForm& form = ShowKindForm(c.kind);
       form.box->SetText(c.text);
       const Surface anew = SeenAt(*form.box, *form.other, scale).letters;
       for (const auto& [how, inputs] : ways) {
@@ -116,9 +113,7 @@ TEST(BoxFill, AScrolledBoxStaysFullAfterEveryKey) {
       SCOPED_TRACE(std::string(c.what) + " in " + c.kind.what + " at " + std::to_string(scale));
       TestDriver driver;
       const ShownAtScale shown(scale);
-      KindForm& form = App().FormOf<KindForm>();
-      form.Show();
-      form.Set(c.kind);
+      KindForm& form = ShowKindForm(c.kind);
       for (std::size_t k = 0; k < c.inputs.size(); ++k) {
         Play(driver, c.inputs[k]);
         if (MeasureText(c.kind.font, form.box->Text()) <= c.kind.place.w - 2 * kBoxPad) continue;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/text_render.h"
 #include "tests/platform/screen_sizes.h"
@@ -31,6 +32,13 @@ void KindForm::FormLoad() {
   box = &Add<TextBox>("Box");
   other = &Add<TextBox>("Other");
   other->Move(20, 20, 100, 20);
+}
+
+KindForm& ShowKindForm(const BoxKind& kind) {
+  KindForm& form = App().FormOf<KindForm>();
+  form.Show();
+  form.Set(kind);
+  return form;
 }
 
 Surface DrawnBox(const TextBox& box, double scale) {

@@ -40,6 +40,9 @@ class KindForm : public Form {
   void FormLoad() override;
 };
 
+// The form of the boxes shown, its box made one of that kind, with the keyboard.
+KindForm& ShowKindForm(const BoxKind& kind);
+
 // The screen shown at a scale while keys come, as the program shows it; at the design's after.
 class ShownAtScale {
  public:
