@@ -332,7 +332,8 @@ TEST_F(ConfigurationTest, StartLeavesASaveInProgressAlone) {
 }
 
 // A pupil whose account may read a table but not write it starts while another pupil saves it:
-// the saver's temporary stays, and the save completes with its row.
+// the saver's temporary stays, and the save completes with its row. With nobody saving, the same
+// start removes what an interrupted save left.
 TEST_F(ConfigurationTest, StartAsAReaderLeavesASaveInProgressAlone) {
   if (!test_support::CanActAsOtherAccounts()) {
     GTEST_SKIP() << "acting as a pupil's account needs the superuser";
@@ -361,6 +362,10 @@ TEST_F(ConfigurationTest, StartAsAReaderLeavesASaveInProgressAlone) {
   EXPECT_EQ(saved, shell::SaveOutcome::Stored);
   EXPECT_EQ(ReadBytes(table), "Petr|40|10|2\r\n");
   EXPECT_TRUE(files::LeftoverTemporaries(files::FollowLinks(table)).empty());
+
+  WriteBytes(table + ".~a1B2c3", "Petr|40");
+  EXPECT_EQ(StartAsThePupil(), static_cast<int>(StartupResult::Ok));
+  EXPECT_FALSE(std::filesystem::exists(table + ".~a1B2c3"));
 }
 
 // A classroom starting at once takes no turns at the tables: only a table with leftovers beside
